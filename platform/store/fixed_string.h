@@ -1,0 +1,66 @@
+// STRING(n) fields of the keyed-file store: n bytes padded on the right with blanks, no terminator.
+// Part of platform/store; header-only value type, no I/O here.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace store {
+
+// A fixed-width text field. Assigning a longer text cuts it, a shorter one pads it with blanks;
+// the bytes are exactly what the record holds (Latin-1, no terminator).
+template <std::size_t N>
+class FixedString {
+ public:
+  FixedString() { bytes_.fill(' '); }
+  FixedString(std::string_view text) { assign(text); }    // NOLINT: assignment from text is the point
+  FixedString(const char* text) { assign(text); }         // NOLINT
+  FixedString(const std::string& text) { assign(text); }  // NOLINT
+
+  FixedString& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+
+  void assign(std::string_view text) {
+    const std::size_t n = std::min(text.size(), N);
+    std::copy_n(text.data(), n, bytes_.data());
+    std::fill(bytes_.begin() + n, bytes_.end(), ' ');
+  }
+  void clear() { bytes_.fill(' '); }
+
+  static constexpr std::size_t size() { return N; }
+  const char* data() const { return bytes_.data(); }
+  char* data() { return bytes_.data(); }
+
+  // All N bytes, blanks included.
+  std::string_view view() const { return {bytes_.data(), N}; }
+  // The text without trailing blanks (what CLIP gives).
+  std::string_view clipped() const {
+    std::size_t n = N;
+    while (n > 0 && bytes_[n - 1] == ' ')
+      --n;
+    return {bytes_.data(), n};
+  }
+  std::string str() const { return std::string(clipped()); }
+  bool isBlank() const { return clipped().empty(); }
+
+  // Comparison as the store's fields compare by value: trailing blanks never count.
+  friend bool operator==(const FixedString& a, std::string_view b) {
+    while (!b.empty() && b.back() == ' ')
+      b.remove_suffix(1);
+    return a.clipped() == b;
+  }
+  template <std::size_t M>
+  friend bool operator==(const FixedString& a, const FixedString<M>& b) {
+    return a.clipped() == b.clipped();
+  }
+
+ private:
+  std::array<char, N> bytes_;
+};
+
+}  // namespace store
