@@ -55,7 +55,8 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
       switch (c->kind) {
         case ControlKind::BoundString:
         case ControlKind::String:
-          nw = measurer_.width(p.font, c->pageNo ? formatPicture(c->text, FieldValue::fromNumber(1)) : p.text);
+          nw =
+              measurer_.width(p.font, c->pageNo ? formatPicture(c->text, FieldValue::fromNumber(1)) : p.text);
           nh = line;
           break;
         case ControlKind::Check:
@@ -89,7 +90,8 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
   // A resizable text grows to its text; what lies below it moves down, and the band grows with it.
   double growth = 0;
   std::vector<std::size_t> order(placed.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return placed[a].rect.top() < placed[b].rect.top(); });
   for (std::size_t i : order) {
@@ -106,10 +108,12 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
   }
 
   double bottom = 0;
-  for (const Placed& p : placed) bottom = std::max(bottom, std::max(p.rect.bottom(), p.rect.top()));
+  for (const Placed& p : placed)
+    bottom = std::max(bottom, std::max(p.rect.bottom(), p.rect.top()));
   block.height = band.at.height >= 0 ? std::max(band.at.height + growth, 0.0) : bottom;
   block.items.reserve(placed.size() + 2);
-  for (const Placed& p : placed) addItems(p, block);
+  for (const Placed& p : placed)
+    addItems(p, block);
   return block;
 }
 
@@ -180,8 +184,9 @@ void BandLayout::addItems(const Placed& p, Block& block) {
       item.fill = c.boxed ? 0xFFFFFF : -1;  // the caption breaks the frame
       const double indent = fromThous(100, report_.unit);
       const double w = measurer_.width(p.font, p.text);
-      item.rect = QRectF(p.rect.left() + indent, p.rect.top(), std::min(w, std::max(0.0, p.rect.width() - 2 * indent)),
-                         measurer_.lineHeight(p.font));
+      item.rect =
+          QRectF(p.rect.left() + indent, p.rect.top(),
+                 std::min(w, std::max(0.0, p.rect.width() - 2 * indent)), measurer_.lineHeight(p.font));
       item.align = 0;
       setText(item, p.text);
       break;

@@ -23,24 +23,24 @@ enum class ItemKind {
 // A resolved font: every part set.
 struct ItemFont {
   QString name;
-  int size = 10;   // points
-  int style = 400; // weight + 1000h italic + 2000h underline
+  int size = 10;    // points
+  int style = 400;  // weight + 1000h italic + 2000h underline
   bool operator==(const ItemFont&) const = default;
 };
 
 struct DrawItem {
   ItemKind kind = ItemKind::Text;
-  int control = 0;      // the control it comes from
-  QRectF rect;          // page coordinates in the page's unit
+  int control = 0;  // the control it comes from
+  QRectF rect;      // page coordinates in the page's unit
   QString text;
   ItemFont font;
-  int color = 0;        // 0BBGGRRh of the text or the line; -1 none
-  int fill = -1;        // 0BBGGRRh background; -1 none
+  int color = 0;  // 0BBGGRRh of the text or the line; -1 none
+  int fill = -1;  // 0BBGGRRh background; -1 none
   bool round = false;
-  bool wrap = false;    // text: word-wrapped in rect
-  bool clip = false;    // text: wider than rect, cut at its edges
-  int align = 0;        // text: 0 left, 1 centre, 2 right (within rect)
-  QPointF origin;       // single-line text: start of the baseline
+  bool wrap = false;  // text: word-wrapped in rect
+  bool clip = false;  // text: wider than rect, cut at its edges
+  int align = 0;      // text: 0 left, 1 centre, 2 right (within rect)
+  QPointF origin;     // single-line text: start of the baseline
   bool checked = false;
   QString imageFile;
 };

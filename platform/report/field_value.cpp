@@ -26,7 +26,8 @@ double FieldValue::toNumber() const {
 QString FieldValue::toText() const {
   if (!isNumber) {
     qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == u' ') --n;
+    while (n > 0 && text[n - 1] == u' ')
+      --n;
     return text.left(n);
   }
   if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)

@@ -8,10 +8,13 @@ namespace report {
 
 void installFontSubstitutions() {
   static const bool done = [] {
-    const char* const sans[] = {"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Helvetica", "Tahoma", "Verdana"};
-    for (const char* face : sans) QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+    const char* const sans[] = {"Arial",     "MS Sans Serif", "Microsoft Sans Serif",
+                                "Helvetica", "Tahoma",        "Verdana"};
+    for (const char* face : sans)
+      QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
     const char* const mono[] = {"Courier New", "Courier"};
-    for (const char* face : mono) QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Mono"));
+    for (const char* face : mono)
+      QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Mono"));
     const char* const serif[] = {"Times New Roman", "MS Serif", "Times"};
     for (const char* face : serif)
       QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Serif"));
@@ -46,6 +49,9 @@ QFont toQFont(const ItemFont& font) {
   // resolution matches what every painter draws.
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
+  // No ligatures and no kerning: a text is as wide as the sum of its characters, which keeps
+  // measuring cheap and the same everywhere.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 
@@ -56,24 +62,44 @@ TextMeasurer::TextMeasurer(Unit unit) : unit_(unit), device_(1, 1, QImage::Forma
   device_.setDotsPerMeterY(dotsPerMeter);
 }
 
-const QFontMetricsF& TextMeasurer::metrics(const ItemFont& font) {
-  if (lastMetrics_ && font == lastFont_) return *lastMetrics_;
+TextMeasurer::Measures& TextMeasurer::measures(const ItemFont& font) {
+  if (last_ && font == lastFont_) return *last_;
   const QString key = font.name + u'|' + QString::number(font.size) + u'|' + QString::number(font.style);
   auto it = cache_.find(key);
-  if (it == cache_.end())
-    it = cache_.emplace(key, std::make_unique<QFontMetricsF>(toQFont(font), &device_)).first;
+  if (it == cache_.end()) {
+    auto m = std::make_unique<Measures>(toQFont(font), &device_);
+    m->advances.fill(-1);
+    it = cache_.emplace(key, std::move(m)).first;
+  }
   lastFont_ = font;
-  lastMetrics_ = it->second.get();
-  return *lastMetrics_;
+  last_ = it->second.get();
+  return *last_;
+}
+
+const QFontMetricsF& TextMeasurer::metrics(const ItemFont& font) {
+  return measures(font).metrics;
 }
 
 double TextMeasurer::width(const ItemFont& font, const QString& text) {
-  return fromThous(metrics(font).horizontalAdvance(text), unit_);
+  Measures& m = measures(font);
+  double sum = 0;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= m.advances.size()) return fromThous(m.metrics.horizontalAdvance(text), unit_);
+    double& advance = m.advances[u];
+    if (advance < 0) advance = m.metrics.horizontalAdvance(c);
+    sum += advance;
+  }
+  return fromThous(sum, unit_);
 }
 
-double TextMeasurer::ascent(const ItemFont& font) { return fromThous(metrics(font).ascent(), unit_); }
+double TextMeasurer::ascent(const ItemFont& font) {
+  return fromThous(metrics(font).ascent(), unit_);
+}
 
-double TextMeasurer::lineHeight(const ItemFont& font) { return fromThous(metrics(font).height(), unit_); }
+double TextMeasurer::lineHeight(const ItemFont& font) {
+  return fromThous(metrics(font).height(), unit_);
+}
 
 double TextMeasurer::wrappedHeight(const ItemFont& font, const QString& text, double width) {
   const QRectF r = metrics(font).boundingRect(QRectF(0, 0, std::max(1.0, toThous(width, unit_)), 1e9),

@@ -3,6 +3,7 @@
 // Part of platform/report; needs a QGuiApplication; no painting here.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -37,12 +38,20 @@ class TextMeasurer {
   double wrappedHeight(const ItemFont& font, const QString& text, double width);
 
  private:
+  // A font's metrics and the advances of its first 256 characters (-1 until measured).
+  struct Measures {
+    Measures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+    QFontMetricsF metrics;
+    std::array<double, 256> advances;
+  };
+  Measures& measures(const ItemFont& font);
   const QFontMetricsF& metrics(const ItemFont& font);
+
   Unit unit_;
   QImage device_;  // a 1000 dpi reference, so measurements come out in thousandths of an inch
   ItemFont lastFont_;
-  QFontMetricsF* lastMetrics_ = nullptr;
-  std::unordered_map<QString, std::unique_ptr<QFontMetricsF>> cache_;
+  Measures* last_ = nullptr;
+  std::unordered_map<QString, std::unique_ptr<Measures>> cache_;
 };
 
 }  // namespace report

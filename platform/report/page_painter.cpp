@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kPenThous = 10;  // lines and frames: 1/100 inch
 
-QColor toColor(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor toColor(int bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 }  // namespace
 

@@ -19,7 +19,9 @@ class PagePainter {
 
  private:
   QPointF map(QPointF p) const { return {p.x() * scale_, p.y() * scale_}; }
-  QRectF map(const QRectF& r) const { return {r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_}; }
+  QRectF map(const QRectF& r) const {
+    return {r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_};
+  }
   void useFont(const ItemFont& font);
   void paintText(const DrawItem& item);
   void paintImage(const DrawItem& item);

@@ -65,7 +65,9 @@ constexpr std::array<PaperSize, 7> kFurther{{
 
 }  // namespace
 
-std::span<const PaperSize> standardPaperSizes() { return kStandard; }
+std::span<const PaperSize> standardPaperSizes() {
+  return kStandard;
+}
 
 std::optional<PaperSize> paperSize(int number) {
   for (const PaperSize& p : kStandard)

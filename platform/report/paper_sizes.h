@@ -10,10 +10,10 @@
 namespace report {
 
 struct PaperSize {
-  int number;     // the Windows paper number (1 Letter, 9 A4 ...)
-  int width;      // portrait width, in unit
-  int height;     // portrait length, in unit
-  Unit unit;      // inch papers in thousandths of an inch, metric papers in millimetres
+  int number;  // the Windows paper number (1 Letter, 9 A4 ...)
+  int width;   // portrait width, in unit
+  int height;  // portrait length, in unit
+  Unit unit;   // inch papers in thousandths of an inch, metric papers in millimetres
   const char* name;
 };
 

@@ -13,7 +13,7 @@ namespace {
 struct DateTimePicture {
   bool leadingZero = false;  // a "0" before the format number: every field two digits
   int format = 0;
-  QChar separator;           // null: the format's own ("/" for dates, ":" for times)
+  QChar separator;  // null: the format's own ("/" for dates, ":" for times)
   bool blankWhenZero = false;
 };
 
@@ -39,7 +39,9 @@ DateTimePicture parse(QStringView s) {
   return p;
 }
 
-QString twoDigits(int v) { return QString::number(v).rightJustified(2, u'0'); }
+QString twoDigits(int v) {
+  return QString::number(v).rightJustified(2, u'0');
+}
 
 // The first field of a picture without a leading zero shows a blank in place of its leading zero.
 QString firstField(int v, bool leadingZero) {
@@ -64,25 +66,44 @@ QString formatDate(QStringView picture, const FieldValue& value) {
   const QString month = QString::fromLatin1(kMonths[m - 1]);
   const bool z = p.leadingZero;
   switch (p.format) {
-    case 1: return firstField(m, z) + s + twoDigits(d) + s + yy;
-    case 2: return firstField(m, z) + s + twoDigits(d) + s + yyyy;
-    case 3: return month.left(3) + u' ' + twoDigits(d) + QStringLiteral(", ") + yyyy;
-    case 4: return month + u' ' + twoDigits(d) + QStringLiteral(", ") + yyyy;
-    case 5: return firstField(d, z) + s + twoDigits(m) + s + yy;
-    case 6: return firstField(d, z) + s + twoDigits(m) + s + yyyy;
-    case 7: return firstField(d, z) + u' ' + month.left(3) + u' ' + yy;
-    case 8: return firstField(d, z) + u' ' + month.left(3) + u' ' + yyyy;
-    case 9: return yy + s + twoDigits(m) + s + twoDigits(d);
-    case 10: return yyyy + s + twoDigits(m) + s + twoDigits(d);
-    case 11: return yy + twoDigits(m) + twoDigits(d);
-    case 12: return yyyy + twoDigits(m) + twoDigits(d);
-    case 13: return firstField(m, z) + s + yy;
-    case 14: return firstField(m, z) + s + yyyy;
-    case 15: return yy + s + twoDigits(m);
-    case 16: return yyyy + s + twoDigits(m);
-    case 17: return QLocale::system().toString(date, QLocale::ShortFormat);
-    case 18: return QLocale::system().toString(date, QLocale::LongFormat);
-    default: return {};
+    case 1:
+      return firstField(m, z) + s + twoDigits(d) + s + yy;
+    case 2:
+      return firstField(m, z) + s + twoDigits(d) + s + yyyy;
+    case 3:
+      return month.left(3) + u' ' + twoDigits(d) + QStringLiteral(", ") + yyyy;
+    case 4:
+      return month + u' ' + twoDigits(d) + QStringLiteral(", ") + yyyy;
+    case 5:
+      return firstField(d, z) + s + twoDigits(m) + s + yy;
+    case 6:
+      return firstField(d, z) + s + twoDigits(m) + s + yyyy;
+    case 7:
+      return firstField(d, z) + u' ' + month.left(3) + u' ' + yy;
+    case 8:
+      return firstField(d, z) + u' ' + month.left(3) + u' ' + yyyy;
+    case 9:
+      return yy + s + twoDigits(m) + s + twoDigits(d);
+    case 10:
+      return yyyy + s + twoDigits(m) + s + twoDigits(d);
+    case 11:
+      return yy + twoDigits(m) + twoDigits(d);
+    case 12:
+      return yyyy + twoDigits(m) + twoDigits(d);
+    case 13:
+      return firstField(m, z) + s + yy;
+    case 14:
+      return firstField(m, z) + s + yyyy;
+    case 15:
+      return yy + s + twoDigits(m);
+    case 16:
+      return yyyy + s + twoDigits(m);
+    case 17:
+      return QLocale::system().toString(date, QLocale::ShortFormat);
+    case 18:
+      return QLocale::system().toString(date, QLocale::LongFormat);
+    default:
+      return {};
   }
 }
 
@@ -98,15 +119,24 @@ QString formatTime(QStringView picture, const FieldValue& value) {
   const int h12 = h % 12 == 0 ? 12 : h % 12;
   const QString xm = h < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
   switch (p.format) {
-    case 1: return firstField(h, z) + s + twoDigits(m);
-    case 2: return twoDigits(h) + twoDigits(m);
-    case 3: return firstField(h12, z) + s + twoDigits(m) + xm;
-    case 4: return firstField(h, z) + s + twoDigits(m) + s + twoDigits(sec);
-    case 5: return twoDigits(h) + twoDigits(m) + twoDigits(sec);
-    case 6: return firstField(h12, z) + s + twoDigits(m) + s + twoDigits(sec) + xm;
-    case 7: return QLocale::system().toString(QTime(h, m, sec), QLocale::ShortFormat);
-    case 8: return QLocale::system().toString(QTime(h, m, sec), QLocale::LongFormat);
-    default: return {};
+    case 1:
+      return firstField(h, z) + s + twoDigits(m);
+    case 2:
+      return twoDigits(h) + twoDigits(m);
+    case 3:
+      return firstField(h12, z) + s + twoDigits(m) + xm;
+    case 4:
+      return firstField(h, z) + s + twoDigits(m) + s + twoDigits(sec);
+    case 5:
+      return twoDigits(h) + twoDigits(m) + twoDigits(sec);
+    case 6:
+      return firstField(h12, z) + s + twoDigits(m) + s + twoDigits(sec) + xm;
+    case 7:
+      return QLocale::system().toString(QTime(h, m, sec), QLocale::ShortFormat);
+    case 8:
+      return QLocale::system().toString(QTime(h, m, sec), QLocale::LongFormat);
+    default:
+      return {};
   }
 }
 

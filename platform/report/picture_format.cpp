@@ -130,7 +130,8 @@ QString formatScientific(QStringView picture, const FieldValue& value) {
 
 QString formatPicture(QStringView picture, const FieldValue& value) {
   qsizetype n = picture.size();
-  while (n > 0 && picture[n - 1] == u' ') --n;
+  while (n > 0 && picture[n - 1] == u' ')
+    --n;
   picture = picture.left(n);
   if (picture.size() < 2 || picture[0] != u'@') return value.toText();
   switch (picture[1].toUpper().unicode()) {

@@ -14,16 +14,18 @@ namespace {
 struct NumericPicture {
   QString prefix, suffix;  // the texts between "~" (or a "$"), before and after the size
   enum class Sign { None, Leading, Trailing, Parentheses } sign = Sign::None;
-  QChar fill;            // '0' zeros, '_' blanks without grouping, '*' asterisks; null: none
-  QChar group = u',';    // grouping character; null: none
-  QChar point = u'.';    // decimal character; null: implied ("v")
+  QChar fill;          // '0' zeros, '_' blanks without grouping, '*' asterisks; null: none
+  QChar group = u',';  // grouping character; null: none
+  QChar point = u'.';  // decimal character; null: implied ("v")
   bool explicitGroup = false;
-  int size = 0;          // total width in characters, 0 for none given
-  int places = 0;        // decimal places
+  int size = 0;    // total width in characters, 0 for none given
+  int places = 0;  // decimal places
   bool blankWhenZero = false;
 };
 
-bool isDecimalMark(QChar c) { return c == u'.' || c == u'`' || c == u',' || c.toUpper() == u'V'; }
+bool isDecimalMark(QChar c) {
+  return c == u'.' || c == u'`' || c == u',' || c.toUpper() == u'V';
+}
 
 // Reads the text up to the closing "~" (or to the end when it has none) starting after the opening one.
 QString readTilde(QStringView s, qsizetype& i) {
@@ -73,7 +75,8 @@ NumericPicture parse(QStringView s) {
         p.explicitGroup = true;
         state = AfterSize;
       }
-    } else if (c == u'.' && afterDigits && (next == u'.' || next == u'`' || next == u',' || next.toUpper() == u'V')) {
+    } else if (c == u'.' && afterDigits &&
+               (next == u'.' || next == u'`' || next == u',' || next.toUpper() == u'V')) {
       p.group = u'.';
       p.explicitGroup = true;
       state = AfterSize;
@@ -135,7 +138,8 @@ QString formatNumeric(QStringView picture, const FieldValue& value) {
   if (p.places > 0) decimals = (p.point.isNull() ? QString() : QString(p.point)) + fraction;
 
   QString integer = groupDigits(whole, p.group);
-  const qsizetype fixedWidth = p.prefix.size() + p.suffix.size() + lead.size() + trail.size() + decimals.size();
+  const qsizetype fixedWidth =
+      p.prefix.size() + p.suffix.size() + lead.size() + trail.size() + decimals.size();
   if (p.size == 0) return p.prefix + lead + integer + decimals + trail + p.suffix;
   const qsizetype width = p.size - fixedWidth;
   if (integer.size() > width) return QString(p.size, u'#');

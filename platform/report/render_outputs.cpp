@@ -49,7 +49,8 @@ QStringList writePageImages(const std::vector<Page>& pages, const QString& folde
   for (const Page& page : pages) {
     const QString name = dir.filePath(prefix + QString::number(page.number) + QStringLiteral(".png"));
     if (!renderPageImage(page, dotsPerInch).save(name, "PNG")) {
-      if (error) *error = QStringLiteral("Cannot write the page image %1").arg(QDir::toNativeSeparators(name));
+      if (error)
+        *error = QStringLiteral("Cannot write the page image %1").arg(QDir::toNativeSeparators(name));
       return {};
     }
     names << name;
@@ -65,7 +66,8 @@ bool writePdf(const std::vector<Page>& pages, const QString& fileName, QString* 
   if (!pages.empty()) writer.setPageLayout(layoutOf(pages.front()));
   QPainter painter;
   if (!painter.begin(&writer)) {
-    if (error) *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(fileName));
+    if (error)
+      *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(fileName));
     return false;
   }
   PagePainter pagePainter(painter, writer.resolution());

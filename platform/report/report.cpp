@@ -14,7 +14,14 @@ constexpr double kDefaultMarginThous = 500;
 
 bool isReportControlKind(int kind) {
   switch (kind) {
-    case 1: case 2: case 3: case 5: case 6: case 12: case 13: case 17:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 12:
+    case 13:
+    case 17:
       return true;
     default:
       return false;
@@ -28,8 +35,10 @@ bool Report::numberTaken(int number) const {
 
 int Report::nextFreeNumber() const {
   int n = 1;
-  for (const Band& b : bands_) n = std::max(n, b.number + 1);
-  for (const auto& [number, c] : controls_) n = std::max(n, number + 1);
+  for (const Band& b : bands_)
+    n = std::max(n, b.number + 1);
+  for (const auto& [number, c] : controls_)
+    n = std::max(n, number + 1);
   return n;
 }
 
@@ -73,7 +82,9 @@ Band* Report::band(int number) {
   return nullptr;
 }
 
-const Band* Report::band(int number) const { return const_cast<Report*>(this)->band(number); }
+const Band* Report::band(int number) const {
+  return const_cast<Report*>(this)->band(number);
+}
 
 const Band* Report::bandOfKind(BandKind kind) const {
   for (const Band& b : bands_)
@@ -86,7 +97,9 @@ Control* Report::control(int number) {
   return it == controls_.end() ? nullptr : it->second.get();
 }
 
-const Control* Report::control(int number) const { return const_cast<Report*>(this)->control(number); }
+const Control* Report::control(int number) const {
+  return const_cast<Report*>(this)->control(number);
+}
 
 Binding* Report::bindingOf(int number) {
   Control* c = control(number);
@@ -145,56 +158,135 @@ bool Report::setProperty(int target, Property p, double value) {
   const int n = static_cast<int>(value);
   if (target == 0) {
     switch (p) {
-      case Property::Thous: if (on) unit = Unit::Thous; return true;
-      case Property::MM: if (on) unit = Unit::MM; return true;
-      case Property::Landscape: landscape = on; return true;
-      case Property::Paper: paper = n; return true;
-      case Property::Xpos: area.x = value; return true;
-      case Property::Ypos: area.y = value; return true;
-      case Property::Width: area.width = value; return true;
-      case Property::Height: area.height = value; return true;
-      case Property::FontSize: font.size = n; return true;
-      case Property::FontStyle: font.style = n; return true;
-      case Property::FontColor: font.color = n; return true;
-      default: return false;
+      case Property::Thous:
+        if (on) unit = Unit::Thous;
+        return true;
+      case Property::MM:
+        if (on) unit = Unit::MM;
+        return true;
+      case Property::Landscape:
+        landscape = on;
+        return true;
+      case Property::Paper:
+        paper = n;
+        return true;
+      case Property::Xpos:
+        area.x = value;
+        return true;
+      case Property::Ypos:
+        area.y = value;
+        return true;
+      case Property::Width:
+        area.width = value;
+        return true;
+      case Property::Height:
+        area.height = value;
+        return true;
+      case Property::FontSize:
+        font.size = n;
+        return true;
+      case Property::FontStyle:
+        font.style = n;
+        return true;
+      case Property::FontColor:
+        font.color = n;
+        return true;
+      default:
+        return false;
     }
   }
   if (Band* b = band(target)) {
     switch (p) {
-      case Property::Xpos: b->at.x = value; return true;
-      case Property::Ypos: b->at.y = value; return true;
-      case Property::Width: b->at.width = value; return true;
-      case Property::Height: b->at.height = value; return true;
-      case Property::Absolute: b->absolute = on; return true;
-      case Property::PageBefore: b->pageBefore = on; return true;
-      case Property::PageAfter: b->pageAfter = on; return true;
-      case Property::WithPrior: b->withPrior = std::max(0, n); return true;
-      case Property::WithNext: b->withNext = std::max(0, n); return true;
-      default: return false;
+      case Property::Xpos:
+        b->at.x = value;
+        return true;
+      case Property::Ypos:
+        b->at.y = value;
+        return true;
+      case Property::Width:
+        b->at.width = value;
+        return true;
+      case Property::Height:
+        b->at.height = value;
+        return true;
+      case Property::Absolute:
+        b->absolute = on;
+        return true;
+      case Property::PageBefore:
+        b->pageBefore = on;
+        return true;
+      case Property::PageAfter:
+        b->pageAfter = on;
+        return true;
+      case Property::WithPrior:
+        b->withPrior = std::max(0, n);
+        return true;
+      case Property::WithNext:
+        b->withNext = std::max(0, n);
+        return true;
+      default:
+        return false;
     }
   }
   Control* c = control(target);
   if (!c) return false;
   switch (p) {
-    case Property::Color: c->color = n; return true;
-    case Property::Fill: c->fill = n; return true;
-    case Property::Round: c->round = on; return true;
-    case Property::Boxed: c->boxed = on; return true;
-    case Property::PageNo: c->pageNo = on; return true;
-    case Property::Resize: c->resize = on; return true;
-    case Property::Left: if (on) c->justify = Justify::Left; return true;
-    case Property::Center: if (on) c->justify = Justify::Center; return true;
-    case Property::Right: if (on) c->justify = Justify::Right; return true;
-    case Property::Trn: c->transparent = on; return true;
-    case Property::FontSize: c->font.size = n; return true;
-    case Property::FontStyle: c->font.style = n; return true;
-    case Property::FontColor: c->font.color = n; return true;
-    case Property::Xpos: c->at.x = value; return true;
-    case Property::Ypos: c->at.y = value; return true;
-    case Property::Width: c->at.width = value; return true;
-    case Property::Height: c->at.height = value; return true;
-    case Property::Hide: c->hidden = on; return true;
-    default: return false;
+    case Property::Color:
+      c->color = n;
+      return true;
+    case Property::Fill:
+      c->fill = n;
+      return true;
+    case Property::Round:
+      c->round = on;
+      return true;
+    case Property::Boxed:
+      c->boxed = on;
+      return true;
+    case Property::PageNo:
+      c->pageNo = on;
+      return true;
+    case Property::Resize:
+      c->resize = on;
+      return true;
+    case Property::Left:
+      if (on) c->justify = Justify::Left;
+      return true;
+    case Property::Center:
+      if (on) c->justify = Justify::Center;
+      return true;
+    case Property::Right:
+      if (on) c->justify = Justify::Right;
+      return true;
+    case Property::Trn:
+      c->transparent = on;
+      return true;
+    case Property::FontSize:
+      c->font.size = n;
+      return true;
+    case Property::FontStyle:
+      c->font.style = n;
+      return true;
+    case Property::FontColor:
+      c->font.color = n;
+      return true;
+    case Property::Xpos:
+      c->at.x = value;
+      return true;
+    case Property::Ypos:
+      c->at.y = value;
+      return true;
+    case Property::Width:
+      c->at.width = value;
+      return true;
+    case Property::Height:
+      c->at.height = value;
+      return true;
+    case Property::Hide:
+      c->hidden = on;
+      return true;
+    default:
+      return false;
   }
 }
 

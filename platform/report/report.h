@@ -4,8 +4,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <QString>
@@ -17,10 +17,10 @@ namespace report {
 
 // A font as a report or control holds it: blank or 0 means "not set" (take the report's).
 struct FontSpec {
-  QString name;     // face name ("Arial"); blank: not set
-  int size = 0;     // points; 0: not set
-  int style = 0;    // weight 400 normal, 700 bold (100..900), + 1000h italic, + 2000h underline; 0: not set
-  int color = -1;   // 0BBGGRRh; -1: not set
+  QString name;    // face name ("Arial"); blank: not set
+  int size = 0;    // points; 0: not set
+  int style = 0;   // weight 400 normal, 700 bold (100..900), + 1000h italic, + 2000h underline; 0: not set
+  int color = -1;  // 0BBGGRRh; -1: not set
 };
 
 // Position and size; a negative value means the default (for a size: the natural size).
@@ -37,9 +37,9 @@ enum class ControlKind {
   Image = 3,        // shows the image file named by Text, or by the attached variable
   Line = 5,         // from (Xpos, Ypos) to (Xpos + Width, Ypos + Height)
   Box = 6,
-  Check = 12,       // a box ticked when the attached variable is true, captioned Text
-  Group = 13,       // a caption Text, framed when Boxed
-  Text = 17,        // several lines of the attached variable (or Text), grown with Resize
+  Check = 12,  // a box ticked when the attached variable is true, captioned Text
+  Group = 13,  // a caption Text, framed when Boxed
+  Text = 17,   // several lines of the attached variable (or Text), grown with Resize
 };
 bool isReportControlKind(int kind);
 
@@ -48,39 +48,65 @@ enum class Justify { Default, Left, Center, Right };
 struct Control {
   int number = 0;
   ControlKind kind = ControlKind::String;
-  int band = 0;          // number of the band that holds it
-  QString text;          // Text: constant, caption, picture (bound strings) or image file
-  int color = -1;        // Color: line and frame colour, a string's background; -1 none
-  int fill = -1;         // Fill: a box's inside; -1 none
-  bool round = false;    // Round: box corners
-  bool boxed = false;    // Boxed: a group's frame
-  bool pageNo = false;   // PageNo: a bound string showing the page number through its picture
-  bool resize = false;   // Resize: a text control grows to fit its text, and its band with it
+  int band = 0;              // number of the band that holds it
+  QString text;              // Text: constant, caption, picture (bound strings) or image file
+  int color = -1;            // Color: line and frame colour, a string's background; -1 none
+  int fill = -1;             // Fill: a box's inside; -1 none
+  bool round = false;        // Round: box corners
+  bool boxed = false;        // Boxed: a group's frame
+  bool pageNo = false;       // PageNo: a bound string showing the page number through its picture
+  bool resize = false;       // Resize: a text control grows to fit its text, and its band with it
   bool transparent = false;  // Trn
-  bool hidden = true;    // Hide: created controls start hidden
+  bool hidden = true;        // Hide: created controls start hidden
   Justify justify = Justify::Default;
   FontSpec font;
-  Area at;               // Xpos, Ypos within the band; Width, Height (negative: natural size)
-  Binding binding;       // the host variable read each time the band prints
+  Area at;          // Xpos, Ypos within the band; Width, Height (negative: natural size)
+  Binding binding;  // the host variable read each time the band prints
 };
 
 struct Band {
   int number = 0;
   BandKind kind = BandKind::Detail;
-  Area at;                // Xpos, Ypos (page position for form, header, footer, absolute details), Width, Height
+  Area at;  // Xpos, Ypos (page position for form, header, footer, absolute details), Width, Height
   bool absolute = false;  // a detail printed at its own page position, outside the flow
   bool pageBefore = false;
   bool pageAfter = false;
-  int withPrior = 0;      // keep on the page of the n bands printed before it
-  int withNext = 0;       // keep on the page of the n bands printed after it
+  int withPrior = 0;          // keep on the page of the n bands printed before it
+  int withNext = 0;           // keep on the page of the n bands printed after it
   std::vector<int> controls;  // in creation order
 };
 
 // Properties by name, for callers that set them generically (the host library).
 enum class Property {
-  Text, Color, Fill, Round, Boxed, PageNo, Resize, Left, Center, Right, Trn, FontName, FontSize, FontStyle,
-  FontColor, Xpos, Ypos, Width, Height, Hide, Thous, MM, Landscape, Absolute, PageBefore, PageAfter, WithPrior,
-  WithNext, Paper,  // the printer paper number (7B01h)
+  Text,
+  Color,
+  Fill,
+  Round,
+  Boxed,
+  PageNo,
+  Resize,
+  Left,
+  Center,
+  Right,
+  Trn,
+  FontName,
+  FontSize,
+  FontStyle,
+  FontColor,
+  Xpos,
+  Ypos,
+  Width,
+  Height,
+  Hide,
+  Thous,
+  MM,
+  Landscape,
+  Absolute,
+  PageBefore,
+  PageAfter,
+  WithPrior,
+  WithNext,
+  Paper,  // the printer paper number (7B01h)
 };
 constexpr int kPaperProperty = 0x7B01;
 
@@ -88,11 +114,11 @@ class Report {
  public:
   Unit unit = Unit::Thous;
   bool landscape = false;
-  int paper = 9;                  // Windows paper number; A4 unless set
-  double paperWidth = -1;         // a custom paper (report unit, portrait); negative: use paper
+  int paper = 9;           // Windows paper number; A4 unless set
+  double paperWidth = -1;  // a custom paper (report unit, portrait); negative: use paper
   double paperHeight = -1;
-  Area area;                      // the detail area; negative: half-inch margins
-  FontSpec font;                  // default font; unset parts: Arial, 10 points, 400, black
+  Area area;      // the detail area; negative: half-inch margins
+  FontSpec font;  // default font; unset parts: Arial, 10 points, 400, black
 
   // Adds a band; number 0 takes the next free number. Returns its number, or 0 when the number is
   // taken or the report already has a band of that kind (form, header and footer are single).

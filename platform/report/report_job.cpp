@@ -16,9 +16,13 @@ constexpr double kEpsilon = 1e-6;
 ReportJob::ReportJob(const Report& report)
     : report_(report), measurer_(report.unit), layout_(report, measurer_), area_(report.detailArea()) {}
 
-int ReportJob::pageNumber() const { return open_ ? open_->number : lastNumber_ + 1; }
+int ReportJob::pageNumber() const {
+  return open_ ? open_->number : lastNumber_ + 1;
+}
 
-bool ReportJob::fits(double height) const { return open_->cursor + height <= open_->bottom + kEpsilon; }
+bool ReportJob::fits(double height) const {
+  return open_->cursor + height <= open_->bottom + kEpsilon;
+}
 
 void ReportJob::append(const Block& block, double x, double y, std::vector<DrawItem>& into,
                        std::vector<std::pair<std::size_t, QString>>& pageNumbers) {
@@ -28,7 +32,8 @@ void ReportJob::append(const Block& block, double x, double y, std::vector<DrawI
     placed.rect.translate(x, y);
     placed.origin += QPointF(x, y);
   }
-  for (const Block::PageNumber& p : block.pageNumbers) pageNumbers.emplace_back(base + p.item, p.picture);
+  for (const Block::PageNumber& p : block.pageNumbers)
+    pageNumbers.emplace_back(base + p.item, p.picture);
 }
 
 double ReportJob::placeFixed(const Band& band, double x, double y, double defaultWidth) {
@@ -66,7 +71,8 @@ void ReportJob::closePage() {
   out.height = report_.pageHeight();
   std::vector<std::pair<std::size_t, QString>> pageNumbers = std::move(p.fixedPageNumbers);
   out.items = std::move(p.fixed);
-  for (auto& [y, block] : p.placed) append(block, block.x, y, out.items, pageNumbers);
+  for (auto& [y, block] : p.placed)
+    append(block, block.x, y, out.items, pageNumbers);
   if (const Band* footer = report_.bandOfKind(BandKind::Footer)) {
     const Block block = layout_.layout(*footer, area_.width);
     const double x = footer->at.x >= 0 ? footer->at.x : area_.x;
@@ -97,7 +103,8 @@ void ReportJob::breakPage(int withPrior) {
   }
   closePage();
   openPage();
-  for (Block& b : carried) put(std::move(b));
+  for (Block& b : carried)
+    put(std::move(b));
 }
 
 void ReportJob::place(Block block) {
@@ -113,9 +120,11 @@ void ReportJob::placeGroup(std::vector<Block> group) {
   if (group.empty()) return;
   if (!open_) openPage();
   double total = 0;
-  for (const Block& b : group) total += b.height;
+  for (const Block& b : group)
+    total += b.height;
   if (group.size() > 1 && !fits(total) && hasDetail()) breakPage(group.front().withPrior);
-  for (Block& b : group) place(std::move(b));
+  for (Block& b : group)
+    place(std::move(b));
 }
 
 void ReportJob::flushPending() {

@@ -36,10 +36,10 @@ class ReportJob {
  private:
   struct OpenPage {
     int number = 0;
-    std::vector<DrawItem> fixed;      // form, header and absolute detail items, in page coordinates
+    std::vector<DrawItem> fixed;  // form, header and absolute detail items, in page coordinates
     std::vector<std::pair<double, Block>> placed;  // flow blocks and their page top
     std::vector<std::pair<std::size_t, QString>> fixedPageNumbers;
-    double top = 0, bottom = 0;       // the flow's limits
+    double top = 0, bottom = 0;  // the flow's limits
     double cursor = 0;
   };
 

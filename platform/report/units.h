@@ -10,10 +10,18 @@ enum class Unit {
 };
 
 // Thousandths of an inch in one unit of u.
-constexpr double thousPerUnit(Unit u) { return u == Unit::MM ? 1000.0 / 25.4 : 1.0; }
-constexpr double toThous(double v, Unit u) { return v * thousPerUnit(u); }
-constexpr double fromThous(double v, Unit u) { return v / thousPerUnit(u); }
+constexpr double thousPerUnit(Unit u) {
+  return u == Unit::MM ? 1000.0 / 25.4 : 1.0;
+}
+constexpr double toThous(double v, Unit u) {
+  return v * thousPerUnit(u);
+}
+constexpr double fromThous(double v, Unit u) {
+  return v / thousPerUnit(u);
+}
 // Points (1/72 inch) to the report's unit, for font heights.
-constexpr double pointsToUnit(double points, Unit u) { return fromThous(points * 1000.0 / 72.0, u); }
+constexpr double pointsToUnit(double points, Unit u) {
+  return fromThous(points * 1000.0 / 72.0, u);
+}
 
 }  // namespace report

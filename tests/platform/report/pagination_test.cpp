@@ -78,7 +78,8 @@ TEST_F(Pagination, BandThatDoesNotFitStartsANewPageWithHeaderAndFooter) {
   ASSERT_EQ(second.size(), 2u);
   EXPECT_EQ(second.front(), std::make_pair(QStringLiteral("9"), 1500.0));
   for (const Page& page : pages) {
-    EXPECT_EQ(textsOf(page, firstControl(header)), (std::vector<std::pair<QString, double>>{{"Header", 1000}}));
+    EXPECT_EQ(textsOf(page, firstControl(header)),
+              (std::vector<std::pair<QString, double>>{{"Header", 1000}}));
     EXPECT_EQ(textsOf(page, firstControl(footer)),
               (std::vector<std::pair<QString, double>>{{QString::number(page.number), 9500}}));
   }
@@ -103,8 +104,10 @@ TEST_F(Pagination, PageBeforeAndPageAfterBreakAroundTheirBand) {
   const std::vector<Page> pages = job.finish();
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(textsOf(pages[0], firstControl(detail)).size(), 2u);
-  EXPECT_EQ(textsOf(pages[1], firstControl(before)), (std::vector<std::pair<QString, double>>{{"Before", 1500}}));
-  EXPECT_EQ(textsOf(pages[1], firstControl(after)), (std::vector<std::pair<QString, double>>{{"After", 3000}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(before)),
+            (std::vector<std::pair<QString, double>>{{"Before", 1500}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(after)),
+            (std::vector<std::pair<QString, double>>{{"After", 3000}}));
   EXPECT_EQ(textsOf(pages[2], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"4", 1500}}));
 }
 
@@ -120,7 +123,8 @@ TEST_F(Pagination, WithNextKeepsTwoBandsTogether) {
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(textsOf(pages[0], firstControl(detail)).size(), 7u);
   EXPECT_TRUE(textsOf(pages[0], firstControl(group)).empty());
-  EXPECT_EQ(textsOf(pages[1], firstControl(group)), (std::vector<std::pair<QString, double>>{{"Group", 1500}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(group)),
+            (std::vector<std::pair<QString, double>>{{"Group", 1500}}));
   EXPECT_EQ(textsOf(pages[1], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"8", 2100}}));
 }
 
@@ -135,7 +139,8 @@ TEST_F(Pagination, WithPriorTakesThePriorBandAlongToTheNewPage) {
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(textsOf(pages[0], firstControl(detail)).size(), 6u);
   EXPECT_EQ(textsOf(pages[1], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"7", 1500}}));
-  EXPECT_EQ(textsOf(pages[1], firstControl(total)), (std::vector<std::pair<QString, double>>{{"Total", 2500}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(total)),
+            (std::vector<std::pair<QString, double>>{{"Total", 2500}}));
 }
 
 TEST_F(Pagination, ResizableTextGrowsItsBandAndMovesWhatLiesBelow) {
@@ -145,7 +150,8 @@ TEST_F(Pagination, ResizableTextGrowsItsBandAndMovesWhatLiesBelow) {
   text->resize = true;
   text->hidden = false;
   QString words;
-  for (int i = 0; i < 40; ++i) words += QStringLiteral("word ");
+  for (int i = 0; i < 40; ++i)
+    words += QStringLiteral("word ");
   r.attach(text->number, [&] { return FieldValue::fromText(words); });
   Control* below = addString(notes, 200, QStringLiteral("Below"));
   ReportJob job(r);
@@ -202,7 +208,8 @@ TEST_F(Pagination, AbsoluteBandPrintsAtItsPlaceOutsideTheFlow) {
   printRows(job, 1);
   const std::vector<Page> pages = job.finish();
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(textsOf(pages[0], firstControl(stamp)), (std::vector<std::pair<QString, double>>{{"Stamp", 200}}));
+  EXPECT_EQ(textsOf(pages[0], firstControl(stamp)),
+            (std::vector<std::pair<QString, double>>{{"Stamp", 200}}));
   EXPECT_EQ(textsOf(pages[0], firstControl(detail)).back(), std::make_pair(QStringLiteral("2"), 2500.0));
 }
 
@@ -231,8 +238,8 @@ TEST_F(Pagination, NaturalSizesAndFontsComeFromTheTextAndTheReport) {
                                [&](const DrawItem& i) { return i.control == c->number; });
   ASSERT_NE(it, page.items.end());
   EXPECT_EQ(it->font.size, 12);
-  EXPECT_EQ(it->font.style, 700);   // inherited from the report
-  EXPECT_EQ(it->color, 0xFF0000);   // blue, inherited
+  EXPECT_EQ(it->font.style, 700);  // inherited from the report
+  EXPECT_EQ(it->color, 0xFF0000);  // blue, inherited
   EXPECT_GT(it->rect.width(), 500);
   EXPECT_LT(it->rect.width(), 1500);
   EXPECT_GT(it->rect.height(), 12 * 1000 / 72.0);  // at least the point size

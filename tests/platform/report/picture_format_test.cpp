@@ -20,10 +20,16 @@ struct Case {
   const char* expected;
 };
 
-FieldValue num(double v) { return FieldValue::fromNumber(v); }
-FieldValue txt(const char* v) { return FieldValue::fromText(QString::fromLatin1(v)); }
+FieldValue num(double v) {
+  return FieldValue::fromNumber(v);
+}
+FieldValue txt(const char* v) {
+  return FieldValue::fromText(QString::fromLatin1(v));
+}
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.picture; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.picture;
+}
 
 // Row number and the picture's letters and digits: unique and readable test names.
 std::string rowName(const testing::TestParamInfo<Case>& info) {
@@ -43,41 +49,43 @@ TEST_P(PictureFormat, ShowsTheExpectedText) {
 
 INSTANTIATE_TEST_SUITE_P(Strings, PictureFormat,
                          testing::Values(Case{"@S5", txt("Hello world"), "Hello"},
-                                         Case{"@s20", txt("short   "), "short"},  // trailing blanks are not shown
+                                         Case{"@s20", txt("short   "),
+                                              "short"},  // trailing blanks are not shown
                                          Case{"@S10", num(42), "42"},
-                                         Case{"", txt("plain"), "plain"},        // no picture: the text as it is
-                                         Case{"@Z9", txt("odd"), "odd"}), rowName);      // unknown type: the same
+                                         Case{"", txt("plain"), "plain"},  // no picture: the text as it is
+                                         Case{"@Z9", txt("odd"), "odd"}),
+                         rowName);  // unknown type: the same
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, PictureFormat,
     testing::Values(
-        Case{"@N9", num(1234567), "1,234,567"},      // exactly the size
-        Case{"@N9", num(1234), "    1,234"},         // blanks fill the size on the left
-        Case{"@N-10.2", num(-1234.5), " -1,234.50"}, // the sign stays next to the digits
-        Case{"@N-10.2", num(1234.5), "  1,234.50"},  // a positive number shows a blank for the sign
-        Case{"@N10.2-", num(-5), "     5.00-"},      // trailing sign
-        Case{"@N(10.2)", num(-5), "    (5.00)"},     // parentheses for negative numbers
-        Case{"@N9", num(-5), "       -5"},           // no sign in the picture: a negative number keeps its minus
-        Case{"@N010.2", num(42.5), "0000042.50"},    // zero fill, no grouping
-        Case{"@N_9", num(1234), "     1234"},        // blank fill, no grouping
-        Case{"@N*9", num(1234), "****1,234"},        // asterisk fill
-        Case{"@N12`2", num(1234.5), "    1.234,50"}, // grave accent: decimal comma, grouping period
-        Case{"@N12,2", num(1234.5), "    1.234,50"}, // a comma reads the same
-        Case{"@N12.`2", num(1234.5), "    1.234,50"},// period grouping given explicitly
-        Case{"@N12_.2", num(1234.5), "    1 234.50"},// space grouping
-        Case{"@N12-.2", num(1234.5), "    1-234.50"},// hyphen grouping
-        Case{"@N10v2", num(12.34), "      1234"},    // implied decimal point
-        Case{"@N~kr ~10.2", num(12.5), "  kr 12.50"},// the prefix counts in the size
-        Case{"@N10.2~ EUR~", num(12.5), " 12.50 EUR"},
-        Case{"@N$9.2", num(3), "    $3.00"},
-        Case{"@N~kr", num(7), "kr7"},                // unclosed "~": the rest of the picture is the prefix
-        Case{"@N9.2B", num(0), ""},                  // blank when zero
-        Case{"@N9.2B", num(0.001), ""},              // zero as shown
+        Case{"@N9", num(1234567), "1,234,567"},       // exactly the size
+        Case{"@N9", num(1234), "    1,234"},          // blanks fill the size on the left
+        Case{"@N-10.2", num(-1234.5), " -1,234.50"},  // the sign stays next to the digits
+        Case{"@N-10.2", num(1234.5), "  1,234.50"},   // a positive number shows a blank for the sign
+        Case{"@N10.2-", num(-5), "     5.00-"},       // trailing sign
+        Case{"@N(10.2)", num(-5), "    (5.00)"},      // parentheses for negative numbers
+        Case{"@N9", num(-5), "       -5"},  // no sign in the picture: a negative number keeps its minus
+        Case{"@N010.2", num(42.5), "0000042.50"},      // zero fill, no grouping
+        Case{"@N_9", num(1234), "     1234"},          // blank fill, no grouping
+        Case{"@N*9", num(1234), "****1,234"},          // asterisk fill
+        Case{"@N12`2", num(1234.5), "    1.234,50"},   // grave accent: decimal comma, grouping period
+        Case{"@N12,2", num(1234.5), "    1.234,50"},   // a comma reads the same
+        Case{"@N12.`2", num(1234.5), "    1.234,50"},  // period grouping given explicitly
+        Case{"@N12_.2", num(1234.5), "    1 234.50"},  // space grouping
+        Case{"@N12-.2", num(1234.5), "    1-234.50"},  // hyphen grouping
+        Case{"@N10v2", num(12.34), "      1234"},      // implied decimal point
+        Case{"@N~kr ~10.2", num(12.5), "  kr 12.50"},  // the prefix counts in the size
+        Case{"@N10.2~ EUR~", num(12.5), " 12.50 EUR"}, Case{"@N$9.2", num(3), "    $3.00"},
+        Case{"@N~kr", num(7), "kr7"},    // unclosed "~": the rest of the picture is the prefix
+        Case{"@N9.2B", num(0), ""},      // blank when zero
+        Case{"@N9.2B", num(0.001), ""},  // zero as shown
         Case{"@N9.2", num(0), "     0.00"},
-        Case{"@N9.2", num(0.005), "     0.01"},      // rounded to the places shown
-        Case{"@N5", num(123456), "#####"},           // too wide for its picture
-        Case{"@N-7.2", txt(" -12.5"), " -12.50"},    // a text holding a number
-        Case{"@N20.2", num(1234567890.12), "    1,234,567,890.12"}), rowName);
+        Case{"@N9.2", num(0.005), "     0.01"},    // rounded to the places shown
+        Case{"@N5", num(123456), "#####"},         // too wide for its picture
+        Case{"@N-7.2", txt(" -12.5"), " -12.50"},  // a text holding a number
+        Case{"@N20.2", num(1234567890.12), "    1,234,567,890.12"}),
+    rowName);
 
 const int kDate = clarionDate(1959, 10, 31);
 const int kEarly = clarionDate(1959, 1, 5);
@@ -96,19 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"@D02", num(kEarly), "01/05/1959"},  // leading zero
                     Case{"@D6_", num(kDate), "31 10 1959"},   // underscore: blank separator
                     Case{"@D6`", num(kDate), "31,10,1959"},   // grave accent: comma separator
-                    Case{"@D2B", num(0), ""}, Case{"@D2", num(0), ""},  // day 0 is before the first date shown
-                    Case{"@D2", num(4), " 1/01/1801"}, Case{"@D99", num(kDate), ""}), rowName);
+                    Case{"@D2B", num(0), ""},
+                    Case{"@D2", num(0), ""},  // day 0 is before the first date shown
+                    Case{"@D2", num(4), " 1/01/1801"}, Case{"@D99", num(kDate), ""}),
+    rowName);
 
 const int kMorning = clarionTime(11, 30, 45);
 const int kAfternoon = clarionTime(14, 5, 0);
 
-INSTANTIATE_TEST_SUITE_P(Times, PictureFormat,
-                         testing::Values(Case{"@T1", num(kMorning), "11:30"}, Case{"@T2", num(kMorning), "1130"},
-                                         Case{"@T3", num(kMorning), "11:30AM"}, Case{"@T4", num(kMorning), "11:30:45"},
-                                         Case{"@T5", num(kMorning), "113045"}, Case{"@T6", num(kMorning), "11:30:45AM"},
-                                         Case{"@T3", num(kAfternoon), " 2:05PM"}, Case{"@T03", num(kAfternoon), "02:05PM"},
-                                         Case{"@T04.", num(kMorning), "11.30.45"}, Case{"@T1", num(0), ""},
-                                         Case{"@T1", num(1), " 0:00"}, Case{"@T9", num(kMorning), ""}), rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Times, PictureFormat,
+    testing::Values(Case{"@T1", num(kMorning), "11:30"}, Case{"@T2", num(kMorning), "1130"},
+                    Case{"@T3", num(kMorning), "11:30AM"}, Case{"@T4", num(kMorning), "11:30:45"},
+                    Case{"@T5", num(kMorning), "113045"}, Case{"@T6", num(kMorning), "11:30:45AM"},
+                    Case{"@T3", num(kAfternoon), " 2:05PM"}, Case{"@T03", num(kAfternoon), "02:05PM"},
+                    Case{"@T04.", num(kMorning), "11.30.45"}, Case{"@T1", num(0), ""},
+                    Case{"@T1", num(1), " 0:00"}, Case{"@T9", num(kMorning), ""}),
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, PictureFormat,
@@ -118,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"@P###PB", num(0), ""}, Case{"@P##P", num(123), "##"},  // too many digits
                     Case{"@K###-@@K", txt("123AB"), "123-AB"}, Case{"@K^^^-__K", txt("abcDE"), "ABC-de"},
                     Case{"@E12.3", num(1234.56), "  1.235e+003"}, Case{"@E12.2B", num(0), ""},
-                    Case{"@E5.3", num(1234.56), "#####"}), rowName);
+                    Case{"@E5.3", num(1234.56), "#####"}),
+    rowName);
 
 }  // namespace

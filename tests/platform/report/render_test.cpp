@@ -29,9 +29,9 @@ std::vector<Page> samplePages() {
     c->hidden = false;
     return c;
   };
-  add(6, {0, 0, 120, 20}, {})->color = 0xFF0000;                      // blue frame
+  add(6, {0, 0, 120, 20}, {})->color = 0xFF0000;  // blue frame
   add(2, {5, 5, 110, 10}, QStringLiteral("Quarterly sales"))->font.size = 16;
-  add(5, {0, 25, 120, 0}, {})->color = 0x0000FF;                       // red line
+  add(5, {0, 25, 120, 0}, {})->color = 0x0000FF;  // red line
   add(13, {0, 30, 120, 30}, QStringLiteral("Options"))->boxed = true;
   add(12, {5, 40, 60, 6}, QStringLiteral("Shipped"))->text = QStringLiteral("Shipped");
   r.attach(r.band(detail)->controls.back(), [] { return FieldValue::fromNumber(1); });
@@ -77,8 +77,9 @@ TEST(Render, UnwritablePdfIsReportedAsAFailure) {
   QString error;
   EXPECT_FALSE(writePdf(samplePages(), QStringLiteral("/nonexistent-folder/report.pdf"), &error));
   EXPECT_FALSE(error.isEmpty());
-  EXPECT_TRUE(writePageImages(samplePages(), QStringLiteral("/nonexistent-folder"), QStringLiteral("p"), 96, &error)
-                  .isEmpty());
+  EXPECT_TRUE(
+      writePageImages(samplePages(), QStringLiteral("/nonexistent-folder"), QStringLiteral("p"), 96, &error)
+          .isEmpty());
 }
 
 TEST(Render, PrinterReceivesThePages) {

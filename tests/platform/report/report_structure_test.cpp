@@ -26,9 +26,9 @@ TEST(ReportStructure, CreationFailsWithoutChangingAnything) {
   Report r;
   const int detail = r.addBand(BandKind::Detail);
   ASSERT_NE(r.createControl(101, 2, detail), nullptr);
-  EXPECT_EQ(r.createControl(101, 2, detail), nullptr);  // number taken
-  EXPECT_EQ(r.createControl(102, 4, detail), nullptr);  // a region is not a report control
-  EXPECT_EQ(r.createControl(103, 2, 999), nullptr);     // no such band
+  EXPECT_EQ(r.createControl(101, 2, detail), nullptr);     // number taken
+  EXPECT_EQ(r.createControl(102, 4, detail), nullptr);     // a region is not a report control
+  EXPECT_EQ(r.createControl(103, 2, 999), nullptr);        // no such band
   EXPECT_EQ(r.createControl(detail, 2, detail), nullptr);  // bands and controls share numbers
   EXPECT_EQ(r.band(detail)->controls.size(), 1u);
   EXPECT_NE(r.addBand(BandKind::Header), 0);
@@ -61,7 +61,8 @@ TEST(ReportStructure, PropertiesReachTheReportBandsAndControls) {
 TEST(ReportStructure, AttachedVariablesAreReadWhenAsked) {
   Report r;
   const int detail = r.addBand(BandKind::Detail);
-  for (int n = 101; n <= 104; ++n) r.createControl(n, 1, detail);
+  for (int n = 101; n <= 104; ++n)
+    r.createControl(n, 1, detail);
   char name[8] = {'A', 'c', 'm', 'e', ' ', ' ', ' ', ' '};
   std::int32_t count = 7;
   double price = 2.5;

@@ -1,8 +1,8 @@
 // Shared helpers of the report engine tests: the GUI application fonts need, and a small report.
 #pragma once
 
-#include <QGuiApplication>
 #include <QDate>
+#include <QGuiApplication>
 
 #include "platform/report/report.h"
 
@@ -18,8 +18,12 @@ inline void ensureApplication() {
 }
 
 // A date as the pictures read it: days since 28 December 1800.
-inline int clarionDate(int y, int m, int d) { return static_cast<int>(QDate(1800, 12, 28).daysTo(QDate(y, m, d))); }
+inline int clarionDate(int y, int m, int d) {
+  return static_cast<int>(QDate(1800, 12, 28).daysTo(QDate(y, m, d)));
+}
 // A time as the pictures read it: hundredths of a second since midnight, plus 1.
-inline int clarionTime(int h, int m, int s) { return (h * 3600 + m * 60 + s) * 100 + 1; }
+inline int clarionTime(int h, int m, int s) {
+  return (h * 3600 + m * 60 + s) * 100 + 1;
+}
 
 }  // namespace report_test
