@@ -156,6 +156,31 @@ void PlainQPainterToPdf(benchmark::State& state) {
   }
 }
 
+// Building a report of 500 controls in 10 bands through the engine's calls, as a host library does.
+void Build500Controls(benchmark::State& state) {
+  for (auto _ : state) {
+    Report r;
+    r.setProperty(0, Property::Thous, 1);
+    r.setProperty(0, Property::FontName, QStringLiteral("Arial"));
+    int next = 100;
+    for (int b = 0; b < 10; ++b) {
+      const int band = r.addBand(b == 0 ? BandKind::Header : BandKind::Detail);
+      r.setProperty(band, Property::Width, 7500);
+      for (int c = 0; c < 50; ++c) {
+        const int number = ++next;
+        r.createControl(number, c % 2 ? 1 : 2, band);
+        r.setProperty(number, Property::Text, QStringLiteral("@N-12.2"));
+        r.setProperty(number, Property::FontStyle, 700);
+        r.setProperty(number, Property::Xpos, c * 100);
+        r.setProperty(number, Property::Ypos, 0);
+        r.setProperty(number, Property::Hide, 0);
+      }
+    }
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+BENCHMARK(Build500Controls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PlainQPainterToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(EngineToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -110,7 +110,7 @@ QString formatDate(QStringView picture, const FieldValue& value) {
 QString formatTime(QStringView picture, const FieldValue& value) {
   const DateTimePicture p = parse(picture);
   const double v = value.toNumber();
-  if (v <= 0) return {};  // 0 is "no time"
+  if (!(v > 0) || v > 1e12) return {};  // 0 is "no time"; a value beyond any time shows nothing
   const long long hundredths = static_cast<long long>(v) - 1;
   const int h = static_cast<int>(hundredths / 360000 % 24), m = static_cast<int>(hundredths / 6000 % 60),
             sec = static_cast<int>(hundredths / 100 % 60);

@@ -47,11 +47,12 @@ QString formatPattern(QStringView picture, const FieldValue& value) {
   const Pattern p = splitPattern(picture, u'P');
   const double v = value.toNumber();
   if (p.blankWhenZero && v == 0) return {};
-  QString digits = QString::number(std::llround(std::fabs(v)));
+  const bool representable = std::isfinite(v) && std::fabs(v) < 1e18;
+  QString digits = representable ? QString::number(std::llround(std::fabs(v))) : QString();
   qsizetype places = 0;
   for (QChar c : p.body)
     if (c == u'#' || c == u'<') ++places;
-  const bool overflow = digits.size() > places;
+  const bool overflow = !representable || digits.size() > places;
   digits = digits.rightJustified(places, u'0');
   QString out;
   qsizetype next = 0;
@@ -114,6 +115,7 @@ QString formatScientific(QStringView picture, const FieldValue& value) {
   }
   const double v = value.toNumber();
   if (blankWhenZero && v == 0) return {};
+  if (!std::isfinite(v)) return QString(size, u'#');
   if (places > 15) places = 15;
   QString text = QString::number(v, 'e', places);  // "1.235e+06"
   const qsizetype e = text.indexOf(u'e');

@@ -109,6 +109,7 @@ QString groupDigits(const QString& digits, QChar group) {
 QString formatNumeric(QStringView picture, const FieldValue& value) {
   const NumericPicture p = parse(picture);
   const double v = value.toNumber();
+  if (!std::isfinite(v)) return QString(p.size, u'#');
   const QString fixed = QString::number(std::fabs(v), 'f', p.places);  // rounds to the places shown
   const qsizetype dot = fixed.indexOf(u'.');
   const QString whole = dot < 0 ? fixed : fixed.left(dot);

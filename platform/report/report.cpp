@@ -313,28 +313,21 @@ bool Report::setProperty(int target, Property p, const QString& value) {
   return ok && setProperty(target, p, v);
 }
 
+// The paper's two sides in the report's unit, in the order the paper gives them.
+std::pair<double, double> Report::paperSides() const {
+  if (paperWidth > 0 && paperHeight > 0) return {paperWidth, paperHeight};
+  const PaperSize p = paperSize(paper).value_or(*paperSize(9));
+  return {fromThous(toThous(p.width, p.unit), unit), fromThous(toThous(p.height, p.unit), unit)};
+}
+
 double Report::pageWidth() const {
-  double w = 0, h = 0;
-  if (paperWidth > 0 && paperHeight > 0) {
-    w = paperWidth, h = paperHeight;
-  } else {
-    const PaperSize p = paperSize(paper).value_or(*paperSize(9));
-    w = fromThous(toThous(p.width, p.unit), unit);
-    h = fromThous(toThous(p.height, p.unit), unit);
-  }
-  return landscape ? std::max(w, h) : std::min(w, h);
+  const auto [a, b] = paperSides();
+  return landscape ? std::max(a, b) : std::min(a, b);
 }
 
 double Report::pageHeight() const {
-  double w = 0, h = 0;
-  if (paperWidth > 0 && paperHeight > 0) {
-    w = paperWidth, h = paperHeight;
-  } else {
-    const PaperSize p = paperSize(paper).value_or(*paperSize(9));
-    w = fromThous(toThous(p.width, p.unit), unit);
-    h = fromThous(toThous(p.height, p.unit), unit);
-  }
-  return landscape ? std::min(w, h) : std::max(w, h);
+  const auto [a, b] = paperSides();
+  return landscape ? std::min(a, b) : std::max(a, b);
 }
 
 Area Report::detailArea() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -156,6 +157,7 @@ class Report {
   FontSpec effectiveFont() const;
 
  private:
+  std::pair<double, double> paperSides() const;
   int nextFreeNumber() const;
   bool numberTaken(int number) const;
   Binding* bindingOf(int control);

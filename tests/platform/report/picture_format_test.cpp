@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "report_test_support.h"
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"@T5", num(kMorning), "113045"}, Case{"@T6", num(kMorning), "11:30:45AM"},
                     Case{"@T3", num(kAfternoon), " 2:05PM"}, Case{"@T03", num(kAfternoon), "02:05PM"},
                     Case{"@T04.", num(kMorning), "11.30.45"}, Case{"@T1", num(0), ""},
-                    Case{"@T1", num(1), " 0:00"}, Case{"@T9", num(kMorning), ""}),
+                    Case{"@T1", num(1), " 0:00"}, Case{"@T9", num(kMorning), ""},
+                    Case{"@T1", num(1e300), ""}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"@P(###) ###-####P", num(5551234567.0), "(555) 123-4567"},
                     Case{"@P###-##-####P", num(123456789), "123-45-6789"},
                     Case{"@P<#/##P", num(105), " 1/05"},  // '<' shows a blank for a leading zero
-                    Case{"@P###PB", num(0), ""}, Case{"@P##P", num(123), "##"},  // too many digits
+                    Case{"@P###PB", num(0), ""}, Case{"@P##P", num(123), "##"},
+                    Case{"@P##P", num(1e300), "##"},  // too many digits
                     Case{"@K###-@@K", txt("123AB"), "123-AB"}, Case{"@K^^^-__K", txt("abcDE"), "ABC-de"},
                     Case{"@E12.3", num(1234.56), "  1.235e+003"}, Case{"@E12.2B", num(0), ""},
                     Case{"@E5.3", num(1234.56), "#####"}),
