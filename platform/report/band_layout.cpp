@@ -39,7 +39,8 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
   block.width = band.at.width >= 0 ? band.at.width : defaultWidth;
   block.withPrior = band.withPrior;
   block.pageAfter = band.pageAfter;
-  const FontSpec reportFont = report_.effectiveFont();
+  reportFont_ = report_.effectiveFont();
+  const FontSpec& reportFont = reportFont_;
   std::vector<Placed> placed;
   placed.reserve(band.controls.size());
   for (int number : band.controls) {
@@ -119,12 +120,11 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
 
 void BandLayout::addItems(const Placed& p, Block& block) {
   const Control& c = *p.control;
-  const FontSpec reportFont = report_.effectiveFont();
   DrawItem item;
   item.control = c.number;
   item.rect = p.rect;
   item.font = p.font;
-  item.color = resolveFontColor(c.font, reportFont);
+  item.color = resolveFontColor(c.font, reportFont_);
   item.align = c.justify == Justify::Center ? 1 : c.justify == Justify::Right ? 2 : 0;
   switch (c.kind) {
     case ControlKind::BoundString:

@@ -46,6 +46,7 @@ class BandLayout {
 
   const Report& report_;
   TextMeasurer& measurer_;
+  FontSpec reportFont_;  // the report's font with defaults, taken when a band is laid out
 };
 
 }  // namespace report

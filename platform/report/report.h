@@ -1,6 +1,10 @@
 // The REPORT structure: page set-up, bands and controls, built at run time (or declared), and the
 // host variables attached to its controls. Positions and sizes are in the report's unit.
 // Part of platform/report; plain data and checks, no layout or painting here.
+//
+// Everything is reached by number (bands and controls share one numbering) with plain values, so a
+// C host can hold a Report* as an opaque handle: create controls by number and kind, set properties
+// by Property and a number or text, attach variables by pointer and length or by a callback.
 #pragma once
 
 #include <memory>
@@ -68,7 +72,11 @@ struct Control {
 struct Band {
   int number = 0;
   BandKind kind = BandKind::Detail;
-  Area at;  // Xpos, Ypos (page position for form, header, footer, absolute details), Width, Height
+  // Form, header, footer and absolute details: Xpos, Ypos on the page (negative: form at the page's
+  // corner, header at the detail area's top, footer at its bottom). Details in the flow: Xpos from the
+  // detail area's left edge, Ypos unused. Width negative: the detail area's (the form: the page's).
+  // Height negative: down to the lowest visible control.
+  Area at;
   bool absolute = false;  // a detail printed at its own page position, outside the flow
   bool pageBefore = false;
   bool pageAfter = false;
