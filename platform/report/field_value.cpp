@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace report {
 
@@ -62,7 +61,7 @@ FieldValue Binding::read(int control) const {
       return FieldValue::fromNumber(v);
     }
     case Type::Callback: {
-      char buffer[1024];
+      char buffer[4096];
       std::size_t n = textCallback(context, control, buffer, sizeof buffer);
       if (n > sizeof buffer) n = sizeof buffer;  // a callback that claims more than it may write
       return FieldValue::fromText(QString::fromLatin1(buffer, static_cast<qsizetype>(n)));

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"@N9.2B", num(0), ""},      // blank when zero
         Case{"@N9.2B", num(0.001), ""},  // zero as shown
         Case{"@N9.2", num(0), "     0.00"},
+        Case{"@N-9.2", num(-0.001), "     0.00"},  // rounds to zero: no minus
+        Case{"@N~kroner~3", num(5), "###"},        // the prefix leaves no room for digits
         Case{"@N9.2", num(0.005), "     0.01"},    // rounded to the places shown
         Case{"@N5", num(123456), "#####"},         // too wide for its picture
         Case{"@N-7.2", txt(" -12.5"), " -12.50"},  // a text holding a number

@@ -1,4 +1,4 @@
-// Shared helpers of the report engine tests: the GUI application fonts need, and a small report.
+// Shared helpers of the report engine tests: the GUI application fonts need, dates and times.
 #pragma once
 
 #include <QDate>
