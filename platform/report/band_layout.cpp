@@ -70,7 +70,9 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
           nh = line;
           break;
         case ControlKind::Image: {
-          const QSize size = QImageReader(p.text).size();  // pixels at 96 dpi
+          auto known = imageSizes_.find(p.text);
+          if (known == imageSizes_.end()) known = imageSizes_.insert(p.text, QImageReader(p.text).size());
+          const QSize size = *known;  // pixels, taken at 96 dpi
           if (size.isValid()) {
             nw = fromThous(size.width() * 1000.0 / 96, report_.unit);
             nh = fromThous(size.height() * 1000.0 / 96, report_.unit);

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include <QHash>
+#include <QSize>
+
 #include "platform/report/display_list.h"
 #include "platform/report/font_resolver.h"
 #include "platform/report/report.h"
@@ -46,7 +49,9 @@ class BandLayout {
 
   const Report& report_;
   TextMeasurer& measurer_;
-  FontSpec reportFont_;  // the report's font with defaults, taken when a band is laid out
+  FontSpec reportFont_;
+  QHash<QString, QSize> imageSizes_;  // image files' sizes, read once per job  // the report's font with
+                                      // defaults, taken when a band is laid out
 };
 
 }  // namespace report
