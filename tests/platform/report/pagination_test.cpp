@@ -87,6 +87,23 @@ TEST_F(Pagination, BandThatDoesNotFitStartsANewPageWithHeaderAndFooter) {
   EXPECT_NEAR(pages[0].width, 8500, 1e-9);
 }
 
+TEST_F(Pagination, FormIsDrawnFirstOnEveryPage) {
+  const int form = r.addBand(BandKind::Form);
+  Control* frame = r.createControl(0, 6, form);
+  frame->at = {250, 250, 8000, 10500};
+  frame->color = 0;
+  frame->hidden = false;
+  ReportJob job(r);
+  printRows(job, 9);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  for (const Page& page : pages) {
+    ASSERT_FALSE(page.items.empty());
+    EXPECT_EQ(page.items.front().control, frame->number);  // under everything else
+    EXPECT_EQ(page.items.front().rect, QRectF(250, 250, 8000, 10500));
+  }
+}
+
 TEST_F(Pagination, PageBeforeAndPageAfterBreakAroundTheirBand) {
   const int before = addDetail(500);
   addString(before, 0, QStringLiteral("Before"));
