@@ -1,0 +1,200 @@
+// Band layout: control rectangles with natural sizes, resizable texts growing their band, and the
+// drawing items of each visible control.
+// Part of platform/report; no pagination or painting here.
+#include "platform/report/band_layout.h"
+
+#include <QImageReader>
+#include <algorithm>
+
+#include "platform/report/picture_format.h"
+
+namespace report {
+
+QString BandLayout::valueText(const Control& c) const {
+  switch (c.kind) {
+    case ControlKind::BoundString:
+      return formatPicture(c.text, c.binding.read(c.number));
+    case ControlKind::Text:
+      return c.binding.type == Binding::Type::None ? c.text : c.binding.read(c.number).toText();
+    case ControlKind::Image:
+      return c.text.trimmed().isEmpty() ? c.binding.read(c.number).toText() : c.text.trimmed();
+    default:
+      return c.text;
+  }
+}
+
+void BandLayout::setText(DrawItem& item, const QString& text) {
+  item.text = text;
+  const double w = measurer_.width(item.font, text);
+  double x = item.rect.left();
+  if (item.align == 1) x += (item.rect.width() - w) / 2;
+  if (item.align == 2) x += item.rect.width() - w;
+  item.clip = w > item.rect.width() + 1e-6;
+  if (item.clip) x = item.rect.left();
+  item.origin = QPointF(x, item.rect.top() + measurer_.ascent(item.font));
+}
+
+Block BandLayout::layout(const Band& band, double defaultWidth) {
+  Block block;
+  block.width = band.at.width >= 0 ? band.at.width : defaultWidth;
+  block.withPrior = band.withPrior;
+  block.pageAfter = band.pageAfter;
+  reportFont_ = report_.effectiveFont();
+  const FontSpec& reportFont = reportFont_;
+  std::vector<Placed> placed;
+  placed.reserve(band.controls.size());
+  for (int number : band.controls) {
+    const Control* c = report_.control(number);
+    if (!c || c->hidden) continue;
+    Placed p{c, {}, resolveFont(c->font, reportFont), {}};
+    p.text = c->pageNo ? QString() : valueText(*c);
+    const double x = std::max(0.0, c->at.x), y = std::max(0.0, c->at.y);
+    double w = c->at.width, h = c->at.height;
+    const double line = measurer_.lineHeight(p.font);
+    if (w < 0 || h < 0) {
+      double nw = 0, nh = 0;
+      switch (c->kind) {
+        case ControlKind::BoundString:
+        case ControlKind::String:
+          nw =
+              measurer_.width(p.font, c->pageNo ? formatPicture(c->text, FieldValue::fromNumber(1)) : p.text);
+          nh = line;
+          break;
+        case ControlKind::Check:
+          nw = line + measurer_.width(p.font, u' ' + p.text);
+          nh = line;
+          break;
+        case ControlKind::Group:
+        case ControlKind::Text:
+          nw = std::max(0.0, block.width - x);
+          nh = line;
+          break;
+        case ControlKind::Image: {
+          auto known = imageSizes_.find(p.text);
+          if (known == imageSizes_.end()) known = imageSizes_.insert(p.text, QImageReader(p.text).size());
+          const QSize size = *known;  // pixels, taken at 96 dpi
+          if (size.isValid()) {
+            nw = fromThous(size.width() * 1000.0 / 96, report_.unit);
+            nh = fromThous(size.height() * 1000.0 / 96, report_.unit);
+          }
+          break;
+        }
+        case ControlKind::Line:
+        case ControlKind::Box:
+          break;
+      }
+      if (w < 0) w = nw;
+      if (h < 0) h = nh;
+    }
+    p.rect = QRectF(x, y, w, h);
+    placed.push_back(std::move(p));
+  }
+
+  // A resizable text grows to its text; what lies below it moves down, and the band grows with it.
+  double growth = 0;
+  std::vector<std::size_t> order(placed.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return placed[a].rect.top() < placed[b].rect.top(); });
+  for (std::size_t i : order) {
+    Placed& p = placed[i];
+    if (p.control->kind != ControlKind::Text || !p.control->resize) continue;
+    const double needed = measurer_.wrappedHeight(p.font, p.text, p.rect.width());
+    const double delta = needed - p.rect.height();
+    if (delta <= 0) continue;
+    const double bottom = p.rect.bottom();
+    for (Placed& other : placed)
+      if (&other != &p && other.rect.top() >= bottom - 1e-9) other.rect.translate(0, delta);
+    p.rect.setHeight(needed);
+    growth += delta;
+  }
+
+  double bottom = 0;
+  for (const Placed& p : placed)
+    bottom = std::max(bottom, std::max(p.rect.bottom(), p.rect.top()));
+  block.height = band.at.height >= 0 ? std::max(band.at.height + growth, 0.0) : bottom;
+  block.items.reserve(placed.size() + 2);
+  for (const Placed& p : placed)
+    addItems(p, block);
+  return block;
+}
+
+void BandLayout::addItems(const Placed& p, Block& block) {
+  const Control& c = *p.control;
+  DrawItem item;
+  item.control = c.number;
+  item.rect = p.rect;
+  item.font = p.font;
+  item.color = resolveFontColor(c.font, reportFont_);
+  item.align = c.justify == Justify::Center ? 1 : c.justify == Justify::Right ? 2 : 0;
+  switch (c.kind) {
+    case ControlKind::BoundString:
+    case ControlKind::String:
+      item.kind = ItemKind::Text;
+      if (!c.transparent) item.fill = c.color;
+      if (c.pageNo) {
+        block.pageNumbers.push_back({block.items.size(), c.text});
+        block.items.push_back(item);  // text and origin are set when the page is known
+        return;
+      }
+      setText(item, p.text);
+      break;
+    case ControlKind::Text:
+      item.kind = ItemKind::Text;
+      item.wrap = true;
+      if (!c.transparent) item.fill = c.color;
+      item.text = p.text;
+      break;
+    case ControlKind::Image:
+      item.kind = ItemKind::Image;
+      item.imageFile = p.text;
+      break;
+    case ControlKind::Line:
+      item.kind = ItemKind::Line;
+      item.color = c.color >= 0 ? c.color : 0;
+      break;
+    case ControlKind::Box:
+      item.kind = ItemKind::Box;
+      item.color = c.color;
+      item.fill = c.fill;
+      item.round = c.round;
+      break;
+    case ControlKind::Check: {
+      const double side = std::min(p.rect.height(), measurer_.lineHeight(p.font)) * 0.8;
+      DrawItem box = item;
+      box.kind = ItemKind::Check;
+      box.rect = QRectF(p.rect.left(), p.rect.top() + (measurer_.lineHeight(p.font) - side) / 2, side, side);
+      box.checked = c.binding.read(c.number).isTrue();
+      block.items.push_back(box);
+      item.kind = ItemKind::Text;
+      item.rect.setLeft(std::min(p.rect.right(), p.rect.left() + side * 1.5));
+      setText(item, p.text);
+      break;
+    }
+    case ControlKind::Group: {
+      const double half = measurer_.lineHeight(p.font) / 2;
+      if (c.boxed) {
+        DrawItem frame = item;
+        frame.kind = ItemKind::Box;
+        frame.color = c.color >= 0 ? c.color : 0;
+        frame.rect = p.rect.adjusted(0, std::min(half, p.rect.height()), 0, 0);
+        block.items.push_back(frame);
+      }
+      if (p.text.isEmpty()) return;
+      item.kind = ItemKind::Text;
+      item.fill = c.boxed ? 0xFFFFFF : -1;  // the caption breaks the frame
+      const double indent = fromThous(100, report_.unit);
+      const double w = measurer_.width(p.font, p.text);
+      item.rect =
+          QRectF(p.rect.left() + indent, p.rect.top(),
+                 std::min(w, std::max(0.0, p.rect.width() - 2 * indent)), measurer_.lineHeight(p.font));
+      item.align = 0;
+      setText(item, p.text);
+      break;
+    }
+  }
+  block.items.push_back(std::move(item));
+}
+
+}  // namespace report

@@ -1,0 +1,57 @@
+// Fonts of a report: resolving a control's font against the report's, turning it into a QFont,
+// measuring texts in report units, and the substitutions that map Windows faces to installed ones.
+// Part of platform/report; needs a QGuiApplication; no painting here.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include "platform/report/display_list.h"
+#include "platform/report/report.h"
+
+namespace report {
+
+// Maps "Arial", "MS Sans Serif", "Courier New", "Times New Roman" ... to the Liberation faces, so
+// that text sizes are the same on every machine. Called by the engine before it lays out or paints.
+void installFontSubstitutions();
+
+// A control's font: its own parts where set, else the report's (with the engine's defaults).
+ItemFont resolveFont(const FontSpec& own, const FontSpec& reportFont);
+int resolveFontColor(const FontSpec& own, const FontSpec& reportFont);
+
+// The QFont of an item font; point sizes are honoured on whatever device it is used with.
+QFont toQFont(const ItemFont& font);
+
+// Text measurement in a report unit, with one font metrics object kept per font.
+class TextMeasurer {
+ public:
+  explicit TextMeasurer(Unit unit);
+  double width(const ItemFont& font, const QString& text);
+  double ascent(const ItemFont& font);
+  double lineHeight(const ItemFont& font);
+  // Height of text word-wrapped in a given width.
+  double wrappedHeight(const ItemFont& font, const QString& text, double width);
+
+ private:
+  // A font's metrics and the advances of its first 256 characters (-1 until measured).
+  struct Measures {
+    Measures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+    QFontMetricsF metrics;
+    std::array<double, 256> advances;
+  };
+  Measures& measures(const ItemFont& font);
+  const QFontMetricsF& metrics(const ItemFont& font);
+
+  Unit unit_;
+  QImage device_;  // a 1000 dpi reference, so measurements come out in thousandths of an inch
+  ItemFont lastFont_;
+  Measures* last_ = nullptr;
+  std::unordered_map<QString, std::unique_ptr<Measures>> cache_;
+};
+
+}  // namespace report

@@ -1,0 +1,39 @@
+// Paints one laid-out page with a QPainter on any device (page image, PDF, printer).
+// Part of platform/report; reads display lists only, never the report or host variables.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/report/display_list.h"
+
+namespace report {
+
+class PagePainter {
+ public:
+  // dotsPerInch: the device's resolution; the page's origin is the device's origin.
+  PagePainter(QPainter& painter, double dotsPerInch);
+  void paint(const Page& page);
+
+ private:
+  QPointF map(QPointF p) const { return {p.x() * scale_, p.y() * scale_}; }
+  QRectF map(const QRectF& r) const {
+    return {r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_};
+  }
+  void useFont(const ItemFont& font);
+  void paintText(const DrawItem& item);
+  void paintImage(const DrawItem& item);
+
+  QPainter& painter_;
+  double dpi_;
+  double scale_ = 1;  // page unit to device pixels
+  Unit unit_ = Unit::Thous;
+  ItemFont current_;
+  bool hasFont_ = false;
+  QHash<QString, QFont> fonts_;
+  QHash<QString, QImage> images_;
+};
+
+}  // namespace report

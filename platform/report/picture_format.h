@@ -1,0 +1,23 @@
+// Display pictures: turns a control's value into the text a report shows, by its picture
+// ("@S20", "@N-12`2", "@D6.", "@T4", "@P(###)###-####P", "@K###-@@K", "@E12.3").
+// Part of platform/report; the one formatter of the system (the designer's sample texts agree with it).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "platform/report/field_value.h"
+
+namespace report {
+
+// Formats value by picture. A blank picture, or one that is not "@" and a known type letter,
+// shows the value as plain text. A number too wide for its picture shows as "#" characters.
+QString formatPicture(QStringView picture, const FieldValue& value);
+
+// Clarion-style dates and times as the pictures read them: a date is days since 28 December 1800
+// (4 is 1 January 1801), a time hundredths of a second since midnight plus 1 (0 means no time).
+QString formatDate(QStringView picture, const FieldValue& value);
+QString formatTime(QStringView picture, const FieldValue& value);
+QString formatNumeric(QStringView picture, const FieldValue& value);
+
+}  // namespace report

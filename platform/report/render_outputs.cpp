@@ -1,0 +1,100 @@
+// Page images, PDF and printer output of laid-out pages.
+// Part of platform/report; no layout here.
+#include "platform/report/render_outputs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <cmath>
+
+#include "platform/report/page_painter.h"
+
+namespace report {
+
+namespace {
+
+QPageLayout layoutOf(const Page& page) {
+  const double w = fromThous(toThous(page.width, page.unit), Unit::MM);
+  const double h = fromThous(toThous(page.height, page.unit), Unit::MM);
+  const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+                       QPageSize::ExactMatch);
+  return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+QImage renderPageImage(const Page& page, double dotsPerInch) {
+  const double perUnit = dotsPerInch / 1000.0 * thousPerUnit(page.unit);
+  QImage image(std::max(1, static_cast<int>(std::lround(page.width * perUnit))),
+               std::max(1, static_cast<int>(std::lround(page.height * perUnit))), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  PagePainter(painter, dotsPerInch).paint(page);
+  return image;
+}
+
+QStringList writePageImages(const std::vector<Page>& pages, const QString& folder, const QString& prefix,
+                            double dotsPerInch, QString* error) {
+  QStringList names;
+  const QDir dir(folder);
+  for (const Page& page : pages) {
+    const QString name = dir.filePath(prefix + QString::number(page.number) + QStringLiteral(".png"));
+    if (!renderPageImage(page, dotsPerInch).save(name, "PNG")) {
+      if (error)
+        *error = QStringLiteral("Cannot write the page image %1").arg(QDir::toNativeSeparators(name));
+      return {};
+    }
+    names << name;
+  }
+  return names;
+}
+
+bool writePdf(const std::vector<Page>& pages, const QString& fileName, QString* error, const QString& title) {
+  QPdfWriter writer(fileName);
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("Tolmerin"));
+  writer.setResolution(1200);
+  if (!pages.empty()) writer.setPageLayout(layoutOf(pages.front()));
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    if (error)
+      *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(fileName));
+    return false;
+  }
+  PagePainter pagePainter(painter, writer.resolution());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) {
+      writer.setPageLayout(layoutOf(pages[i]));
+      writer.newPage();
+    }
+    pagePainter.paint(pages[i]);
+  }
+  return painter.end();
+}
+
+bool printPages(const std::vector<Page>& pages, QPrinter& printer) {
+  printer.setFullPage(true);
+  if (!pages.empty()) printer.setPageLayout(layoutOf(pages.front()));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  PagePainter pagePainter(painter, printer.resolution());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) {
+      printer.setPageLayout(layoutOf(pages[i]));
+      printer.newPage();
+    }
+    pagePainter.paint(pages[i]);
+  }
+  return painter.end();
+}
+
+}  // namespace report

@@ -1,0 +1,71 @@
+// Printing a report: PRINT of detail bands, page breaks, bands kept together, ENDPAGE, and the
+// finished pages as display lists.
+// Part of platform/report; lays pages out only; painting is the painters' (render_outputs.h).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/report/band_layout.h"
+#include "platform/report/display_list.h"
+#include "platform/report/font_resolver.h"
+#include "platform/report/report.h"
+
+namespace report {
+
+// One run of a report. The form and the page header are laid out when a page starts, the page
+// footer when it ends, each detail band when it is printed (with its variables' values at that time).
+// The report must outlive the job and not change its bands while the job runs.
+class ReportJob {
+ public:
+  explicit ReportJob(const Report& report);
+
+  // PRINT(band): prints a detail band. Returns false (and prints nothing) for a band that is not a
+  // detail band of the report.
+  bool print(int band);
+  // ENDPAGE: ends the current page (its footer is printed); the next band starts a new page.
+  void endPage();
+  // Ends the last page and hands over every page. The job is then empty.
+  std::vector<Page> finish();
+
+  // Pages ended so far.
+  const std::vector<Page>& pages() const { return pages_; }
+  // The number of the page being filled (or of the next one when none is open).
+  int pageNumber() const;
+
+ private:
+  struct OpenPage {
+    int number = 0;
+    std::vector<DrawItem> fixed;  // form, header and absolute detail items, in page coordinates
+    std::vector<std::pair<double, Block>> placed;  // flow blocks and their page top
+    std::vector<std::pair<std::size_t, QString>> fixedPageNumbers;
+    double top = 0, bottom = 0;  // the flow's limits
+    double cursor = 0;
+  };
+
+  void openPage();
+  void closePage();
+  bool hasDetail() const { return open_ && !open_->placed.empty(); }
+  bool fits(double height) const;
+  void flushPending();
+  void placeGroup(std::vector<Block> group);
+  void place(Block block);
+  void breakPage(int withPrior);
+  void put(Block block);
+  // Lays a form, header, footer or absolute band out at a page position; returns its height.
+  double placeFixed(const Band& band, double x, double y, double defaultWidth);
+  static void append(const Block& block, double x, double y, std::vector<DrawItem>& into,
+                     std::vector<std::pair<std::size_t, QString>>& pageNumbers);
+
+  const Report& report_;
+  TextMeasurer measurer_;
+  BandLayout layout_;
+  Area area_;
+  std::optional<OpenPage> open_;
+  std::vector<Block> pending_;  // bands waiting for the bands they must stay with
+  int hold_ = 0;                // bands still to come before the pending ones may be placed
+  int lastNumber_ = 0;
+  std::vector<Page> pages_;
+};
+
+}  // namespace report

@@ -1,0 +1,27 @@
+// Units of a report: thousandths of an inch or millimetres, and conversions between them.
+// Part of platform/report; plain arithmetic, no Qt painting here.
+#pragma once
+
+namespace report {
+
+enum class Unit {
+  Thous,  // thousandths of an inch
+  MM,     // millimetres
+};
+
+// Thousandths of an inch in one unit of u.
+constexpr double thousPerUnit(Unit u) {
+  return u == Unit::MM ? 1000.0 / 25.4 : 1.0;
+}
+constexpr double toThous(double v, Unit u) {
+  return v * thousPerUnit(u);
+}
+constexpr double fromThous(double v, Unit u) {
+  return v / thousPerUnit(u);
+}
+// Points (1/72 inch) to the report's unit, for font heights.
+constexpr double pointsToUnit(double points, Unit u) {
+  return fromThous(points * 1000.0 / 72.0, u);
+}
+
+}  // namespace report

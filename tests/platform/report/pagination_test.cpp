@@ -1,0 +1,266 @@
+// Pagination read from the display lists: page breaks, header and footer, kept-together bands,
+// growing texts, page numbers.
+#include "platform/report/report_job.h"
+
+#include <gtest/gtest.h>
+
+#include "report_test_support.h"
+
+namespace {
+
+using namespace report;
+
+// A letter page in thousandths of an inch; the detail area runs from 1000 to 10000, its header
+// and footer take 500 each, so details flow from 1500 to 9500: eight 1000-high details per page.
+class Pagination : public testing::Test {
+ protected:
+  void SetUp() override {
+    report_test::ensureApplication();
+    r.paper = 1;
+    r.area = {1000, 1000, 6500, 9000};
+    header = r.addBand(BandKind::Header);
+    r.band(header)->at.height = 500;
+    addString(header, 0, QStringLiteral("Header"));
+    footer = r.addBand(BandKind::Footer);
+    r.band(footer)->at.height = 500;
+    addString(footer, 0, QStringLiteral("@N3"), 1)->pageNo = true;
+    detail = addDetail(1000);
+    r.attachLong(addString(detail, 0, QStringLiteral("@N5"), 1)->number, &rowNumber);
+  }
+
+  int addDetail(double height) {
+    const int band = r.addBand(BandKind::Detail);
+    r.band(band)->at.height = height;
+    return band;
+  }
+
+  Control* addString(int band, double y, const QString& text, int kind = 2) {
+    Control* c = r.createControl(0, kind, band);
+    c->text = text;
+    c->at = {0, y, 3000, 200};
+    c->hidden = false;
+    return c;
+  }
+
+  // Prints the detail count times, numbering the rows from 1.
+  void printRows(ReportJob& job, int count) {
+    for (int i = 0; i < count; ++i) {
+      ++rowNumber;
+      job.print(detail);
+    }
+  }
+
+  // The texts of a page's items that come from one band's first control, top to bottom.
+  static std::vector<std::pair<QString, double>> textsOf(const Page& page, int control) {
+    std::vector<std::pair<QString, double>> out;
+    for (const DrawItem& item : page.items)
+      if (item.control == control) out.emplace_back(item.text.trimmed(), item.rect.top());
+    return out;
+  }
+
+  int firstControl(int band) const { return r.band(band)->controls.front(); }
+
+  Report r;
+  int header = 0, footer = 0, detail = 0;
+  std::int32_t rowNumber = 0;
+};
+
+TEST_F(Pagination, BandThatDoesNotFitStartsANewPageWithHeaderAndFooter) {
+  ReportJob job(r);
+  printRows(job, 10);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  const auto first = textsOf(pages[0], firstControl(detail));
+  ASSERT_EQ(first.size(), 8u);
+  EXPECT_EQ(first.front(), std::make_pair(QStringLiteral("1"), 1500.0));  // below the header
+  EXPECT_EQ(first.back(), std::make_pair(QStringLiteral("8"), 8500.0));   // ends at the footer's top
+  const auto second = textsOf(pages[1], firstControl(detail));
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second.front(), std::make_pair(QStringLiteral("9"), 1500.0));
+  for (const Page& page : pages) {
+    EXPECT_EQ(textsOf(page, firstControl(header)),
+              (std::vector<std::pair<QString, double>>{{"Header", 1000}}));
+    EXPECT_EQ(textsOf(page, firstControl(footer)),
+              (std::vector<std::pair<QString, double>>{{QString::number(page.number), 9500}}));
+  }
+  EXPECT_EQ(pages[1].number, 2);
+  EXPECT_NEAR(pages[0].width, 8500, 1e-9);
+}
+
+TEST_F(Pagination, FormIsDrawnFirstOnEveryPage) {
+  const int form = r.addBand(BandKind::Form);
+  Control* frame = r.createControl(0, 6, form);
+  frame->at = {250, 250, 8000, 10500};
+  frame->color = 0;
+  frame->hidden = false;
+  ReportJob job(r);
+  printRows(job, 9);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  for (const Page& page : pages) {
+    ASSERT_FALSE(page.items.empty());
+    EXPECT_EQ(page.items.front().control, frame->number);  // under everything else
+    EXPECT_EQ(page.items.front().rect, QRectF(250, 250, 8000, 10500));
+  }
+}
+
+TEST_F(Pagination, PageBeforeAndPageAfterBreakAroundTheirBand) {
+  const int before = addDetail(500);
+  addString(before, 0, QStringLiteral("Before"));
+  r.band(before)->pageBefore = true;
+  const int after = addDetail(500);
+  addString(after, 0, QStringLiteral("After"));
+  r.band(after)->pageAfter = true;
+  ReportJob job(r);
+  job.print(before);  // first on the report: no empty page before it
+  printRows(job, 2);
+  job.print(before);
+  printRows(job, 1);
+  job.print(after);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textsOf(pages[0], firstControl(detail)).size(), 2u);
+  EXPECT_EQ(textsOf(pages[1], firstControl(before)),
+            (std::vector<std::pair<QString, double>>{{"Before", 1500}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(after)),
+            (std::vector<std::pair<QString, double>>{{"After", 3000}}));
+  EXPECT_EQ(textsOf(pages[2], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"4", 1500}}));
+}
+
+TEST_F(Pagination, WithNextKeepsTwoBandsTogether) {
+  const int group = addDetail(600);
+  addString(group, 0, QStringLiteral("Group"));
+  r.band(group)->withNext = 1;
+  ReportJob job(r);
+  printRows(job, 7);  // 1000 left: the group header alone would fit, with its first row it does not
+  job.print(group);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(textsOf(pages[0], firstControl(detail)).size(), 7u);
+  EXPECT_TRUE(textsOf(pages[0], firstControl(group)).empty());
+  EXPECT_EQ(textsOf(pages[1], firstControl(group)),
+            (std::vector<std::pair<QString, double>>{{"Group", 1500}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"8", 2100}}));
+}
+
+TEST_F(Pagination, WithPriorTakesThePriorBandAlongToTheNewPage) {
+  const int total = addDetail(1500);
+  addString(total, 0, QStringLiteral("Total"));
+  r.band(total)->withPrior = 1;
+  ReportJob job(r);
+  printRows(job, 7);
+  job.print(total);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(textsOf(pages[0], firstControl(detail)).size(), 6u);
+  EXPECT_EQ(textsOf(pages[1], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"7", 1500}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(total)),
+            (std::vector<std::pair<QString, double>>{{"Total", 2500}}));
+}
+
+TEST_F(Pagination, ResizableTextGrowsItsBandAndMovesWhatLiesBelow) {
+  const int notes = addDetail(-1);
+  Control* text = r.createControl(0, 17, notes);
+  text->at = {0, 0, 1500, 200};
+  text->resize = true;
+  text->hidden = false;
+  QString words;
+  for (int i = 0; i < 40; ++i)
+    words += QStringLiteral("word ");
+  r.attach(text->number, [&] { return FieldValue::fromText(words); });
+  Control* below = addString(notes, 200, QStringLiteral("Below"));
+  ReportJob job(r);
+  job.print(notes);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 1u);
+  double textBottom = 0, belowTop = 0, rowTop = 0;
+  for (const DrawItem& item : pages[0].items) {
+    if (item.control == text->number) {
+      EXPECT_TRUE(item.wrap);
+      textBottom = item.rect.bottom();
+    }
+    if (item.control == below->number) belowTop = item.rect.top();
+    if (item.control == firstControl(detail)) rowTop = item.rect.top();
+  }
+  EXPECT_GT(textBottom, 1500 + 600);  // forty words need several lines at 1.5 inches
+  EXPECT_NEAR(belowTop, textBottom, 1e-6);
+  EXPECT_NEAR(rowTop, belowTop + 200, 1e-6);  // the next band starts below the grown one
+}
+
+TEST_F(Pagination, EndPageEndsThePageButNeverMakesAnEmptyOne) {
+  ReportJob job(r);
+  printRows(job, 2);
+  job.endPage();
+  job.endPage();
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(textsOf(pages[1], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"3", 1500}}));
+}
+
+TEST_F(Pagination, BandTallerThanAPageIsPrintedOnItsOwnPage) {
+  const int tall = addDetail(20000);
+  addString(tall, 0, QStringLiteral("Tall"));
+  ReportJob job(r);
+  printRows(job, 1);
+  job.print(tall);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textsOf(pages[1], firstControl(tall)).size(), 1u);
+}
+
+TEST_F(Pagination, AbsoluteBandPrintsAtItsPlaceOutsideTheFlow) {
+  const int stamp = addDetail(300);
+  addString(stamp, 0, QStringLiteral("Stamp"));
+  r.band(stamp)->absolute = true;
+  r.band(stamp)->at.x = 5000;
+  r.band(stamp)->at.y = 200;
+  ReportJob job(r);
+  printRows(job, 1);
+  job.print(stamp);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(textsOf(pages[0], firstControl(stamp)),
+            (std::vector<std::pair<QString, double>>{{"Stamp", 200}}));
+  EXPECT_EQ(textsOf(pages[0], firstControl(detail)).back(), std::make_pair(QStringLiteral("2"), 2500.0));
+}
+
+TEST_F(Pagination, HiddenControlsAndOtherBandsAreNotPrinted) {
+  Control* hidden = addString(detail, 500, QStringLiteral("Hidden"));
+  hidden->hidden = true;
+  ReportJob job(r);
+  EXPECT_FALSE(job.print(header));  // only detail bands are printed by PRINT
+  EXPECT_FALSE(job.print(12345));
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(textsOf(pages[0], hidden->number).empty());
+}
+
+TEST_F(Pagination, NaturalSizesAndFontsComeFromTheTextAndTheReport) {
+  r.font = {QStringLiteral("Arial"), 0, 700, 0xFF0000};
+  Control* c = addString(detail, 300, QStringLiteral("Natural"));
+  c->at.width = -1;
+  c->at.height = -1;
+  c->font.size = 12;
+  ReportJob job(r);
+  printRows(job, 1);
+  const Page page = job.finish().front();
+  const auto it = std::find_if(page.items.begin(), page.items.end(),
+                               [&](const DrawItem& i) { return i.control == c->number; });
+  ASSERT_NE(it, page.items.end());
+  EXPECT_EQ(it->font.size, 12);
+  EXPECT_EQ(it->font.style, 700);  // inherited from the report
+  EXPECT_EQ(it->color, 0xFF0000);  // blue, inherited
+  EXPECT_GT(it->rect.width(), 500);
+  EXPECT_LT(it->rect.width(), 1500);
+  EXPECT_GT(it->rect.height(), 12 * 1000 / 72.0);  // at least the point size
+  EXPECT_FALSE(it->clip);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Display pictures: a table of values, pictures and the texts they show.
+#include "platform/report/picture_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "report_test_support.h"
+
+namespace {
+
+using report::FieldValue;
+using report_test::clarionDate;
+using report_test::clarionTime;
+
+struct Case {
+  const char* picture;
+  FieldValue value;
+  const char* expected;
+};
+
+FieldValue num(double v) {
+  return FieldValue::fromNumber(v);
+}
+FieldValue txt(const char* v) {
+  return FieldValue::fromText(QString::fromLatin1(v));
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.picture;
+}
+
+// Row number and the picture's letters and digits: unique and readable test names.
+std::string rowName(const testing::TestParamInfo<Case>& info) {
+  std::string name = "Row" + std::to_string(info.index) + "_";
+  for (const char* p = info.param.picture; *p; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  return name;
+}
+
+class PictureFormat : public testing::TestWithParam<Case> {};
+
+TEST_P(PictureFormat, ShowsTheExpectedText) {
+  const Case& c = GetParam();
+  EXPECT_EQ(report::formatPicture(QString::fromLatin1(c.picture), c.value).toStdString(), c.expected)
+      << "picture " << c.picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, PictureFormat,
+                         testing::Values(Case{"@S5", txt("Hello world"), "Hello"},
+                                         Case{"@s20", txt("short   "),
+                                              "short"},  // trailing blanks are not shown
+                                         Case{"@S10", num(42), "42"},
+                                         Case{"", txt("plain"), "plain"},  // no picture: the text as it is
+                                         Case{"@Z9", txt("odd"), "odd"}),
+                         rowName);  // unknown type: the same
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PictureFormat,
+    testing::Values(
+        Case{"@N9", num(1234567), "1,234,567"},       // exactly the size
+        Case{"@N9", num(1234), "    1,234"},          // blanks fill the size on the left
+        Case{"@N-10.2", num(-1234.5), " -1,234.50"},  // the sign stays next to the digits
+        Case{"@N-10.2", num(1234.5), "  1,234.50"},   // a positive number shows a blank for the sign
+        Case{"@N10.2-", num(-5), "     5.00-"},       // trailing sign
+        Case{"@N(10.2)", num(-5), "    (5.00)"},      // parentheses for negative numbers
+        Case{"@N9", num(-5), "       -5"},  // no sign in the picture: a negative number keeps its minus
+        Case{"@N010.2", num(42.5), "0000042.50"},      // zero fill, no grouping
+        Case{"@N_9", num(1234), "     1234"},          // blank fill, no grouping
+        Case{"@N*9", num(1234), "****1,234"},          // asterisk fill
+        Case{"@N12`2", num(1234.5), "    1.234,50"},   // grave accent: decimal comma, grouping period
+        Case{"@N12,2", num(1234.5), "    1.234,50"},   // a comma reads the same
+        Case{"@N12.`2", num(1234.5), "    1.234,50"},  // period grouping given explicitly
+        Case{"@N12_.2", num(1234.5), "    1 234.50"},  // space grouping
+        Case{"@N12-.2", num(1234.5), "    1-234.50"},  // hyphen grouping
+        Case{"@N10v2", num(12.34), "      1234"},      // implied decimal point
+        Case{"@N~kr ~10.2", num(12.5), "  kr 12.50"},  // the prefix counts in the size
+        Case{"@N10.2~ EUR~", num(12.5), " 12.50 EUR"}, Case{"@N$9.2", num(3), "    $3.00"},
+        Case{"@N~kr", num(7), "kr7"},    // unclosed "~": the rest of the picture is the prefix
+        Case{"@N9.2B", num(0), ""},      // blank when zero
+        Case{"@N9.2B", num(0.001), ""},  // zero as shown
+        Case{"@N9.2", num(0), "     0.00"},
+        Case{"@N-9.2", num(-0.001), "     0.00"},  // rounds to zero: no minus
+        Case{"@N~kroner~3", num(5), "###"},        // the prefix leaves no room for digits
+        Case{"@N9.2", num(0.005), "     0.01"},    // rounded to the places shown
+        Case{"@N5", num(123456), "#####"},         // too wide for its picture
+        Case{"@N-7.2", txt(" -12.5"), " -12.50"},  // a text holding a number
+        Case{"@N20.2", num(1234567890.12), "    1,234,567,890.12"}),
+    rowName);
+
+const int kDate = clarionDate(1959, 10, 31);
+const int kEarly = clarionDate(1959, 1, 5);
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, PictureFormat,
+    testing::Values(Case{"@D1", num(kDate), "10/31/59"}, Case{"@D2", num(kDate), "10/31/1959"},
+                    Case{"@D3", num(kDate), "Oct 31, 1959"}, Case{"@D4", num(kDate), "October 31, 1959"},
+                    Case{"@D5", num(kDate), "31/10/59"}, Case{"@D6.", num(kDate), "31.10.1959"},
+                    Case{"@D7", num(kDate), "31 Oct 59"}, Case{"@D8", num(kDate), "31 Oct 1959"},
+                    Case{"@D9", num(kDate), "59/10/31"}, Case{"@D10-", num(kDate), "1959-10-31"},
+                    Case{"@D11", num(kDate), "591031"}, Case{"@D12", num(kDate), "19591031"},
+                    Case{"@D13", num(kDate), "10/59"}, Case{"@D14", num(kDate), "10/1959"},
+                    Case{"@D15", num(kDate), "59/10"}, Case{"@D16", num(kDate), "1959/10"},
+                    Case{"@D2", num(kEarly), " 1/05/1959"},   // no leading zero: a blank in its place
+                    Case{"@D02", num(kEarly), "01/05/1959"},  // leading zero
+                    Case{"@D6_", num(kDate), "31 10 1959"},   // underscore: blank separator
+                    Case{"@D6`", num(kDate), "31,10,1959"},   // grave accent: comma separator
+                    Case{"@D2B", num(0), ""},
+                    Case{"@D2", num(0), ""},  // day 0 is before the first date shown
+                    Case{"@D2", num(4), " 1/01/1801"}, Case{"@D99", num(kDate), ""}),
+    rowName);
+
+const int kMorning = clarionTime(11, 30, 45);
+const int kAfternoon = clarionTime(14, 5, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, PictureFormat,
+    testing::Values(Case{"@T1", num(kMorning), "11:30"}, Case{"@T2", num(kMorning), "1130"},
+                    Case{"@T3", num(kMorning), "11:30AM"}, Case{"@T4", num(kMorning), "11:30:45"},
+                    Case{"@T5", num(kMorning), "113045"}, Case{"@T6", num(kMorning), "11:30:45AM"},
+                    Case{"@T3", num(kAfternoon), " 2:05PM"}, Case{"@T03", num(kAfternoon), "02:05PM"},
+                    Case{"@T04.", num(kMorning), "11.30.45"}, Case{"@T1", num(0), ""},
+                    Case{"@T1", num(1), " 0:00"}, Case{"@T9", num(kMorning), ""},
+                    Case{"@T1", num(1e300), ""}),
+    rowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PictureFormat,
+    testing::Values(Case{"@P(###) ###-####P", num(5551234567.0), "(555) 123-4567"},
+                    Case{"@P###-##-####P", num(123456789), "123-45-6789"},
+                    Case{"@P<#/##P", num(105), " 1/05"},  // '<' shows a blank for a leading zero
+                    Case{"@P###PB", num(0), ""}, Case{"@P##P", num(123), "##"},
+                    Case{"@P##P", num(1e300), "##"},  // too many digits
+                    Case{"@K###-@@K", txt("123AB"), "123-AB"}, Case{"@K^^^-__K", txt("abcDE"), "ABC-de"},
+                    Case{"@E12.3", num(1234.56), "  1.235e+003"}, Case{"@E12.2B", num(0), ""},
+                    Case{"@E5.3", num(1234.56), "#####"}),
+    rowName);
+
+}  // namespace
