@@ -1,5 +1,6 @@
 // The tag queues: marks a window keeps on designs, fields on a report type and fields before it acts
-// on them. Part of frame; in memory only, one set per logical thread, no table is read or written.
+// on them, and the routines that tag the current record. Part of frame; one set per logical thread,
+// read from the record buffers only: no table is read or written.
 #pragma once
 
 #include <compare>
@@ -34,3 +35,19 @@ extern ui::PerThread<frame::SortedQueue<R_O_Entry>> R_O;
 extern ui::PerThread<frame::SortedQueue<R_F_Entry>> R_F;
 
 }  // namespace TAG
+
+// Each routine works on the running thread's record buffer of the table named.
+// R_Design: R_D:DESIGNNUMBER in TAG::R_D.
+void ToggleDesignTag();  // tagged: remove the tag; else add it in key order
+bool IsDesignTagged();
+void FreeDesignTags();
+// R_FonT: (R_O:TYPENUMBER, R_O:FIELDNUMBER) in TAG::R_O.
+void ToggleFieldOnTypeTag();
+bool IsFieldOnTypeTagged();
+void FreeFieldOnTypeTags();
+std::int32_t CountFieldOnTypeTags();
+// R_Fields: R_F:FIELDNUMBER in TAG::R_F.
+void ToggleFieldTag();
+bool IsFieldTagged();
+void FreeFieldTags();
+std::int32_t CountFieldTags();
