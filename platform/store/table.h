@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -145,6 +146,8 @@ class TypedTable : public Table {
  public:
   TypedTable(Session& session, const TableDeclaration& declaration, const NameVariable* name)
       : Table(session, declaration, name, &record_) {
+    if (sizeof(Record) != declaration.recordSize)
+      throw std::logic_error("record type does not match " + declaration.label);
     clear();
   }
   Record& record() { return record_; }
