@@ -60,6 +60,7 @@ class Table {
   // CREATE: an empty table (an existing one is emptied), creating the file when missing.
   // NoCreateAttribute when restricted (declaration.h); the instance stays closed.
   bool create();
+  // CLOSE: also flushes stream mode and releases held records; leaves the error state alone.
   void close();
   bool isOpen() const;
 

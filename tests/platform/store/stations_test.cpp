@@ -197,6 +197,29 @@ TEST_F(TwoFileTest, LogoutCommitsOrRollsBackBothFilesTogether) {
   EXPECT_FALSE(session_.commit());  // nothing to commit
 }
 
+// The first file a session opens carries its connection; closing it must let go of that file
+// while the other file stays usable, so that the first can be removed and made anew.
+TEST_F(TwoFileTest, ClosingTheFirstFileLetsGoOfItWhileTheOtherStaysOpen) {
+  PeopleTable main(session_, personDeclaration(), &name_);
+  PeopleTable layout(session_, personDeclaration(), &layoutName_);
+  makeTable(main);
+  makeTable(layout);
+  addPerson(layout, 1, "a");
+  ASSERT_TRUE(layout.set(P_NUMBERKEY));
+  main.close();
+  EXPECT_TRUE(main.remove());
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  addPerson(layout, 2, "b");
+  EXPECT_EQ(walk(layout), "1,2");
+  makeTable(main);
+  EXPECT_EQ(main.records(), 0);
+  ASSERT_TRUE(session_.logout(2, {&main, &layout}));
+  addPerson(main, 1, "x");
+  addPerson(layout, 3, "c");
+  ASSERT_TRUE(session_.commit());
+  EXPECT_EQ(layout.records(), 3);
+}
+
 TEST_F(TwoFileTest, LogoutWaitsForAnotherStationsLockThenFailsChangingNothing) {
   PeopleTable main(session_, personDeclaration(), &name_);
   PeopleTable layout(session_, personDeclaration(), &layoutName_);
