@@ -97,6 +97,13 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPointF local, Qt::MouseButto
   QCoreApplication::sendEvent(widget, &event);
 }
 
+// The offscreen platform cannot raise windows and says so each time; that says nothing to a test.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("does not support raise()")) return;
+  if (previousHandler) previousHandler(type, context, text);
+}
+
 }  // namespace
 
 TestRuntime::TestRuntime() {
@@ -106,6 +113,7 @@ TestRuntime::TestRuntime() {
     static char name[] = "tolmerin-test";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives for the test process
+    previousHandler = qInstallMessageHandler(quietHandler);
   }
   if (Runtime::instance().script()) throw std::logic_error("test: one TestRuntime at a time");
   Runtime::instance().setTestMode(true);
@@ -194,9 +202,15 @@ bool TestRuntime::isDialogPending() const {
 void TestRuntime::pressKey(int thread, int control, int keyCode) {
   WindowHost* host = hostOf(thread);
   QWidget* widget = widgetOf(host, control);
-  QKeyEvent press(QEvent::KeyPress, qtKeyOf(keyCode), modifiersOf(keyCode));
+  // Letters, digits and the space type themselves, as a keyboard's would.
+  int plain = keyCode & 0xFF;
+  QString text;
+  if (!(keyCode & (Key::Ctrl | Key::Alt)) &&
+      ((plain >= 'A' && plain <= 'Z') || (plain >= '0' && plain <= '9') || plain == Key::Space))
+    text = (keyCode & Key::Shift) ? QString(QChar(plain)) : QString(QChar(plain)).toLower();
+  QKeyEvent press(QEvent::KeyPress, qtKeyOf(keyCode), modifiersOf(keyCode), text);
   QCoreApplication::sendEvent(widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, qtKeyOf(keyCode), modifiersOf(keyCode));
+  QKeyEvent release(QEvent::KeyRelease, qtKeyOf(keyCode), modifiersOf(keyCode), text);
   QCoreApplication::sendEvent(widget, &release);
   runUntilIdle();
 }
@@ -259,3 +273,10 @@ bool TestRuntime::screenshot(int thread, const std::string& path) const {
 }
 
 }  // namespace ui::test
+
+#ifdef TOLMERIN_SANITIZE
+// Fontconfig keeps a cache for the process's life that the leak checker reports at exit.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+#endif

@@ -288,9 +288,16 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 
 // --- InputFilter ----------------------------------------------------------------------------
 
-void InputFilter::noteMouse(QPointF global) {
-  QPointF local = host_->client()->mapFromGlobal(global);
-  host_->noteMouse(host_->unitsX(local.x()), host_->unitsY(local.y()));
+QPointF InputFilter::clientPoint(QWidget* widget, QPointF local) const {
+  // Within the window, offsets keep the fractions of a pixel that global positions round away.
+  QWidget* client = host_->client();
+  if (widget == client || client->isAncestorOf(widget)) return widget->mapTo(client, local);
+  return client->mapFromGlobal(widget->mapToGlobal(local));
+}
+
+void InputFilter::noteMouse(QWidget* widget, QPointF local) {
+  QPointF point = clientPoint(widget, local);
+  host_->noteMouse(host_->unitsX(point.x()), host_->unitsY(point.y()));
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -311,7 +318,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave: {
       int control = host_->controlAt(widget);
       if (control > 0 && host_->property(control, Prop::Imm, 0).number()) {
-        noteMouse(QCursor::pos());
+        noteMouse(widget, widget->mapFromGlobal(QCursor::pos()));
         host_->enqueue(
             host_->inputEvent(event->type() == QEvent::Enter ? Event::MouseIn : Event::MouseOut, control));
       }
@@ -325,7 +332,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
 bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick) {
   int control = host_->controlAt(widget);
   if (control < 0) return false;
-  noteMouse(event->globalPosition());
+  noteMouse(widget, event->position());
   int code = mouseCodeOf(event->button(), doubleClick, event->modifiers());
   bool draggable = event->button() == Qt::LeftButton && !doubleClick && control > 0 &&
                    !host_->property(control, Prop::DragID, 0).isEmpty();
@@ -333,12 +340,12 @@ bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleCli
     EventRecord record = host_->inputEvent(Event::PreAlert, control, code);
     // Consumed, the press does what it would have done unalerted: a drag may begin, a button runs.
     QPointer<QWidget> target(widget);
-    QPointF global = event->globalPosition();
-    record.ownAction = [this, target, control, draggable, global] {
+    QPointF atClient = clientPoint(widget, event->position());
+    record.ownAction = [this, target, control, draggable, atClient] {
       if (!target) return;
       if (draggable && (QApplication::mouseButtons() & Qt::LeftButton || host_->activeDrag() == nullptr)) {
         pressedControl_ = control;
-        pressGlobal_ = global;
+        pressClient_ = atClient;
       }
       if (auto* button = qobject_cast<QAbstractButton*>(target.data())) button->click();
     };
@@ -347,15 +354,16 @@ bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleCli
   }
   if (draggable) {
     pressedControl_ = control;
-    pressGlobal_ = event->globalPosition();
+    pressClient_ = clientPoint(widget, event->position());
   }
   return dynamic_cast<CanvasWidget*>(widget) != nullptr;
 }
 
 bool InputFilter::mouseMove(QWidget* widget, QMouseEvent* event) {
-  noteMouse(event->globalPosition());
+  noteMouse(widget, event->position());
   if (pressedControl_ > 0 && (event->buttons() & Qt::LeftButton)) {
-    if ((event->globalPosition() - pressGlobal_).manhattanLength() >= 2) beginDrag(pressedControl_);
+    if ((clientPoint(widget, event->position()) - pressClient_).manhattanLength() >= 2)
+      beginDrag(pressedControl_);
   }
   int control = host_->activeDrag() ? host_->activeDrag()->sourceControl : host_->controlAt(widget);
   if (control > 0 && host_->property(control, Prop::Imm, 0).number()) {
@@ -375,7 +383,7 @@ void InputFilter::beginDrag(int control) {
     session->ids.push_back(id.trimmed().toStdString());
   host_->activeDrag() = session;
   // The drag starts where the button went down.
-  QPointF local = host_->client()->mapFromGlobal(pressGlobal_);
+  QPointF local = pressClient_;
   EventRecord record = host_->inputEvent(Event::Dragging, control);
   record.mouseX = host_->unitsX(local.x());
   record.mouseY = host_->unitsY(local.y());
@@ -384,10 +392,10 @@ void InputFilter::beginDrag(int control) {
 }
 
 bool InputFilter::mouseRelease(QWidget* widget, QMouseEvent* event) {
-  noteMouse(event->globalPosition());
+  noteMouse(widget, event->position());
   pressedControl_ = -1;
   if (host_->activeDrag() && event->button() == Qt::LeftButton) {
-    finishDrag(event->globalPosition());
+    finishDrag(clientPoint(widget, event->position()), event->globalPosition());
     return false;
   }
   int control = host_->controlAt(widget);
@@ -396,7 +404,7 @@ bool InputFilter::mouseRelease(QWidget* widget, QMouseEvent* event) {
   return false;
 }
 
-void InputFilter::finishDrag(QPointF global) {
+void InputFilter::finishDrag(QPointF atClient, QPointF global) {
   std::shared_ptr<DragSession> session = std::move(host_->activeDrag());
   host_->activeDrag() = nullptr;
   // The source always learns that its drag ended (Drag), with the mouse where it was released.
@@ -410,7 +418,9 @@ void InputFilter::finishDrag(QPointF global) {
     WindowHost* target = *it;
     QWidget* outer = target->widget()->outer();
     if (!outer->isVisible() || !outer->frameGeometry().contains(global.toPoint())) continue;
-    QPointF local = target->client()->mapFromGlobal(global);
+    // The source's client position moved by the whole-pixel offset between the two windows.
+    QPoint offset = target->client()->mapFromGlobal(host_->client()->mapToGlobal(QPoint(0, 0)));
+    QPointF local = atClient + QPointF(offset);
     target->noteMouse(target->unitsX(local.x()), target->unitsY(local.y()));
     auto [control, id] = target->dropTargetAt(global, session->ids);
     if (!id.empty()) {

@@ -71,13 +71,14 @@ class InputFilter : public QObject {
   bool mouseRelease(QWidget* widget, QMouseEvent* event);
   bool keyPress(QWidget* widget, QKeyEvent* event);
   void beginDrag(int control);
-  void finishDrag(QPointF global);
-  void noteMouse(QPointF global);
+  void finishDrag(QPointF atClient, QPointF global);
+  QPointF clientPoint(QWidget* widget, QPointF local) const;
+  void noteMouse(QWidget* widget, QPointF local);
 
   WindowHost* host_;
   bool replaying_ = false;
   int pressedControl_ = -1;  // a left press that may start a drag; -1 none
-  QPointF pressGlobal_;
+  QPointF pressClient_;      // where that press was, in client-area pixels
 };
 
 }  // namespace ui::widgets
