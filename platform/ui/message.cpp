@@ -92,7 +92,7 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
             int defaultButton) {
   if (buttons == 0) buttons = Button::Ok;
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script())
+  if (auto* script = runtime.script(); script && !script->realDialogs)
     return scriptedMessage(*script, text, caption, icon, buttons, defaultButton);
   if (!qApp) {
     std::fprintf(stderr, "%.*s: %s\n", int(caption.size()), caption.data(), detail::lineBreaks(text).c_str());
@@ -152,7 +152,7 @@ int popup(std::string_view items) {
   Runtime& runtime = Runtime::instance();
   Scheduler& scheduler = Scheduler::instance();
   std::vector<PopupEntry> entries = parsePopupItems(items);
-  if (auto* script = runtime.script()) {
+  if (auto* script = runtime.script(); script && !script->realDialogs) {
     script->popups.push_back({scheduler.currentThread(), std::string(items), 0});
     std::size_t index = script->popups.size() - 1;
     int answer = nextScripted(script->popupAnswers, script->pendingPopups,
