@@ -189,8 +189,12 @@ void WindowHost::buildWidget() {
     windowAlerts_.insert(key);
   for (auto& [number, state] : controls_)
     applyAll(state);
-  int width = int(std::lround(pixelsX(property(0, Prop::Width, 0).number())));
-  int height = int(std::lround(pixelsY(property(0, Prop::Height, 0).number())));
+  auto declared = [&](Prop prop, int value) {
+    auto written = windowValues_.find(prop);
+    return written == windowValues_.end() ? value : int(written->second.number());
+  };
+  int width = int(std::lround(pixelsX(declared(Prop::Width, spec_.width))));
+  int height = int(std::lround(pixelsY(declared(Prop::Height, spec_.height))));
   widget_->resize(std::max(width, 60), std::max(height, 1) + extraHeight);
   if (spec_.x >= 0 && spec_.y >= 0) {
     widget_->move(int(std::lround(pixelsX(spec_.x))), int(std::lround(pixelsY(spec_.y))));

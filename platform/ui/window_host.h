@@ -105,6 +105,8 @@ class WindowHost {
 
   Value property(int control, Prop prop, int index) const;
   void setProperty(int control, Prop prop, const Value& value, int index);
+  // The user moved or sized the window: reading these answers the real place or size again.
+  void forgetWritten(Prop first, Prop second);
 
   void create(int number, ControlKind kind, int parent);
   void destroy(int number);

@@ -125,6 +125,16 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
       if (other != prop) found->values[other] = Value(0);
   }
   applyAll(*found);
+  if (prop == Prop::Hide) {
+    // Controls in a group show and hide with it.
+    for (auto& [number, inner] : controls_)
+      if (inner.parent == control) applyAll(inner);
+  }
+}
+
+void WindowHost::forgetWritten(Prop first, Prop second) {
+  windowValues_.erase(first);
+  windowValues_.erase(second);
 }
 
 void WindowHost::applyWindowProperty(Prop prop, int index) {
