@@ -4,6 +4,7 @@
 
 #include "design_fixture.h"
 #include "frame/tables_in_use.h"
+#include "frame/use_counts.h"
 #include "platform/ui/message.h"
 
 namespace {
@@ -30,8 +31,8 @@ TEST_F(OpenFileCheckedTest, ATableMissingFromAnExistingFileIsCreatedSilentlyInTh
 }
 
 TEST_F(OpenFileCheckedTest, TheStandaloneProgramCreatesTheStandardDesignTableSilently) {
-  setProgramKind(ProgramKind::Standalone);
   createEmpty(R_Design);
+  setProgramKind(ProgramKind::Standalone);
   TablesInUse tables{R_StdDes};
   EXPECT_TRUE(R_StdDes->isOpen());
   EXPECT_TRUE(rt_.messages().empty());
@@ -49,8 +50,8 @@ TEST_F(OpenFileCheckedTest, ATableTheBuildMayNotCreateEndsWithWarning4) {
       {"create 1: the refused creation is reported", frame::CreateMissing::Always,
        "No Create Attribute (54)"},
   };
-  setProgramKind(ProgramKind::Standalone);
   createEmpty(R_StdDes);
+  setProgramKind(ProgramKind::Standalone);
   for (const MissingCase& c : cases) {
     SCOPED_TRACE(c.why);
     const std::size_t before = rt_.messages().size();
