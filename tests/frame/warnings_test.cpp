@@ -112,10 +112,9 @@ TEST_F(WarningsTest, TheSavedErrorIsShownOnceAfterARollbackThenTheCurrentErrorAg
       rt_.messages()[0].text,
       "An error (Creates Duplicate Key (40)) was experienced when attempting to delete a record from the "
       "file R_Types.");
-  EXPECT_EQ(
-      rt_.messages()[1].text,
-      "An error (Record Not Found (35)) was experienced when attempting to delete a record from the "
-      "file R_Types.");
+  EXPECT_EQ(rt_.messages()[1].text,
+            "An error (Record Not Found (35)) was experienced when attempting to delete a record from the "
+            "file R_Types.");
 }
 
 }  // namespace
