@@ -1,5 +1,5 @@
-// The programs' start-up and shutdown sequence. Part of frame; starts Qt's application object and
-// the logical-thread scheduler, opens no window itself.
+// The programs' start-up and shutdown sequence. Part of frame; makes Qt's application object and
+// runs the frame it is given, opens no window itself.
 #include "frame/program_start.h"
 
 #include <QApplication>

@@ -2,6 +2,8 @@
 // scripted answers, the halts that end the program, and the silent key rebuild.
 #include "frame/open_file_checked.h"
 
+#include <fstream>
+
 #include "design_fixture.h"
 #include "frame/tables_in_use.h"
 #include "frame/use_counts.h"
@@ -167,6 +169,20 @@ TEST_F(OpenFileCheckedTest, ATableOfAnotherRecordLayoutEndsWithInvalidFile) {
   EXPECT_EQ(rt_.messages()[0].caption, "Invalid File");
   EXPECT_EQ(rt_.messages()[0].text, "Error: (Invalid Record Declaration (47)) accessing " +
                                         Glo_R_Types_Name.str() + ".  Press OK to end this application.");
+}
+
+TEST_F(OpenFileCheckedTest, AFileSystemErrorIsReportedWithTheSystemsTextAndCode) {
+  {
+    std::ofstream notADatabase(path("main.db"));
+    notADatabase << "a text file where the main database should be, long enough to be read as a header";
+  }
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Disk Error");
+  ASSERT_EQ(ERRORCODE(), store::FileSystemError);
+  ASSERT_FALSE(rt_.messages().empty());
+  EXPECT_EQ(rt_.messages()[0].text, "File (" + Glo_R_Types_Name.str() + ") could not be opened.  Error: " +
+                                        FILEERROR() + " (" + std::to_string(FILEERRORCODE()) + ").");
+  EXPECT_EQ(rt_.messages()[0].text.find("File System Error"), std::string::npos);
 }
 
 TEST_F(OpenFileCheckedTest, AnOpenInstanceCountsAsOpened) {
