@@ -77,6 +77,14 @@ void WindowHost::open() {
   Runtime& runtime = Runtime::instance();
   runtime.prepareApplication();
   thread_ = Scheduler::instance().currentThread();
+  // Opening again starts from the structure; after a close the last values stay readable.
+  controls_.clear();
+  zOrder_.clear();
+  windowValues_.clear();
+  statusTexts_.clear();
+  windowAlerts_.clear();
+  lastNumber_ = 0;
+  current_ = EventRecord{};
   buildWidget();
   runtime.addWindow(this);
   if (spec_.kind == WindowKind::Dialog) blocked_ = runtime.blockThread(thread_, this);

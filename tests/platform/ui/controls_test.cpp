@@ -203,6 +203,21 @@ TEST(Controls, PostedMaximizeMaximisesAndStatusZonesTakeText) {
   EXPECT_EQ(window->property(0, Prop::Maximize), 1);
 }
 
+TEST(Controls, ValuesStayReadableAfterCloseAndReopeningStartsFromTheStructure) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+  spec.controls = {{"?Name", 1, ControlKind::Entry, 4, 4, 60, 10, "declared"}};
+  ui::Window window(spec);
+  window.open();
+  window.setProperty("?Name", Prop::Text, "typed");
+  window.create(101, ControlKind::Box);
+  window.close();
+  EXPECT_EQ(window.property("?Name", Prop::Text), "typed");
+  window.open();
+  EXPECT_EQ(window.property("?Name", Prop::Text), "declared");
+  EXPECT_FALSE(window.hasControl(101));
+}
+
 TEST(Controls, OldFaceNamesResolveToTheInstalledMetricCompatibleFaces) {
   TestRuntime rt;
   struct Case {
