@@ -57,6 +57,9 @@ struct ControlSpec {
   std::vector<int> alerts;                         // key codes alerted on the control
 };
 
+// What the runtime itself does for a menu item, instead of reporting it as Accepted.
+enum class StandardAction { None, Tile, Cascade, ArrangeIcons, Cut, Copy, Paste };
+
 // A menu or a menu item; a menu has items, an item without text is a separator line.
 struct MenuSpec {
   std::string use;
@@ -64,6 +67,8 @@ struct MenuSpec {
   std::string text;  // "&File"; "&" marks the access key
   std::vector<MenuSpec> items;
   bool disabled = false;
+  int key = 0;  // a shortcut as a key code (Key::Ctrl | 'N'), shown beside the text; 0 none
+  StandardAction action = StandardAction::None;
 };
 
 struct WindowSpec {
