@@ -102,6 +102,10 @@ Value WindowHost::property(int control, Prop prop, int index) const {
 
 void WindowHost::setProperty(int control, Prop prop, const Value& value, int index) {
   if (control == 0) {
+    if (prop == Prop::Alrt) {
+      if (value.number()) windowAlerts_.insert(int(value.number()));
+      return;
+    }
     if (prop == Prop::StatusText) {
       statusTexts_[index > 0 ? index : 1] = value;
     } else {

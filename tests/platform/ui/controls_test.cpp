@@ -91,6 +91,11 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   EXPECT_EQ(window.property(101, Prop::FontColor), -1);
   EXPECT_EQ(window.property(101, Prop::Xpos), 0);
   EXPECT_EQ(window.property(999, Prop::Text), "");  // no such control
+  window.setProperty(0, Prop::Alrt, 46);
+  window.alert(0, 13);
+  window.alert(101, 9);
+  EXPECT_EQ(window.property(0, Prop::Alrt), "13,46");
+  EXPECT_EQ(window.property(101, Prop::Alrt), "9");
 }
 
 TEST(Controls, JustificationIsOneOfThree) {
