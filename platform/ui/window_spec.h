@@ -31,8 +31,9 @@ enum class ControlKind : int {
   Item = 33,
 };
 
-// Window units: dialog units (quarters of the font's average character width horizontally,
-// eighths of its height vertically), thousandths of an inch, or millimetres.
+// Window units: dialog units (quarters of the window font's character width horizontally,
+// eighths of its height vertically; 1.5 by 1.625 pixels for "MS Sans Serif" 8), thousandths of
+// an inch, or millimetres; inches are 96 pixels.
 enum class Unit { Dialog, Thous, MM };
 
 enum class WindowKind {

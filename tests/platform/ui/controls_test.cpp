@@ -119,6 +119,7 @@ TEST(Controls, UnitsConvertOnlyWhenPainting) {
   const Case cases[] = {
       {ui::Unit::Thous, 1000, 96},  // an inch
       {ui::Unit::MM, 254, 960},     // ten inches
+      {ui::Unit::Dialog, 40, 60},   // ten characters of "MS Sans Serif" 8, 6 pixels each
   };
   for (const Case& c : cases) {
     TestRuntime rt;
