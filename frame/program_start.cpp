@@ -1,0 +1,52 @@
+// The programs' start-up and shutdown sequence. Part of frame; makes Qt's application object and
+// runs the frame it is given, opens no window itself.
+#include "frame/program_start.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+#include "frame/global_data.h"
+
+namespace frame {
+namespace {
+
+std::string& helpFile() {
+  static std::string file;
+  return file;
+}
+
+}  // namespace
+
+const std::string& HelpFile() {
+  return helpFile();
+}
+
+void SetHelpFile(std::string file) {
+  helpFile() = std::move(file);
+}
+
+int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
+  QApplication application(argc, argv);
+  setProgramKind(kind);
+  InitGlobalData();
+
+  if (!versionCheck()) {
+    // Reported as a failure: a program that did not run must not look to the shell as if it had.
+    std::fprintf(stderr, "The Qt libraries found (%s) are not those this program was built for (%s).\n",
+                 qVersion(), QT_VERSION_STR);
+    return kExitRuntimeMismatch;
+  }
+
+  SetHelpFile("Tolmerin.hlp");
+  SetHelpFile(kind == ProgramKind::Standalone ? "RPTDES.HLP" : "TOLMERIN.HLP");
+
+  // The frame is a window procedure on the main stack: while it waits for its events the
+  // runtime runs the windows of every other logical thread.
+  applicationFrame();
+
+  FreeGlobalData();
+  return 0;
+}
+
+}  // namespace frame
