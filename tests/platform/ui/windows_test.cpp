@@ -125,6 +125,31 @@ TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
   EXPECT_FALSE(first->geometry().intersects(second->geometry()));
 }
 
+TEST(Windows, ToolbarButtonsAreNumberedControlsAboveTheClientArea) {
+  TestRuntime rt;
+  std::vector<int> accepted;
+  int thread = rt.start([&] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
+    spec.alerts = {ui::Key::LeftButton};
+    spec.toolbar = {
+        {"?BUTTONSAVE", 38, ui::ControlKind::Button, 2, 2, 16, 14, "", {{Prop::Tip, "Save layout"}}},
+        {"?BUTTONOPEN", 0, ui::ControlKind::Button, 20, 2, 16, 14}};
+    ui::Window window(spec);
+    window.open();
+    while (window.accept()) {
+      if (window.event() == Event::PreAlert) window.consume();  // let the press reach the button
+      if (window.event() == Event::Accepted) accepted.push_back(window.field());
+      if (window.event() == Event::PreAlert) accepted.push_back(window.mouseY() < 0 ? -1 : 1);
+    }
+  });
+  ui::Window* window = rt.window(thread);
+  EXPECT_EQ(window->control("?BUTTONOPEN"), 39);
+  EXPECT_EQ(window->property(38, Prop::Tip), "Save layout");
+  rt.click(thread, 39, 4, 4);
+  // The press lies above the client area (negative vertical position); the button then runs.
+  EXPECT_EQ(accepted, (std::vector<int>{-1, 39}));
+}
+
 TEST(Windows, TimerSendsTimerEvents) {
   TestRuntime rt;
   std::vector<int> events;
