@@ -98,6 +98,23 @@ TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   EXPECT_EQ(childEvents.back(), Event::CloseDown);
 }
 
+TEST(Windows, ChildRefusingToCloseDownStaysAsAWindowOfItsOwn) {
+  TestRuntime rt;
+  int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
+  int child = rt.start([] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Unsaved");
+    spec.mdiChild = true;
+    ui::Window window(spec);
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::CloseDown) window.consume();
+  });
+  rt.post(Event::CloseWindow, 0, frame);
+  ASSERT_TRUE(ui::isThreadRunning(child));
+  EXPECT_TRUE(outerOf(rt, child)->isVisible());
+  EXPECT_TRUE(outerOf(rt, child)->isWindow());
+}
+
 TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
   TestRuntime rt;
   std::vector<int> frameEvents;
