@@ -218,7 +218,8 @@ int ensureMetadata(sqlite3* db, const std::string& schema) {
 int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, long long& slot) {
   slot = -1;
   sqlite3_stmt* stmt = nullptr;
-  int rc = prepare(db, "SELECT slot FROM " + quoteName(schema) + "." + MetadataTable + " WHERE name=?1", &stmt);
+  int rc =
+      prepare(db, "SELECT slot FROM " + quoteName(schema) + "." + MetadataTable + " WHERE name=?1", &stmt);
   if (rc != SQLITE_OK) {
     // A file without the metadata table describes no table.
     return sqlite3_errcode(db) == SQLITE_ERROR ? SQLITE_OK : rc;
@@ -235,10 +236,10 @@ int checkTable(sqlite3* db, const std::string& schema, const std::string& table,
   result = TableCheck::Missing;
   slot = -1;
   sqlite3_stmt* stmt = nullptr;
-  int rc = prepare(
-      db,
-      "SELECT slot, layout, keys, collation FROM " + quoteName(schema) + "." + MetadataTable + " WHERE name=?1",
-      &stmt);
+  int rc = prepare(db,
+                   "SELECT slot, layout, keys, collation FROM " + quoteName(schema) + "." + MetadataTable +
+                       " WHERE name=?1",
+                   &stmt);
   if (rc != SQLITE_OK) return sqlite3_errcode(db) == SQLITE_ERROR ? SQLITE_OK : rc;
   sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(stmt);
@@ -285,7 +286,8 @@ int createTable(sqlite3* db, const std::string& schema, const std::string& table
   int rc = ensureMetadata(db, schema);
   if (rc != SQLITE_OK) return rc;
   if ((rc = tableSlot(db, schema, table, slot)) != SQLITE_OK) return rc;
-  if ((rc = exec(db, "DROP TABLE IF EXISTS " + quoteName(schema) + "." + quoteName(table))) != SQLITE_OK) return rc;
+  if ((rc = exec(db, "DROP TABLE IF EXISTS " + quoteName(schema) + "." + quoteName(table))) != SQLITE_OK)
+    return rc;
   std::string sql = "CREATE TABLE " + quoteName(schema) + "." + quoteName(table) +
                     "(_rid INTEGER PRIMARY KEY AUTOINCREMENT, _rev INTEGER NOT NULL DEFAULT 0";
   for (const FieldDeclaration& f : d.fields) {
