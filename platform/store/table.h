@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,7 @@ class Table {
   // CREATE: an empty table (an existing one is emptied), creating the file when missing.
   // NoCreateAttribute when restricted (declaration.h); the instance stays closed.
   bool create();
+  // CLOSE: also flushes stream mode and releases held records; leaves the error state alone.
   void close();
   bool isOpen() const;
 
@@ -109,7 +111,9 @@ class Table {
   bool stream();
   bool flush();
 
-  // BUILD: rebuilds every key (repairs KeysMustBeRebuilt). The table must be open with 22h.
+  // BUILD: rebuilds every key (repairs KeysMustBeRebuilt). An open instance rebuilds in place; a
+  // closed one (as after OPEN answered 46) is opened for this alone, FileLocked while anyone else
+  // has the table open. DuplicateKey when the records break a unique key (keys stay as they were).
   bool build();
   // SEND: "FULLBUILD=ON", "Recover=10" (clears lock state left by processes that no longer
   // exist; never breaks a live holder), "QUICKSCAN=on"/"off". Other options are ignored.
@@ -145,6 +149,8 @@ class TypedTable : public Table {
  public:
   TypedTable(Session& session, const TableDeclaration& declaration, const NameVariable* name)
       : Table(session, declaration, name, &record_) {
+    if (sizeof(Record) != declaration.recordSize)
+      throw std::logic_error("record type does not match " + declaration.label);
     clear();
   }
   Record& record() { return record_; }

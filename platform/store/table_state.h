@@ -30,12 +30,14 @@ struct Cursor {
   };
   Kind kind = FromStart;
   int order = -1;                    // key index, or -1 for storage order
-  std::vector<unsigned char> image;  // record bytes holding the key values
+  std::vector<unsigned char> image;  // record bytes holding the key values (other bytes unused)
   long long rid = 0;
 };
 
 // Rows read ahead in one query so that a walk costs one index search per batch, not per record.
-// They are dropped on any write by this process and whenever the position is set again.
+// They are dropped on any write by this process and whenever the position is set again; a change
+// by another process shows at the latest with the next batch (SEND "QUICKSCAN=off" reads every
+// record afresh). GET, REGET and every write always go to the file.
 struct ReadAhead {
   std::vector<unsigned char> rows;  // count records of recordSize bytes
   std::vector<long long> rids, revs;
@@ -86,7 +88,7 @@ struct TableState {
 
   long long currentRid = 0;  // 0: no current record
   long long currentRev = 0;
-  std::vector<unsigned char> currentImage;  // the current record as last read or written
+  std::vector<unsigned char> currentImage;  // key bytes of the current record as last read or written
 
   bool watchArmed = false;
   bool holdArmed = false;
