@@ -119,7 +119,7 @@ void BandClass::RefreshBandControls(std::int16_t displayMode) {
 }
 
 void BandClass::ConvertBandUnits(char unit) {
-  if (CTRL) ConvertDesignRectangle(CTRL->XPOS, CTRL->YPOS, CTRL->WIDTH, CTRL->HEIGHT, unit);
+  if (CTRL) ConvertControlUnits(*CTRL, unit);
   if (!BANDCONTROLS) return;
   for (const auto& control : *BANDCONTROLS)
     control->ConvertControlUnits(unit);

@@ -1,28 +1,21 @@
-// Conversion of design values between thousandths of an inch and millimetres.
-// Part of designer/ (model); plain arithmetic, no windows and no store.
+// Unit conversion of design positions and sizes (thousandths of an inch <-> millimetres).
+// Part of designer/ (object model helpers); exact integer arithmetic, no floating point, so the
+// rounding never depends on how 25.4 is represented. No windows, no store.
 #include "designer/design_units.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace designer {
 
-std::int32_t ConvertDesignValue(std::int32_t v, char unit) {
-  if (v <= 0) return v;
-  // 25.4 = 254 / 10, so both directions are exact in integers: v x 254 / 10000 and
-  // v x 10000 / 254, rounded half up by adding half the divisor before dividing.
-  const std::int64_t value = v;
-  const std::int64_t result = unit == 'M' ? (value * 254 + 5000) / 10000 : (value * 10000 + 127) / 254;
-  // Millimetres never grow; thousandths can pass a LONG only for values beyond any paper.
-  return result > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                           : static_cast<std::int32_t>(result);
-}
-
-void ConvertDesignRectangle(std::int32_t& x, std::int32_t& y, std::int32_t& width, std::int32_t& height,
-                            char unit) {
-  x = ConvertDesignValue(x, unit);
-  y = ConvertDesignValue(y, unit);
-  width = ConvertDesignValue(width, unit);
-  height = ConvertDesignValue(height, unit);
+std::int32_t convertToDesignUnit(std::int32_t value, char unit) {
+  if (value <= 0) return value;
+  const std::int64_t v = value;
+  // v x 25.4 / 1000 = v x 254 / 10000 and v x 1000 / 25.4 = v x 10000 / 254; adding half the
+  // divisor before the division rounds halves up.
+  const std::int64_t converted = unit == 'M' ? (v * 254 + 5000) / 10000 : (v * 10000 + 127) / 254;
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(converted, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace designer

@@ -1,18 +1,25 @@
 // Conversion of a design's positions and sizes between thousandths of an inch and millimetres.
-// Part of designer/ (model); plain arithmetic, no windows and no store.
+// Part of designer/ (object model helpers); whole-number arithmetic only, no windows, no store.
 #pragma once
 
 #include <cstdint>
 
 namespace designer {
 
-// The value v converted to the unit given ("M" millimetres, anything else thousandths of an
-// inch): v x 25.4 / 1000 or v x 1000 / 25.4, exact decimal arithmetic, rounded to a whole number
-// with halves up. Zero and negative values (-1 means "not set") are returned unchanged.
-std::int32_t ConvertDesignValue(std::int32_t v, char unit);
+// One position or size converted to the unit given: to 'M' v x 25.4 / 1000, to any other unit
+// v x 1000 / 25.4, computed exactly and rounded to a whole number, halves up (1000 thousandths
+// give 25 mm, 25 mm give 984 thousandths). Zero and negative values (-1 = not set) stay as they
+// are; a result beyond the LONG range stops at its largest value.
+std::int32_t convertToDesignUnit(std::int32_t value, char unit);
 
-// The same for a position and size in place: each of the four that is greater than 0.
-void ConvertDesignRectangle(std::int32_t& x, std::int32_t& y, std::int32_t& width, std::int32_t& height,
-                            char unit);
+// ConvertControlUnits: converts a control's XPOS, YPOS, WIDTH and HEIGHT to the unit given. Works
+// on anything with those four LONG fields (a control's screen control, a stored control record).
+template <class Box>
+void ConvertControlUnits(Box& control, char unit) {
+  control.XPOS = convertToDesignUnit(control.XPOS, unit);
+  control.YPOS = convertToDesignUnit(control.YPOS, unit);
+  control.WIDTH = convertToDesignUnit(control.WIDTH, unit);
+  control.HEIGHT = convertToDesignUnit(control.HEIGHT, unit);
+}
 
 }  // namespace designer

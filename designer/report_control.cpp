@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/design_units.h"
+#include "designer/picture_sample_text.h"
 
 namespace designer {
 
@@ -134,11 +135,11 @@ bool matches(const ScreenControlClass& ctrl, const Wanted& w) {
 }  // namespace
 
 std::string ReportControlClass::FieldSampleText() const {
-  return USERFIELDNAME.str();
+  return PictureSampleText(PICTURE.clipped(), USERFIELDNAME.clipped()).str();
 }
 
 void ReportControlClass::ConvertControlUnits(char unit) {
-  if (CTRL) ConvertDesignRectangle(CTRL->XPOS, CTRL->YPOS, CTRL->WIDTH, CTRL->HEIGHT, unit);
+  if (CTRL) designer::ConvertControlUnits(*CTRL, unit);
 }
 
 void ReportControlClass::InitReportControl() {
