@@ -22,10 +22,6 @@ std::unique_ptr<ScreenControlClass> makeBox(CanvasWindow& window, std::int32_t n
 
 }  // namespace
 
-void DesignerClass::InitDesign(CanvasWindow& window, std::int32_t reportType) {
-  InitDesign(window, ReadDetailBands(reportType));
-}
-
 void DesignerClass::InitDesign(CanvasWindow& window, const std::vector<DetailBandDefinition>& detailBands) {
   DESIGNERWINDOW = &window;
   DESIGNCHANGED = 0;

@@ -86,6 +86,25 @@ class DesignerClass {
   // The same with the report type's detail bands given (ascending detail number).
   void InitDesign(CanvasWindow& window, const std::vector<DetailBandDefinition>& detailBands);
 
+  // Brings the canvas in line with the design: window size, default font, paper, detail area,
+  // the bands of the current view (detail bands stacked in band view) and their controls, the
+  // tags' handles; fits the selection to the view. Writes only what differs.
+  void RefreshDesignWindow();
+  // Puts the selection's handles around the selected item and writes the two status zones.
+  void ShowSelectionStatus();
+  // Prepares a newly begun design: every band present, the paper selected, the canvas refreshed.
+  void ShowAllBands();
+
+  // Writes the design as design number's content records in R_Content (open on this thread):
+  // reuses the design's old records in sequence order, adds beyond them, deletes the surplus, all
+  // in one transaction. On any store failure nothing changes, a message gives the store's code
+  // and text, DESIGNCHANGED stays set and the result is false.
+  bool SaveLayout(std::int32_t designNumber);
+  // Reads design number's content records into a design fresh from InitDesign for its report
+  // type, then selects the paper and refreshes the canvas. False when the read ended on an error
+  // or read nothing (a message "Layout not read: " with the store's code says so).
+  bool LoadLayout(std::int32_t designNumber);
+
   // Resets parts of the editing state by bits: 1 cursor, 2 insert mode, 4 tags, 8 drag,
   // 16 the selection's handle regions, 32 recreates every control of every present band.
   void ClearDesignerState(std::int32_t mask);

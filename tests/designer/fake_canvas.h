@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "designer/canvas_window.h"
 
@@ -79,6 +80,7 @@ class FakeCanvas : public CanvasWindow {
   std::int32_t eventControl() const override { return field; }
   void setMouseCursor(CanvasCursor c) override { cursor = c; }
   void setStatusText(int zone, std::string_view text) override { status[zone] = std::string(text); }
+  void showMessage(std::string_view text) override { messages.emplace_back(text); }
 
   void setMouse(std::int32_t x, std::int32_t y) {
     mouseXValue = x;
@@ -99,6 +101,7 @@ class FakeCanvas : public CanvasWindow {
   std::int32_t field = 0;
   CanvasCursor cursor = CanvasCursor::Default;
   std::map<int, std::string> status;
+  std::vector<std::string> messages;
   int writes = 0;
 
  private:
