@@ -76,10 +76,10 @@ void DesignerClass::RefreshDesignWindow() {
   for (const auto& band : *BANDS) {
     ScreenControlClass& box = *band->CTRL;
     const bool stacked = band->BANDTYPE == DetailBand && !band->ABSOLUTE;
-    box.SetScreenControlPosition(stacked ? x0 : 0, stacked ? y : 0, box.XPOS, box.YPOS, box.WIDTH, box.HEIGHT,
-                                 DETAILAREA->WIDTH, defaultBandHeight(*band, millimetres));
-    if (stacked && band->PRESENT) y += box.YPOS + box.WINHEIGHT;
-
+    const std::int32_t originX = stacked ? x0 : 0, originY = stacked ? y : 0;
+    const std::int32_t defaultHeight = defaultBandHeight(*band, millimetres);
+    box.SetScreenControlPosition(originX, originY, box.XPOS, box.YPOS, box.WIDTH, box.HEIGHT,
+                                 DETAILAREA->WIDTH, defaultHeight);
     if (!band->PRESENT) {
       box.setHidden(true);
       continue;
@@ -98,6 +98,12 @@ void DesignerClass::RefreshDesignWindow() {
       displayMode = 0;
     }
     band->RefreshBandControls(displayMode);
+    // Controls created since the last refresh (after a load, an insertion) have their natural
+    // height only now: a band sized by its controls is placed again so it is right at once.
+    if (box.HEIGHT < 0 && defaultBandHeight(*band, millimetres) != defaultHeight)
+      box.SetScreenControlPosition(originX, originY, box.XPOS, box.YPOS, box.WIDTH, box.HEIGHT,
+                                   DETAILAREA->WIDTH, defaultBandHeight(*band, millimetres));
+    if (stacked) y += box.YPOS + box.WINHEIGHT;
   }
 
   for (const auto& tag : *TAGGEDCTRLS)
