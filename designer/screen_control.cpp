@@ -23,23 +23,26 @@ void ScreenControlClass::DestroyWindowControl() {
 }
 
 bool ScreenControlClass::updateProperty(CanvasProperty p, std::int32_t value) {
-  if (window_->property(CTRLNO, p) == value) return false;
+  // Number 0 is the window itself: a control not yet numbered must never reach it.
+  if (CTRLNO == 0 || window_->property(CTRLNO, p) == value) return false;
   window_->setProperty(CTRLNO, p, value);
   return true;
 }
 
 bool ScreenControlClass::updateTextProperty(CanvasProperty p, std::string_view value) {
-  if (window_->textProperty(CTRLNO, p) == value) return false;
+  if (CTRLNO == 0 || window_->textProperty(CTRLNO, p) == value) return false;
   window_->setTextProperty(CTRLNO, p, value);
   return true;
 }
 
 void ScreenControlClass::placeWithTolerance(CanvasProperty p, std::int32_t value, std::int32_t tolerance) {
+  if (CTRLNO == 0) return;
   const std::int64_t difference = std::int64_t{window_->property(CTRLNO, p)} - value;
   if (std::llabs(difference) > tolerance) window_->setProperty(CTRLNO, p, value);
 }
 
 void ScreenControlClass::readWindowRectangle() {
+  if (CTRLNO == 0) return;
   WINXPOS = property(CanvasProperty::Xpos);
   WINYPOS = property(CanvasProperty::Ypos);
   WINWIDTH = property(CanvasProperty::Width);

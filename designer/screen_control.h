@@ -61,8 +61,9 @@ class ScreenControlClass {
 
   // Property access to this control; update...() writes only when the value differs and says
   // whether it wrote.
-  std::int32_t property(CanvasProperty p) const { return window_->property(CTRLNO, p); }
-  std::string textProperty(CanvasProperty p) const { return window_->textProperty(CTRLNO, p); }
+  // A control not yet numbered reads 0 and empty text (number 0 would be the window itself).
+  std::int32_t property(CanvasProperty p) const { return CTRLNO ? window_->property(CTRLNO, p) : 0; }
+  std::string textProperty(CanvasProperty p) const { return CTRLNO ? window_->textProperty(CTRLNO, p) : ""; }
   bool updateProperty(CanvasProperty p, std::int32_t value);
   bool updateTextProperty(CanvasProperty p, std::string_view value);
   // Shows or hides the control, writing only on a change.
