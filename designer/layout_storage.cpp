@@ -6,6 +6,7 @@
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
 #include "designer/layout_record.h"
+#include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 
@@ -30,9 +31,7 @@ class LayoutWriter {
   // NextLayoutRecord and StoreLayoutRecord: one record with the encoded fields.
   bool store(const EncodedLayoutRecord& encoded) {
     if (!next()) return false;
-    R_C->RECORDTYPE.assign(std::string_view(&encoded.RECORDTYPE, 1));
-    R_C->BCTYPE = encoded.BCTYPE;
-    R_C->THEDATA = encoded.THEDATA;
+    putLayoutRecord(*R_C, encoded);
     return reusing_ ? R_Content->put() : R_Content->add();
   }
 
@@ -161,92 +160,81 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   CanvasWindow& window = *DESIGNERWINDOW;
   const char rememberedScale = PAPERSCALE;
   bool nothingRead = true;
-  int errorCode = 0;
 
-  R_Content->clear();
-  R_C->DESIGNNUMBER = designNumber;
-  if (R_Content->setFromBuffer(R_C_DESIGNNUMBERKEY)) {
-    while (true) {
-      if (!R_Content->next()) {
-        errorCode = ERRORCODE();
-        break;
+  LayoutRecordWalker walk(*R_Content, R_C_DESIGNNUMBERKEY, designNumber);
+  while (walk.next()) {
+    const LayoutRecord& record = walk.record();
+    if (const auto* header = std::get_if<LayoutHeader>(&record)) {
+      nothingRead = false;
+      PAPERSCALE = header->PAPERSCALE;
+      ORIENTATION = header->ORIENTATION;
+      PAPERCTRL->WIDTH = header->paper.WIDTH;
+      PAPERCTRL->HEIGHT = header->paper.HEIGHT;
+      DETAILAREA->XPOS = header->detailArea.XPOS;
+      DETAILAREA->YPOS = header->detailArea.YPOS;
+      DETAILAREA->WIDTH = header->detailArea.WIDTH;
+      DETAILAREA->HEIGHT = header->detailArea.HEIGHT;
+      FONTNAME = header->FONTNAME;
+      FONTSTYLE = header->FONTSTYLE;
+      FONTSIZE = header->FONTSIZE;
+      FONTCOLOR = header->FONTCOLOR;
+    } else if (const auto* stored = std::get_if<LayoutBand>(&record)) {
+      nothingRead = false;
+      BandClass* band = BANDS->at(stored->bandPosition);
+      if (!band) {
+        window.showMessage(std::string(frame::DesignerTexts.MessageBandNotFound.clipped()) + " " +
+                           std::to_string(stored->bandPosition));
+        continue;
       }
-      if (R_C->DESIGNNUMBER != designNumber) break;
-      const char recordType = R_C->RECORDTYPE.view()[0];
-      const LayoutRecord record = decodeLayoutRecord(recordType, R_C->BCTYPE, R_C->THEDATA.view());
-      if (const auto* header = std::get_if<LayoutHeader>(&record)) {
-        nothingRead = false;
-        PAPERSCALE = header->PAPERSCALE;
-        ORIENTATION = header->ORIENTATION;
-        PAPERCTRL->WIDTH = header->paper.WIDTH;
-        PAPERCTRL->HEIGHT = header->paper.HEIGHT;
-        DETAILAREA->XPOS = header->detailArea.XPOS;
-        DETAILAREA->YPOS = header->detailArea.YPOS;
-        DETAILAREA->WIDTH = header->detailArea.WIDTH;
-        DETAILAREA->HEIGHT = header->detailArea.HEIGHT;
-        FONTNAME = header->FONTNAME;
-        FONTSTYLE = header->FONTSTYLE;
-        FONTSIZE = header->FONTSIZE;
-        FONTCOLOR = header->FONTCOLOR;
-      } else if (const auto* stored = std::get_if<LayoutBand>(&record)) {
-        nothingRead = false;
-        BandClass* band = BANDS->at(stored->bandPosition);
-        if (!band) {
-          window.showMessage(std::string(frame::DesignerTexts.MessageBandNotFound.clipped()) + " " +
-                             std::to_string(stored->bandPosition));
-          continue;
-        }
-        band->PRESENT = 1;
-        band->CTRL->XPOS = stored->XPOS;
-        band->CTRL->YPOS = stored->YPOS;
-        band->CTRL->WIDTH = stored->WIDTH;
-        band->CTRL->HEIGHT = stored->HEIGHT;
-        band->BANDNAME = stored->BANDNAME;
-        band->ABSOLUTE = stored->ABSOLUTE;
-        band->PAGEBEFORE = stored->PAGEBEFORE;
-        band->PAGEAFTER = stored->PAGEAFTER;
-        band->WITHPRIOR = stored->WITHPRIOR;
-        band->WITHNEXT = stored->WITHNEXT;
-      } else if (const auto* stored = std::get_if<LayoutControl>(&record)) {
-        nothingRead = false;
-        BandClass* band = BANDS->at(stored->bandPosition);
-        if (!band) {
-          window.showMessage(std::string(frame::DesignerTexts.MessageCBNotFound.clipped()) + " " +
-                             std::to_string(stored->bandPosition));
-          continue;
-        }
-        auto control = std::make_unique<ReportControlClass>(window);
-        control->InitReportControl();
-        control->CTRL->CTRLNO = NEXTCTRL++;
-        window.destroyControl(control->CTRL->CTRLNO);
-        control->CONTROLTYPE = stored->CONTROLTYPE;
-        control->CreateControlWindow();
-        control->ApplyControlProperties();
-        control->CTRL->XPOS = stored->XPOS;
-        control->CTRL->YPOS = stored->YPOS;
-        control->CTRL->WIDTH = stored->WIDTH;
-        control->CTRL->HEIGHT = stored->HEIGHT;
-        control->USERFIELDNAME = stored->USERFIELDNAME;
-        control->FIELDNAME = stored->FIELDNAME;
-        control->JUSTIFICATION = stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D'
-                                     ? 'R'
-                                     : stored->JUSTIFICATION;
-        control->RESIZABLE = stored->RESIZABLE;
-        control->PICTURE = stored->PICTURE;
-        control->TRANSPARENT = stored->TRANSPARENT;
-        control->LINECOLOR = stored->LINECOLOR;
-        control->BOXCOLOR = stored->BOXCOLOR;
-        control->BOXROUND = stored->BOXROUND;
-        control->FONTNAME = stored->FONTNAME;
-        control->FONTSTYLE = stored->FONTSTYLE;
-        control->FONTSIZE = stored->FONTSIZE;
-        control->FONTCOLOR = stored->FONTCOLOR;
-        band->BANDCONTROLS->add(std::move(control));
+      band->PRESENT = 1;
+      band->CTRL->XPOS = stored->XPOS;
+      band->CTRL->YPOS = stored->YPOS;
+      band->CTRL->WIDTH = stored->WIDTH;
+      band->CTRL->HEIGHT = stored->HEIGHT;
+      band->BANDNAME = stored->BANDNAME;
+      band->ABSOLUTE = stored->ABSOLUTE;
+      band->PAGEBEFORE = stored->PAGEBEFORE;
+      band->PAGEAFTER = stored->PAGEAFTER;
+      band->WITHPRIOR = stored->WITHPRIOR;
+      band->WITHNEXT = stored->WITHNEXT;
+    } else if (const auto* stored = std::get_if<LayoutControl>(&record)) {
+      nothingRead = false;
+      BandClass* band = BANDS->at(stored->bandPosition);
+      if (!band) {
+        window.showMessage(std::string(frame::DesignerTexts.MessageCBNotFound.clipped()) + " " +
+                           std::to_string(stored->bandPosition));
+        continue;
       }
+      auto control = std::make_unique<ReportControlClass>(window);
+      control->InitReportControl();
+      control->CTRL->CTRLNO = NEXTCTRL++;
+      window.destroyControl(control->CTRL->CTRLNO);
+      control->CONTROLTYPE = stored->CONTROLTYPE;
+      control->CreateControlWindow();
+      control->ApplyControlProperties();
+      control->CTRL->XPOS = stored->XPOS;
+      control->CTRL->YPOS = stored->YPOS;
+      control->CTRL->WIDTH = stored->WIDTH;
+      control->CTRL->HEIGHT = stored->HEIGHT;
+      control->USERFIELDNAME = stored->USERFIELDNAME;
+      control->FIELDNAME = stored->FIELDNAME;
+      control->JUSTIFICATION = stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D'
+                                   ? 'R'
+                                   : stored->JUSTIFICATION;
+      control->RESIZABLE = stored->RESIZABLE;
+      control->PICTURE = stored->PICTURE;
+      control->TRANSPARENT = stored->TRANSPARENT;
+      control->LINECOLOR = stored->LINECOLOR;
+      control->BOXCOLOR = stored->BOXCOLOR;
+      control->BOXROUND = stored->BOXROUND;
+      control->FONTNAME = stored->FONTNAME;
+      control->FONTSTYLE = stored->FONTSTYLE;
+      control->FONTSIZE = stored->FONTSIZE;
+      control->FONTCOLOR = stored->FONTCOLOR;
+      band->BANDCONTROLS->add(std::move(control));
     }
-  } else {
-    errorCode = ERRORCODE();
   }
+  const int errorCode = walk.errorCode();
 
   // The end of the table is the normal end of a design that is stored last; any other error means
   // the design was not read completely, even when some records came.

@@ -10,29 +10,52 @@ namespace {
 
 ui::Prop runtimeProp(CanvasProperty p) {
   switch (p) {
-    case CanvasProperty::Type: return ui::Prop::Type;
-    case CanvasProperty::Text: return ui::Prop::Text;
-    case CanvasProperty::Xpos: return ui::Prop::Xpos;
-    case CanvasProperty::Ypos: return ui::Prop::Ypos;
-    case CanvasProperty::Width: return ui::Prop::Width;
-    case CanvasProperty::Height: return ui::Prop::Height;
-    case CanvasProperty::Left: return ui::Prop::Left;
-    case CanvasProperty::Center: return ui::Prop::Center;
-    case CanvasProperty::Right: return ui::Prop::Right;
-    case CanvasProperty::FontName: return ui::Prop::FontName;
-    case CanvasProperty::FontStyle: return ui::Prop::FontStyle;
-    case CanvasProperty::FontSize: return ui::Prop::FontSize;
-    case CanvasProperty::FontColor: return ui::Prop::FontColor;
-    case CanvasProperty::Color: return ui::Prop::Color;
-    case CanvasProperty::Fill: return ui::Prop::Fill;
-    case CanvasProperty::Round: return ui::Prop::Round;
-    case CanvasProperty::Boxed: return ui::Prop::Boxed;
-    case CanvasProperty::Trn: return ui::Prop::Trn;
-    case CanvasProperty::Hide: return ui::Prop::Hide;
-    case CanvasProperty::Disable: return ui::Prop::Disable;
-    case CanvasProperty::Imm: return ui::Prop::Imm;
-    case CanvasProperty::DragID: return ui::Prop::DragID;
-    case CanvasProperty::Cursor: return ui::Prop::Cursor;
+    case CanvasProperty::Type:
+      return ui::Prop::Type;
+    case CanvasProperty::Text:
+      return ui::Prop::Text;
+    case CanvasProperty::Xpos:
+      return ui::Prop::Xpos;
+    case CanvasProperty::Ypos:
+      return ui::Prop::Ypos;
+    case CanvasProperty::Width:
+      return ui::Prop::Width;
+    case CanvasProperty::Height:
+      return ui::Prop::Height;
+    case CanvasProperty::Left:
+      return ui::Prop::Left;
+    case CanvasProperty::Center:
+      return ui::Prop::Center;
+    case CanvasProperty::Right:
+      return ui::Prop::Right;
+    case CanvasProperty::FontName:
+      return ui::Prop::FontName;
+    case CanvasProperty::FontStyle:
+      return ui::Prop::FontStyle;
+    case CanvasProperty::FontSize:
+      return ui::Prop::FontSize;
+    case CanvasProperty::FontColor:
+      return ui::Prop::FontColor;
+    case CanvasProperty::Color:
+      return ui::Prop::Color;
+    case CanvasProperty::Fill:
+      return ui::Prop::Fill;
+    case CanvasProperty::Round:
+      return ui::Prop::Round;
+    case CanvasProperty::Boxed:
+      return ui::Prop::Boxed;
+    case CanvasProperty::Trn:
+      return ui::Prop::Trn;
+    case CanvasProperty::Hide:
+      return ui::Prop::Hide;
+    case CanvasProperty::Disable:
+      return ui::Prop::Disable;
+    case CanvasProperty::Imm:
+      return ui::Prop::Imm;
+    case CanvasProperty::DragID:
+      return ui::Prop::DragID;
+    case CanvasProperty::Cursor:
+      return ui::Prop::Cursor;
   }
   return ui::Prop::Text;
 }
