@@ -31,8 +31,12 @@ typename Queue::value_type scriptedDialog(detail::TestScript& script, Queue& que
   ++script.pendingDialogs;
   struct Done {
     int& pending;
-    ~Done() { --pending; }
-  } done{script.pendingDialogs};
+    std::vector<WindowHost*> blocked;
+    ~Done() {
+      --pending;
+      Runtime::instance().unblock(blocked);
+    }
+  } done{script.pendingDialogs, Runtime::instance().blockThread(scheduler.currentThread())};
   scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
   auto answer = std::move(queue.front());
   queue.pop_front();

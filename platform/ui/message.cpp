@@ -57,10 +57,15 @@ typename Queue::value_type nextScripted(Queue& queue, int& pending, std::string_
     throw std::logic_error("test: " + std::string(what) + " on the main stack needs a scripted answer first");
   long asked = scheduler.nextSequence();
   ++pending;
+  // Like a shown box, the waiting call keeps the thread's own windows from taking input.
   struct Done {
     int& pending;
-    ~Done() { --pending; }
-  } done{pending};
+    std::vector<WindowHost*> blocked;
+    ~Done() {
+      --pending;
+      Runtime::instance().unblock(blocked);
+    }
+  } done{pending, Runtime::instance().blockThread(scheduler.currentThread())};
   scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
   auto answer = std::move(queue.front());
   queue.pop_front();

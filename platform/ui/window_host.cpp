@@ -121,6 +121,17 @@ void WindowHost::closeNow() {
   blocked_.clear();
   if (timer_) timer_->stop();
   widget_->setOpened(false);
+  if (mdiArea_) {
+    // The children outlive the frame until their procedures take CloseDown: out of the frame,
+    // hidden, they keep their widgets.
+    for (WindowHost* window : runtime.windows()) {
+      auto* sub = window->widget_ ? qobject_cast<QMdiSubWindow*>(window->widget_->parentWidget()) : nullptr;
+      if (!sub || sub->mdiArea() != mdiArea_) continue;
+      window->widget_->hide();
+      window->widget_->setParent(nullptr);
+      delete sub;
+    }
+  }
   QWidget* outer = widget_->outer();
   outer->hide();
   delete outer;  // the sub-window of an MDI child takes its window with it

@@ -343,7 +343,7 @@ bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleCli
     QPointF atClient = clientPoint(widget, event->position());
     record.ownAction = [this, target, control, draggable, atClient] {
       if (!target) return;
-      if (draggable && (QApplication::mouseButtons() & Qt::LeftButton || host_->activeDrag() == nullptr)) {
+      if (draggable) {
         pressedControl_ = control;
         pressClient_ = atClient;
       }
