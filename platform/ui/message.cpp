@@ -16,6 +16,7 @@
 #include "platform/ui/popup_items.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
+#include "platform/ui/window_widgets.h"
 
 namespace ui {
 
@@ -92,7 +93,7 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
             int defaultButton) {
   if (buttons == 0) buttons = Button::Ok;
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script())
+  if (auto* script = runtime.script(); script && !script->realDialogs)
     return scriptedMessage(*script, text, caption, icon, buttons, defaultButton);
   if (!qApp) {
     std::fprintf(stderr, "%.*s: %s\n", int(caption.size()), caption.data(), detail::lineBreaks(text).c_str());
@@ -152,7 +153,7 @@ int popup(std::string_view items) {
   Runtime& runtime = Runtime::instance();
   Scheduler& scheduler = Scheduler::instance();
   std::vector<PopupEntry> entries = parsePopupItems(items);
-  if (auto* script = runtime.script()) {
+  if (auto* script = runtime.script(); script && !script->realDialogs) {
     script->popups.push_back({scheduler.currentThread(), std::string(items), 0});
     std::size_t index = script->popups.size() - 1;
     int answer = nextScripted(script->popupAnswers, script->pendingPopups,
@@ -197,34 +198,13 @@ int popup(std::string_view items) {
 namespace {
 Cursor shownCursor = Cursor::Normal;
 
-Qt::CursorShape cursorShape(Cursor cursor) {
-  switch (cursor) {
-    case Cursor::Wait:
-      return Qt::WaitCursor;
-    case Cursor::Cross:
-      return Qt::CrossCursor;
-    case Cursor::Move:
-      return Qt::SizeAllCursor;
-    case Cursor::SizeNWSE:
-      return Qt::SizeFDiagCursor;
-    case Cursor::SizeNESW:
-      return Qt::SizeBDiagCursor;
-    case Cursor::SizeWE:
-      return Qt::SizeHorCursor;
-    case Cursor::SizeNS:
-      return Qt::SizeVerCursor;
-    case Cursor::Normal:
-      break;
-  }
-  return Qt::ArrowCursor;
-}
 }  // namespace
 
 void setCursor(Cursor cursor) {
   if (cursor == shownCursor) return;
   if (qApp) {
     if (shownCursor != Cursor::Normal) QGuiApplication::restoreOverrideCursor();
-    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(cursorShape(cursor)));
+    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(widgets::cursorShape(cursor)));
   }
   shownCursor = cursor;
 }

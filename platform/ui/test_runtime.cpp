@@ -194,6 +194,10 @@ void TestRuntime::answerColor(std::optional<long> color) {
   runUntilIdle();
 }
 
+void TestRuntime::showRealDialogs() {
+  script().realDialogs = true;
+}
+
 const std::vector<AskedMessage>& TestRuntime::messages() const {
   return script().messages;
 }

@@ -84,6 +84,10 @@ class TestRuntime {
   void answerFont(std::optional<FontChoice> font);
   void answerColor(std::optional<long> color);
 
+  // From now on message boxes, pop-up menus and dialogs are real Qt windows (offscreen) that
+  // the test finds among the top-level widgets and works; halt() still throws.
+  void showRealDialogs();
+
   const std::vector<AskedMessage>& messages() const;
   const std::vector<AskedPopup>& popups() const;
   const std::vector<AskedDialog>& dialogs() const;

@@ -2,6 +2,7 @@
 // sizes, window units, menus and posted runtime events.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
 
@@ -200,6 +201,36 @@ TEST(Controls, PostedMaximizeMaximisesAndStatusZonesTakeText) {
   rt.post(Event::Maximize, 0, thread);
   EXPECT_NE(std::find(events.begin(), events.end(), Event::Maximize), events.end());
   EXPECT_EQ(window->property(0, Prop::Maximize), 1);
+}
+
+TEST(Controls, ValuesStayReadableAfterCloseAndReopeningStartsFromTheStructure) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+  spec.controls = {{"?Name", 1, ControlKind::Entry, 4, 4, 60, 10, "declared"}};
+  ui::Window window(spec);
+  window.open();
+  window.setProperty("?Name", Prop::Text, "typed");
+  window.create(101, ControlKind::Box);
+  window.close();
+  EXPECT_EQ(window.property("?Name", Prop::Text), "typed");
+  window.open();
+  EXPECT_EQ(window.property("?Name", Prop::Text), "declared");
+  EXPECT_FALSE(window.hasControl(101));
+}
+
+TEST(Controls, OldFaceNamesResolveToTheInstalledMetricCompatibleFaces) {
+  TestRuntime rt;
+  struct Case {
+    const char* named;
+    const char* installed;
+  };
+  const Case cases[] = {
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Arial", "Liberation Sans"},
+      {"Courier New", "Liberation Mono"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QFontInfo(QFont(c.named)).family(), c.installed) << c.named;
 }
 
 }  // namespace
