@@ -197,6 +197,29 @@ TEST_F(TwoFileTest, LogoutCommitsOrRollsBackBothFilesTogether) {
   EXPECT_FALSE(session_.commit());  // nothing to commit
 }
 
+// The first file a session opens carries its connection; closing it must let go of that file
+// while the other file stays usable, so that the first can be removed and made anew.
+TEST_F(TwoFileTest, ClosingTheFirstFileLetsGoOfItWhileTheOtherStaysOpen) {
+  PeopleTable main(session_, personDeclaration(), &name_);
+  PeopleTable layout(session_, personDeclaration(), &layoutName_);
+  makeTable(main);
+  makeTable(layout);
+  addPerson(layout, 1, "a");
+  ASSERT_TRUE(layout.set(P_NUMBERKEY));
+  main.close();
+  EXPECT_TRUE(main.remove());
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  addPerson(layout, 2, "b");
+  EXPECT_EQ(walk(layout), "1,2");
+  makeTable(main);
+  EXPECT_EQ(main.records(), 0);
+  ASSERT_TRUE(session_.logout(2, {&main, &layout}));
+  addPerson(main, 1, "x");
+  addPerson(layout, 3, "c");
+  ASSERT_TRUE(session_.commit());
+  EXPECT_EQ(layout.records(), 3);
+}
+
 TEST_F(TwoFileTest, LogoutWaitsForAnotherStationsLockThenFailsChangingNothing) {
   PeopleTable main(session_, personDeclaration(), &name_);
   PeopleTable layout(session_, personDeclaration(), &layoutName_);
@@ -260,6 +283,45 @@ TEST_F(TwoFileTest, CrashInsideATransactionLeavesBothFilesAsBefore) {
   EXPECT_EQ(layout.records(), 1);
   addPerson(main, 2, "after");  // and both are writable again
   addPerson(layout, 2, "after");
+}
+
+// Killed at an arbitrary moment of a run of two-file commits, the files still agree: every
+// transaction is in both or in neither.
+TEST_F(TwoFileTest, KilledAnywhereInCommitsBothFilesStillAgree) {
+  {
+    PeopleTable main(session_, personDeclaration(), &name_);
+    PeopleTable layout(session_, personDeclaration(), &layoutName_);
+    makeTable(main);
+    makeTable(layout);
+  }
+  for (int round = 0; round < 3; ++round) {
+    ChildProcess child([&](ChildProcess& self) {
+      store::Session session;
+      PeopleTable main(session, personDeclaration(), &name_);
+      PeopleTable layout(session, personDeclaration(), &layoutName_);
+      if (!main.open() || !layout.open()) return 1;
+      self.ready();
+      for (int n = 1;; ++n) {
+        if (!session.logout(2, {&main, &layout})) return 2;
+        for (PeopleTable* t : {&main, &layout}) {
+          t->clear();
+          t->record().NUMBER = round * 1000000 + n;
+          t->record().NAME = std::to_string(round) + "-" + std::to_string(n);
+          if (!t->add()) return 3;
+        }
+        if (!session.commit()) return 4;
+      }
+    });
+    ASSERT_TRUE(child.waitUntilReady());
+    usleep(50000 + round * 37000);
+    child.killNow();
+    EXPECT_EQ(child.join(), -1);
+    PeopleTable main(session_, personDeclaration(), &name_);
+    PeopleTable layout(session_, personDeclaration(), &layoutName_);
+    ASSERT_TRUE(main.open());
+    ASSERT_TRUE(layout.open());
+    EXPECT_EQ(main.records(), layout.records()) << "round " << round;
+  }
 }
 
 }  // namespace
