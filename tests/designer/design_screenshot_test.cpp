@@ -1,5 +1,6 @@
 // Writes designer_sample_design.png (in the test's working folder, under build/): a sample
-// invoice design with every control type on the designer's canvas, as a person would see it.
+// invoice design with every control type, saved to a layout database and loaded back onto the
+// designer's canvas, as a person would see it.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,6 +10,7 @@
 
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
+#include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
@@ -41,20 +43,29 @@ TEST(DesignScreenshot, SampleInvoiceWithEveryControlType) {
     ui::Window window(spec);
     window.open();
     RuntimeCanvas canvas(window);
-    DesignerClass designer;
+    Glo_R_Content_Name.assign(folder.filePath("layout.db").toStdString() + "\\!Contents");
+    ASSERT_TRUE(R_Content->create());
+    ASSERT_TRUE(R_Content->open());
     std::vector<DetailBandDefinition> details(2);
     details[0].DETAILNUMBER = 1;
     details[0].DETAILNAME.assign("Lines");
     details[1].DETAILNUMBER = 2;
     details[1].DETAILNAME.assign("Totals");
+    DesignerClass designer;
     designer.InitDesign(canvas, details);
     test::buildSampleInvoice(designer, logoFile);
+    ASSERT_TRUE(designer.SaveLayout(1));
+    designer.DisposeDesign();
+
+    designer.InitDesign(canvas, details);
+    ASSERT_TRUE(designer.LoadLayout(1));
     designer.SELECTEDCTRL = SelectedBand;
     designer.CURRENTBAND = 4;
     designer.RefreshDesignWindow();
     while (window.accept()) {
     }
     designer.DisposeDesign();
+    R_Content->close();
   });
   ASSERT_TRUE(rt.screenshot(thread, "designer_sample_design.png"));
   const QImage shot("designer_sample_design.png");
