@@ -248,6 +248,40 @@ TEST_F(DesignModel, RecreatesOnlyTextKindsOfControls) {
   EXPECT_EQ(canvas.property(box.CTRL->CTRLNO, CanvasProperty::Round), 1);  // boxes are left alone
 }
 
+TEST_F(DesignModel, ClearingTheEditingStateResetsOnlyTheBitsAsked) {
+  begin({detailBand(1, "Lines")});
+  designer.SELECTEDTAG->InitHandles(*designer.PAPERCTRL, designer.NEXTCTRL);
+  ReportControlClass& control = addControl(*designer.band(4), BoxControl, 0, 0, 100, 100);
+  auto tag = std::make_unique<SizingHandlesClass>();
+  tag->InitHandles(*control.CTRL, designer.NEXTCTRL);
+  tag->SetHandlesFill(0xFF0000);
+  EXPECT_EQ(canvas.property(tag->REGIONSE->CTRLNO, CanvasProperty::Fill), 0xFF0000);
+  EXPECT_EQ(canvas.property(tag->BOXCTRL->CTRLNO, CanvasProperty::Fill), -1);  // the outline keeps no fill
+  const std::int32_t tagOutline = tag->BOXCTRL->CTRLNO;
+  designer.TAGGEDCTRLS->add(std::move(tag));
+  canvas.setProperty(tagOutline, CanvasProperty::Color, 0);
+  canvas.setProperty(designer.SELECTEDTAG->BOXCTRL->CTRLNO, CanvasProperty::Color, 0);
+  designer.ISINSERTING = 1;
+  designer.ISDRAGGING = 0x50;
+  canvas.cursor = CanvasCursor::Cross;
+
+  designer.ClearDesignerState(8);  // the drag only: outlines become invisible, tags stay
+  EXPECT_EQ(designer.ISDRAGGING, 0);
+  EXPECT_EQ(canvas.property(tagOutline, CanvasProperty::Color), -1);
+  EXPECT_EQ(canvas.property(designer.SELECTEDTAG->BOXCTRL->CTRLNO, CanvasProperty::Color), -1);
+  EXPECT_EQ(designer.TAGGEDCTRLS->records(), 1u);
+  EXPECT_EQ(designer.ISINSERTING, 1);
+  EXPECT_EQ(canvas.cursor, CanvasCursor::Cross);
+
+  designer.ClearDesignerState(1 | 2 | 4);
+  EXPECT_EQ(canvas.cursor, CanvasCursor::Default);
+  EXPECT_EQ(designer.ISINSERTING, 0);
+  EXPECT_TRUE(designer.TAGGEDCTRLS->isEmpty());
+  EXPECT_FALSE(canvas.has(tagOutline));
+  EXPECT_TRUE(canvas.has(control.CTRL->CTRLNO));  // the tagged control itself stays
+  EXPECT_TRUE(designer.SELECTEDTAG->hasRegions());
+}
+
 TEST_F(DesignModel, DisposingTheDesignDestroysEveryWindowControl) {
   begin({detailBand(1, "Lines"), detailBand(2, "Sums")});
   addControl(*designer.band(4), StringControl, 0, 0, -1, -1);

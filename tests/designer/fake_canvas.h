@@ -3,6 +3,7 @@
 // Test helper of tests/designer; no Qt.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,7 +81,10 @@ class FakeCanvas : public CanvasWindow {
   std::int32_t eventControl() const override { return field; }
   void setMouseCursor(CanvasCursor c) override { cursor = c; }
   void setStatusText(int zone, std::string_view text) override { status[zone] = std::string(text); }
-  void showMessage(std::string_view text) override { messages.emplace_back(text); }
+  void showMessage(std::string_view text) override {
+    messages.emplace_back(text);
+    if (onMessage) onMessage();
+  }
 
   void setMouse(std::int32_t x, std::int32_t y) {
     mouseXValue = x;
@@ -102,6 +106,7 @@ class FakeCanvas : public CanvasWindow {
   CanvasCursor cursor = CanvasCursor::Default;
   std::map<int, std::string> status;
   std::vector<std::string> messages;
+  std::function<void()> onMessage;  // runs after each message box, e.g. to break the store meanwhile
   int writes = 0;
 
  private:

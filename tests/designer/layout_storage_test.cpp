@@ -280,6 +280,25 @@ TEST_F(LayoutStorage, ADesignWithoutRecordsIsReportedWithTheStoresCode) {
   EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 0");  // the next record is another design's
 }
 
+TEST_F(LayoutStorage, AReadErrorAfterSomeRecordsIsReported) {
+  storeRecord(2, 1, encodeLayoutHeader({}));
+  LayoutBand stray;
+  stray.BANDTYPE = PageHeaderBand;
+  stray.bandPosition = 12;  // names no band: its message box comes up in the middle of the load
+  storeRecord(2, 2, encodeLayoutBand(stray));
+  LayoutControl control;
+  storeRecord(2, 3, encodeLayoutControl(control));
+  // While the message box is up, the table goes away under the reader.
+  loadedCanvas.onMessage = [] { R_Content->close(); };
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_FALSE(loaded.LoadLayout(2));
+  ASSERT_EQ(loadedCanvas.messages.size(), 2u);
+  EXPECT_EQ(loadedCanvas.messages[0], "bandnumber not found: 12");
+  EXPECT_EQ(loadedCanvas.messages[1], "Layout not read: 37");  // the read that failed, not silence
+  EXPECT_EQ(loaded.DESIGNCHANGED, 0);
+}
+
 TEST_F(LayoutStorage, ControlsOfABandWithoutBandRecordAreKeptOnSave) {
   storeRecord(2, 1, encodeLayoutHeader({}));
   LayoutControl orphan;
