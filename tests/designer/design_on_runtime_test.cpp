@@ -9,6 +9,7 @@
 #include "frame/designer_texts.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
+#include "tests/designer/sample_design.h"
 
 namespace designer {
 namespace {
@@ -82,6 +83,56 @@ TEST(DesignOnRuntime, InitDesignCreatesTheCanvasControlsOfARealWindow) {
     designer.DisposeDesign();
     for (int number = 100; number <= 120; ++number)
       EXPECT_FALSE(window.hasControl(number)) << number;
+  });
+}
+
+// Forwards to the runtime window and counts what the model writes.
+class CountingCanvas : public RuntimeCanvas {
+ public:
+  using RuntimeCanvas::RuntimeCanvas;
+  bool createControl(std::int32_t number, ControlKind kind) override {
+    ++writes;
+    return RuntimeCanvas::createControl(number, kind);
+  }
+  void destroyControl(std::int32_t number) override {
+    ++writes;
+    RuntimeCanvas::destroyControl(number);
+  }
+  void setProperty(std::int32_t number, CanvasProperty p, std::int32_t value) override {
+    ++writes;
+    RuntimeCanvas::setProperty(number, p, value);
+  }
+  void setTextProperty(std::int32_t number, CanvasProperty p, std::string_view value) override {
+    ++writes;
+    RuntimeCanvas::setTextProperty(number, p, value);
+  }
+  int writes = 0;
+};
+
+TEST(DesignOnRuntime, ASecondRefreshOfTheSampleDesignWritesNothing) {
+  frame::DesignerTexts.load("no-translation-file.ini");
+  ui::test::TestRuntime rt;
+  rt.start([] {
+    ui::Window window(canvasWindowSpec());
+    window.open();
+    CountingCanvas canvas(window);
+    DesignerClass designer;
+    std::vector<DetailBandDefinition> details(2);
+    details[0].DETAILNUMBER = 1;
+    details[0].DETAILNAME.assign("Lines");
+    details[1].DETAILNUMBER = 2;
+    details[1].DETAILNAME.assign("Totals");
+    designer.InitDesign(canvas, details);
+    test::buildSampleInvoice(designer, "no-logo.png");
+    designer.RefreshDesignWindow();
+    for (const char view : {'B', 'F', 'B'}) {
+      designer.CURRENTVIEW = view;
+      designer.RefreshDesignWindow();
+      const int writes = canvas.writes;
+      designer.RefreshDesignWindow();
+      EXPECT_EQ(canvas.writes, writes) << "view " << view;
+    }
+    designer.DisposeDesign();
   });
 }
 
