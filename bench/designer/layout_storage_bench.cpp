@@ -1,10 +1,14 @@
 // Saving and loading a design of 200 to 2,000 controls spread over 10 bands, against a layout
-// database in a temporary folder; the design is shown on an in-memory canvas.
+// database in a temporary folder; the design is shown on an in-memory canvas, and for the load
+// also on a real (offscreen) window of the runtime.
 #include <benchmark/benchmark.h>
 
 #include "designer/designer_object.h"
+#include "designer/runtime_canvas.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
+#include "platform/ui/test_runtime.h"
+#include "platform/ui/window.h"
 #include "tests/designer/fake_canvas.h"
 #include "tests/support/scratch_files.h"
 
@@ -110,6 +114,42 @@ BENCHMARK(BM_LoadLayout)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Loading onto a real window of the runtime (offscreen): every control becomes a widget.
+void BM_LoadLayoutOnWindow(benchmark::State& state) {
+  ui::test::TestRuntime rt;
+  testsupport::ScratchDir dir;
+  rt.start([&] {
+    Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
+    R_Content->create();
+    R_Content->open();
+    ui::WindowSpec spec;
+    spec.unit = ui::Unit::Thous;
+    ui::Window window(spec);
+    window.open();
+    RuntimeCanvas canvas(window);
+    std::vector<DetailBandDefinition> details(7);
+    for (std::uint8_t n = 1; n <= 7; ++n) {
+      details[n - 1].DETAILNUMBER = n;
+      details[n - 1].DETAILNAME.assign("Detail" + std::to_string(n));
+    }
+    DesignerClass designer;
+    designer.InitDesign(canvas, details);
+    fillDesign(designer, static_cast<int>(state.range(0)));
+    designer.SaveLayout(kDesign);
+    designer.DisposeDesign();
+    for (auto _ : state) {
+      designer.InitDesign(canvas, details);
+      designer.LoadLayout(kDesign);
+      state.PauseTiming();
+      designer.DisposeDesign();
+      state.ResumeTiming();
+    }
+    R_Content->close();
+  });
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadLayoutOnWindow)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace designer
