@@ -119,6 +119,24 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   return code | modifierBits(modifiers);
 }
 
+QKeySequence keySequenceOf(int keyCode) {
+  int plain = keyCode & 0xFF;
+  int key = plain;
+  static const std::pair<int, int> named[] = {
+      {Key::Tab, Qt::Key_Tab},       {Key::Enter, Qt::Key_Return},  {Key::Esc, Qt::Key_Escape},
+      {Key::Delete, Qt::Key_Delete}, {Key::Insert, Qt::Key_Insert}, {Key::Left, Qt::Key_Left},
+      {Key::Up, Qt::Key_Up},         {Key::Right, Qt::Key_Right},   {Key::Down, Qt::Key_Down},
+  };
+  for (auto [code, qt] : named)
+    if (plain == code) key = qt;
+  if (plain >= Key::F1 && plain < Key::F1 + 12) key = Qt::Key_F1 + (plain - Key::F1);
+  int modifiers = 0;
+  if (keyCode & Key::Shift) modifiers |= Qt::SHIFT;
+  if (keyCode & Key::Ctrl) modifiers |= Qt::CTRL;
+  if (keyCode & Key::Alt) modifiers |= Qt::ALT;
+  return QKeySequence(key | modifiers);
+}
+
 int mouseCodeOf(Qt::MouseButton button, bool doubleClick, Qt::KeyboardModifiers modifiers) {
   int code = 0;
   if (button == Qt::LeftButton)
@@ -309,6 +327,16 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || replaying_ || !host_->isOpen()) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      if (isPropagated(widget, static_cast<QMouseEvent*>(event))) return false;
+      break;
+    default:
+      break;
+  }
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
       return mousePress(widget, static_cast<QMouseEvent*>(event), false);
     case QEvent::MouseButtonDblClick:
       return mousePress(widget, static_cast<QMouseEvent*>(event), true);
@@ -338,6 +366,19 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool InputFilter::isPropagated(QWidget* widget, QMouseEvent* event) {
+  // A control that ignores a mouse event passes it on to its parent, where this filter sees it
+  // again (with the position rounded to whole pixels); the control has already answered for it.
+  bool again = lastWidget_ && lastWidget_ != widget && widget->isAncestorOf(lastWidget_) &&
+               event->type() == lastType_ && event->globalPosition() == lastGlobal_;
+  if (!again) {
+    lastWidget_ = widget;
+    lastType_ = event->type();
+    lastGlobal_ = event->globalPosition();
+  }
+  return again;
 }
 
 bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick) {

@@ -91,6 +91,11 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   EXPECT_EQ(window.property(101, Prop::FontColor), -1);
   EXPECT_EQ(window.property(101, Prop::Xpos), 0);
   EXPECT_EQ(window.property(999, Prop::Text), "");  // no such control
+  window.setProperty(0, Prop::Alrt, 46);
+  window.alert(0, 13);
+  window.alert(101, 9);
+  EXPECT_EQ(window.property(0, Prop::Alrt), "13,46");
+  EXPECT_EQ(window.property(101, Prop::Alrt), "9");
 }
 
 TEST(Controls, JustificationIsOneOfThree) {
@@ -114,6 +119,7 @@ TEST(Controls, UnitsConvertOnlyWhenPainting) {
   const Case cases[] = {
       {ui::Unit::Thous, 1000, 96},  // an inch
       {ui::Unit::MM, 254, 960},     // ten inches
+      {ui::Unit::Dialog, 40, 60},   // ten characters of "MS Sans Serif" 8, 6 pixels each
   };
   for (const Case& c : cases) {
     TestRuntime rt;
