@@ -69,6 +69,13 @@ class LayoutWriter {
   bool reusing_ = true;
 };
 
+// The store's code and text of the last failure; for a file-system error also the system's text.
+std::string storeFailureText() {
+  std::string text = std::to_string(ERRORCODE()) + " " + ERROR();
+  if (ERRORCODE() == store::FileSystemError && !FILEERROR().empty()) text += " (" + FILEERROR() + ")";
+  return text;
+}
+
 }  // namespace
 
 bool DesignerClass::SaveLayout(std::int32_t designNumber) {
@@ -139,17 +146,13 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
       }
     }
     saved = saved && writer.deleteSurplus();
-    if (saved) {
-      saved = COMMIT();
-    } else {
-      // Keep the failing operation's code for the message, not the rollback's.
-      const int code = ERRORCODE();
-      ROLLBACK();
-      DesignSession().setError(code);
-    }
+    saved = saved && COMMIT();
   }
   if (!saved) {
-    DESIGNERWINDOW->showMessage("Layout not saved: " + std::to_string(ERRORCODE()) + " " + ERROR());
+    // The message names the failing operation's error, read before the rollback sets its own.
+    const std::string failure = storeFailureText();
+    if (DesignSession().inTransaction()) ROLLBACK();
+    DESIGNERWINDOW->showMessage("Layout not saved: " + failure);
     return false;
   }
   DESIGNCHANGED = 0;

@@ -121,6 +121,7 @@ void RuntimeCanvas::setMouseCursor(CanvasCursor cursor) {
 }
 
 void RuntimeCanvas::setStatusText(int zone, std::string_view text) {
+  if (window_.property(0, ui::Prop::StatusText, zone).text() == text) return;
   window_.setProperty(0, ui::Prop::StatusText, ui::Value(text), zone);
 }
 

@@ -342,8 +342,7 @@ TEST_F(LayoutStorage, AFailedSaveKeepsTheOldDesignAndTheChangedMark) {
   EXPECT_FALSE(designer.SaveLayout(7));
   EXPECT_EQ(designer.DESIGNCHANGED, 1);
   ASSERT_EQ(canvas.messages.size(), 1u);
-  EXPECT_EQ(canvas.messages[0].rfind("Layout not saved: ", 0), 0u) << canvas.messages[0];
-  EXPECT_NE(canvas.messages[0], "Layout not saved: 0 ");
+  EXPECT_EQ(canvas.messages[0].rfind("Layout not saved: 90 File System Error", 0), 0u) << canvas.messages[0];
   EXPECT_EQ(storedRecords(7), before);
 }
 
