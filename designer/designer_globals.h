@@ -1,0 +1,17 @@
+// The designer's process-wide globals, shared by the designer window's thread and the tool window's
+// thread. Part of designer/ (model); plain values, no windows.
+#pragma once
+
+#include <cstdint>
+
+namespace designer {
+
+class DesignerClass;
+
+// Glo:Designer: the designer object of the running designer window, nullptr when none runs. The
+// designer window owns the object and sets and clears this.
+extern DesignerClass* Glo_Designer;
+// Glo:HandleSize: the size of a sizing handle in design units (70 thousandths of an inch, 2 mm).
+extern std::int32_t Glo_HandleSize;
+
+}  // namespace designer

@@ -1,0 +1,118 @@
+// DesignerClass: the design open in the designer window (paper, detail area, bands with their
+// controls) and its editing state (selection, tags, drag, numbering of window controls).
+// Part of designer/ (model); it shows the design only through CanvasWindow, never as a widget.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "designer/band.h"
+#include "designer/canvas_window.h"
+#include "designer/detail_bands.h"
+#include "designer/object_queue.h"
+#include "designer/screen_control.h"
+#include "designer/sizing_handles.h"
+#include "platform/store/fixed_string.h"
+
+namespace designer {
+
+// The design's bands in band-position order: page form, page header, page footer, then the
+// report type's detail bands by ascending detail number. ONEBAND is the current entry's band.
+class BandsQueue : public ObjectQueue<BandClass> {
+ public:
+  BandClass* ONEBAND() const { return current(); }
+};
+
+// The tagged controls, each by its handles, in tagging order. ONETAG is the current entry's.
+class TaggedControlsQueue : public ObjectQueue<SizingHandlesClass> {
+ public:
+  SizingHandlesClass* ONETAG() const { return current(); }
+};
+
+// What is selected (SELECTEDCTRL).
+enum Selection : std::uint8_t {
+  SelectedNothing = 0,
+  SelectedPaper = 1,
+  SelectedDetailArea = 2,
+  SelectedBand = 3,
+  SelectedControl = 8,
+};
+
+// Window control numbers of the fixed items of a design.
+inline constexpr std::int32_t PaperControlNumber = 100;
+inline constexpr std::int32_t DetailAreaControlNumber = 101;
+
+class DesignerClass {
+ public:
+  DesignerClass() = default;
+  DesignerClass(const DesignerClass&) = delete;
+  DesignerClass& operator=(const DesignerClass&) = delete;
+
+  CanvasWindow* DESIGNERWINDOW = nullptr;          // the window whose canvas holds the controls; not owned
+  std::uint8_t DESIGNCHANGED = 0;                  // 1 when changed since begun, loaded or saved
+  char PAPERSCALE = '1';                           // '1' thousandths of an inch, 'M' millimetres
+  char CURRENTVIEW = 'B';                          // 'B' band view, 'F' page-form view
+  char ORIENTATION = 'P';                          // 'P' portrait, 'L' landscape
+  std::unique_ptr<ScreenControlClass> PAPERCTRL;   // the paper; owned
+  std::unique_ptr<ScreenControlClass> DETAILAREA;  // the detail area; owned
+  store::FixedString<64> FONTNAME;                 // the report's default font face, blank = not set
+  std::int16_t FONTSTYLE = 0;                      // the report's default font style, 0 = not set
+  std::int16_t FONTSIZE = 0;                       // the report's default font size, 0 = not set
+  std::int32_t FONTCOLOR = 0;                      // the report's default font colour
+  store::FixedString<64> DFONTNAME;                // the window's own font when the design was begun
+  std::int16_t DFONTSTYLE = 0;
+  std::int16_t DFONTSIZE = 0;
+  std::int32_t NEXTCTRL = 0;                         // next free window control number
+  std::int32_t FIRSTTAGCTRL = 0;                     // NEXTCTRL when the selection's handles were numbered
+  std::int32_t CURRENTBAND = 0;                      // place in BANDS of the current band, 0 = none
+  std::int32_t CURRENTCONTROL = 0;                   // window control number of the current control, 0 = none
+  std::uint8_t SELECTEDCTRL = 0;                     // Selection
+  std::unique_ptr<SizingHandlesClass> SELECTEDTAG;   // handles around the selected item; owned
+  std::unique_ptr<BandsQueue> BANDS;                 // the design's bands; owned with its bands
+  std::uint8_t ISINSERTING = 0;                      // 1 while the next left click inserts a control
+  std::unique_ptr<TaggedControlsQueue> TAGGEDCTRLS;  // tagged controls by their handles; owned
+  std::int16_t ISDRAGGING = 0;                       // drag-mode bits of a drag in progress
+  std::int32_t DRAGSTARTX = 0;                       // mouse position where the drag started
+  std::int32_t DRAGSTARTY = 0;
+  std::int32_t LASTMOUSEX = 0;  // mouse position at the last drag step
+  std::int32_t LASTMOUSEY = 0;
+  std::int32_t STEPSIZE = 0;  // keyboard step: 40 thousandths of an inch, 1 mm
+
+  // Begins a new design for a report type on window: paper (100), detail area (101), the page
+  // form, header and footer (102 to 104) and the type's detail bands from R_BonTypes (105 on),
+  // none present; the paper is selected. Call DisposeDesign first when a design is open.
+  void InitDesign(CanvasWindow& window, std::int32_t reportType);
+  // The same with the report type's detail bands given (ascending detail number).
+  void InitDesign(CanvasWindow& window, const std::vector<DetailBandDefinition>& detailBands);
+
+  // Brings the canvas in line with the design: window size, default font, paper, detail area,
+  // the bands of the current view (detail bands stacked in band view) and their controls, the
+  // tags' handles; fits the selection to the view. Writes only what differs.
+  void RefreshDesignWindow();
+  // Puts the selection's handles around the selected item and writes the two status zones.
+  void ShowSelectionStatus();
+  // Prepares a newly begun design: every band present, the paper selected, the canvas refreshed.
+  void ShowAllBands();
+
+  // Writes the design as design number's content records in R_Content (open on this thread):
+  // reuses the design's old records in sequence order, adds beyond them, deletes the surplus, all
+  // in one transaction. On any store failure nothing changes, a message gives the store's code
+  // and text, DESIGNCHANGED stays set and the result is false.
+  bool SaveLayout(std::int32_t designNumber);
+  // Reads design number's content records into a design fresh from InitDesign for its report
+  // type, then selects the paper and refreshes the canvas. False when the read ended on an error
+  // or read nothing (a message "Layout not read: " with the store's code says so).
+  bool LoadLayout(std::int32_t designNumber);
+
+  // Resets parts of the editing state by bits: 1 cursor, 2 insert mode, 4 tags, 8 drag,
+  // 16 the selection's handle regions, 32 recreates every control of every present band.
+  void ClearDesignerState(std::int32_t mask);
+  // Frees the whole design: handles, tags, bands with their controls, detail area and paper.
+  void DisposeDesign();
+
+  // The band at a place of BANDS (1 page form ...), nullptr when there is none.
+  BandClass* band(std::size_t place) const { return BANDS ? BANDS->at(place) : nullptr; }
+};
+
+}  // namespace designer

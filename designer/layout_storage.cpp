@@ -1,0 +1,269 @@
+// DesignerClass: saving the design as content records of R_Content and loading it back.
+// Part of designer/ (layout storage); reaches the store only through the design tables of frame/
+// and the canvas only through CanvasWindow. The record layout itself is layout_record's.
+#include <string>
+
+#include "designer/designer_globals.h"
+#include "designer/designer_object.h"
+#include "designer/layout_record.h"
+#include "designer/layout_record_walker.h"
+#include "frame/design_database.h"
+#include "frame/designer_texts.h"
+
+namespace designer {
+
+namespace {
+
+// Writes one design's records: reuses its old records in ascending sequence number while there
+// are any, then adds. Every store operation is checked; the first failure stops the writer.
+class LayoutWriter {
+ public:
+  explicit LayoutWriter(std::int32_t designNumber) : design_(designNumber) {}
+
+  // Positions on the design's old records.
+  bool start() {
+    R_Content->clear();
+    R_C->DESIGNNUMBER = design_;
+    R_C->SEQUENCENUMBER = 0;
+    return R_Content->setFromBuffer(R_C_DESIGNNUMBERSEQ);
+  }
+
+  // NextLayoutRecord and StoreLayoutRecord: one record with the encoded fields.
+  bool store(const EncodedLayoutRecord& encoded) {
+    if (!next()) return false;
+    putLayoutRecord(*R_C, encoded);
+    return reusing_ ? R_Content->put() : R_Content->add();
+  }
+
+  // Deletes every old record beyond the ones reused.
+  bool deleteSurplus() {
+    while (true) {
+      if (!next()) return false;
+      if (!reusing_) return true;
+      if (!R_Content->erase()) return false;
+    }
+  }
+
+ private:
+  // NextLayoutRecord: the next old record of the design, renumbered and blanked, or once they are
+  // used up a cleared buffer for a new one. Only the end of the table ends reuse without error.
+  bool next() {
+    if (reusing_) {
+      if (R_Content->next() && R_C->DESIGNNUMBER == design_) {
+        R_C->SEQUENCENUMBER = sequence_++;
+        R_C->THEDATA.clear();
+        return true;
+      }
+      if (R_Content->errorCode() != store::NoError && R_Content->errorCode() != store::RecordNotAvailable)
+        return false;
+      reusing_ = false;
+    }
+    R_Content->clear();
+    R_C->DESIGNNUMBER = design_;
+    R_C->SEQUENCENUMBER = sequence_++;
+    return true;
+  }
+
+  std::int32_t design_;
+  std::int32_t sequence_ = 1;
+  bool reusing_ = true;
+};
+
+// The store's code and text of the last failure; for a file-system error also the system's text.
+std::string storeFailureText() {
+  std::string text = std::to_string(ERRORCODE()) + " " + ERROR();
+  if (ERRORCODE() == store::FileSystemError && !FILEERROR().empty()) text += " (" + FILEERROR() + ")";
+  return text;
+}
+
+}  // namespace
+
+bool DesignerClass::SaveLayout(std::int32_t designNumber) {
+  store::Table& content = *R_Content;
+  bool saved = LOGOUT(2, {&content});
+  if (saved) {
+    LayoutWriter writer(designNumber);
+    saved = writer.start();
+
+    LayoutHeader header;
+    header.PAPERSCALE = PAPERSCALE;
+    header.ORIENTATION = ORIENTATION;
+    header.paper = {PAPERCTRL->WIDTH, PAPERCTRL->HEIGHT};
+    header.detailArea = {DETAILAREA->XPOS, DETAILAREA->YPOS, DETAILAREA->WIDTH, DETAILAREA->HEIGHT};
+    header.FONTNAME = FONTNAME;
+    header.FONTSTYLE = FONTSTYLE;
+    header.FONTSIZE = FONTSIZE;
+    header.FONTCOLOR = FONTCOLOR;
+    saved = saved && writer.store(encodeLayoutHeader(header));
+
+    for (std::size_t place = 1; saved && place <= BANDS->records(); ++place) {
+      const BandClass& band = *BANDS->at(place);
+      if (!band.PRESENT) continue;
+      LayoutBand record;
+      record.BANDTYPE = static_cast<std::uint8_t>(band.BANDTYPE);
+      record.bandPosition = static_cast<std::uint8_t>(place);
+      record.XPOS = band.CTRL->XPOS;
+      record.YPOS = band.CTRL->YPOS;
+      record.WIDTH = band.CTRL->WIDTH;
+      record.HEIGHT = band.CTRL->HEIGHT;
+      record.BANDNAME = band.BANDNAME;
+      record.ABSOLUTE = band.ABSOLUTE;
+      record.PAGEBEFORE = band.PAGEBEFORE;
+      record.PAGEAFTER = band.PAGEAFTER;
+      record.WITHPRIOR = band.WITHPRIOR;
+      record.WITHNEXT = band.WITHNEXT;
+      saved = writer.store(encodeLayoutBand(record));
+    }
+
+    // Controls of present bands, and those a load put into a band that had no band record: they
+    // came from the stored design and must not be lost by opening and saving it.
+    for (std::size_t place = 1; saved && place <= BANDS->records(); ++place) {
+      const BandClass& band = *BANDS->at(place);
+      if (!band.PRESENT && band.BANDCONTROLS->isEmpty()) continue;
+      for (const auto& control : *band.BANDCONTROLS) {
+        LayoutControl record;
+        record.CONTROLTYPE = control->CONTROLTYPE;
+        record.bandPosition = static_cast<std::uint8_t>(place);
+        record.XPOS = control->CTRL->XPOS;
+        record.YPOS = control->CTRL->YPOS;
+        record.WIDTH = control->CTRL->WIDTH;
+        record.HEIGHT = control->CTRL->HEIGHT;
+        record.USERFIELDNAME = control->USERFIELDNAME;
+        record.FIELDNAME = control->FIELDNAME;
+        record.JUSTIFICATION = control->JUSTIFICATION;
+        record.RESIZABLE = control->RESIZABLE;
+        record.PICTURE = control->PICTURE;
+        record.TRANSPARENT = control->TRANSPARENT;
+        record.LINECOLOR = control->LINECOLOR;
+        record.BOXCOLOR = control->BOXCOLOR;
+        record.BOXROUND = control->BOXROUND;
+        record.FONTNAME = control->FONTNAME;
+        record.FONTSTYLE = control->FONTSTYLE;
+        record.FONTSIZE = control->FONTSIZE;
+        record.FONTCOLOR = control->FONTCOLOR;
+        saved = writer.store(encodeLayoutControl(record));
+        if (!saved) break;
+      }
+    }
+    saved = saved && writer.deleteSurplus();
+    saved = saved && COMMIT();
+  }
+  if (!saved) {
+    // The message names the failing operation's error, read before the rollback sets its own.
+    const std::string failure = storeFailureText();
+    if (DesignSession().inTransaction()) ROLLBACK();
+    DESIGNERWINDOW->showMessage("Layout not saved: " + failure);
+    return false;
+  }
+  DESIGNCHANGED = 0;
+  return true;
+}
+
+bool DesignerClass::LoadLayout(std::int32_t designNumber) {
+  CanvasWindow& window = *DESIGNERWINDOW;
+  const char rememberedScale = PAPERSCALE;
+  bool nothingRead = true;
+
+  LayoutRecordWalker walk(*R_Content, R_C_DESIGNNUMBERKEY, designNumber);
+  while (walk.next()) {
+    const LayoutRecord& record = walk.record();
+    if (const auto* header = std::get_if<LayoutHeader>(&record)) {
+      nothingRead = false;
+      PAPERSCALE = header->PAPERSCALE;
+      ORIENTATION = header->ORIENTATION;
+      PAPERCTRL->WIDTH = header->paper.WIDTH;
+      PAPERCTRL->HEIGHT = header->paper.HEIGHT;
+      DETAILAREA->XPOS = header->detailArea.XPOS;
+      DETAILAREA->YPOS = header->detailArea.YPOS;
+      DETAILAREA->WIDTH = header->detailArea.WIDTH;
+      DETAILAREA->HEIGHT = header->detailArea.HEIGHT;
+      FONTNAME = header->FONTNAME;
+      FONTSTYLE = header->FONTSTYLE;
+      FONTSIZE = header->FONTSIZE;
+      FONTCOLOR = header->FONTCOLOR;
+    } else if (const auto* stored = std::get_if<LayoutBand>(&record)) {
+      nothingRead = false;
+      BandClass* band = BANDS->at(stored->bandPosition);
+      if (!band) {
+        window.showMessage(std::string(frame::DesignerTexts.MessageBandNotFound.clipped()) + " " +
+                           std::to_string(stored->bandPosition));
+        continue;
+      }
+      band->PRESENT = 1;
+      band->CTRL->XPOS = stored->XPOS;
+      band->CTRL->YPOS = stored->YPOS;
+      band->CTRL->WIDTH = stored->WIDTH;
+      band->CTRL->HEIGHT = stored->HEIGHT;
+      band->BANDNAME = stored->BANDNAME;
+      band->ABSOLUTE = stored->ABSOLUTE;
+      band->PAGEBEFORE = stored->PAGEBEFORE;
+      band->PAGEAFTER = stored->PAGEAFTER;
+      band->WITHPRIOR = stored->WITHPRIOR;
+      band->WITHNEXT = stored->WITHNEXT;
+    } else if (const auto* stored = std::get_if<LayoutControl>(&record)) {
+      nothingRead = false;
+      BandClass* band = BANDS->at(stored->bandPosition);
+      if (!band) {
+        window.showMessage(std::string(frame::DesignerTexts.MessageCBNotFound.clipped()) + " " +
+                           std::to_string(stored->bandPosition));
+        continue;
+      }
+      auto control = std::make_unique<ReportControlClass>(window);
+      control->InitReportControl();
+      control->CTRL->CTRLNO = NEXTCTRL++;
+      window.destroyControl(control->CTRL->CTRLNO);
+      control->CONTROLTYPE = stored->CONTROLTYPE;
+      control->CreateControlWindow();
+      control->ApplyControlProperties();
+      control->CTRL->XPOS = stored->XPOS;
+      control->CTRL->YPOS = stored->YPOS;
+      control->CTRL->WIDTH = stored->WIDTH;
+      control->CTRL->HEIGHT = stored->HEIGHT;
+      control->USERFIELDNAME = stored->USERFIELDNAME;
+      control->FIELDNAME = stored->FIELDNAME;
+      control->JUSTIFICATION = stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D'
+                                   ? 'R'
+                                   : stored->JUSTIFICATION;
+      control->RESIZABLE = stored->RESIZABLE;
+      control->PICTURE = stored->PICTURE;
+      control->TRANSPARENT = stored->TRANSPARENT;
+      control->LINECOLOR = stored->LINECOLOR;
+      control->BOXCOLOR = stored->BOXCOLOR;
+      control->BOXROUND = stored->BOXROUND;
+      control->FONTNAME = stored->FONTNAME;
+      control->FONTSTYLE = stored->FONTSTYLE;
+      control->FONTSIZE = stored->FONTSIZE;
+      control->FONTCOLOR = stored->FONTCOLOR;
+      band->BANDCONTROLS->add(std::move(control));
+    }
+  }
+  const int errorCode = walk.errorCode();
+
+  // The end of the table is the normal end of a design that is stored last; any other error means
+  // the design was not read completely, even when some records came.
+  const bool readError = errorCode != store::NoError && errorCode != store::RecordNotAvailable;
+  if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode));
+
+  if (PAPERSCALE != rememberedScale) {
+    if (PAPERSCALE == 'M') {
+      window.setUnitMillimetres(true);
+      Glo_HandleSize = 2;
+      STEPSIZE = 1;  // 40 thousandths of an inch in whole millimetres
+    } else {
+      window.setUnitMillimetres(false);
+      STEPSIZE = 40;
+      Glo_HandleSize = 70;
+    }
+  }
+
+  SELECTEDCTRL = SelectedPaper;
+  SELECTEDTAG->DisposeHandles();
+  SELECTEDTAG->InitHandles(*PAPERCTRL, NEXTCTRL);
+  SELECTEDTAG->SetHandlesMode(SelectedPaper);
+  ShowSelectionStatus();
+  RefreshDesignWindow();
+  DESIGNCHANGED = 0;
+  return !nothingRead && !readError;
+}
+
+}  // namespace designer

@@ -1,0 +1,392 @@
+// Saving a design as content records and loading it back, against a real layout database in a
+// scratch folder: round trips, record reuse and surplus deletion, grouping by type after a load,
+// and the faults: unreadable designs, failed writes, controls of bands without a band record.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "designer/designer_globals.h"
+#include "designer/designer_object.h"
+#include "designer/layout_record.h"
+#include "frame/design_database.h"
+#include "frame/designer_texts.h"
+#include "platform/ui/thread_context.h"
+#include "tests/designer/fake_canvas.h"
+#include "tests/support/scratch_files.h"
+
+namespace designer {
+namespace {
+
+using test::FakeCanvas;
+
+// One stored content record as the tests compare them.
+struct StoredRecord {
+  std::int32_t sequence;
+  char type;
+  int bctype;
+  std::string data;
+  friend bool operator==(const StoredRecord&, const StoredRecord&) = default;
+};
+
+class LayoutStorage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame::DesignerTexts.load(dir.file("no-translation.ini"));
+    Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
+    Glo_R_BonTypes_Name.assign(dir.file("main.db") + "\\!BonTypes");
+    ASSERT_TRUE(R_Content->create());
+    ASSERT_TRUE(R_Content->open());
+    ASSERT_TRUE(R_BonTypes->create());
+    ASSERT_TRUE(R_BonTypes->open());
+    addDetailBand(1, 1, "Lines", 0);
+    addDetailBand(1, 2, "Totals", 0);
+  }
+  void TearDown() override {
+    for (DesignerClass* d : {&designer, &loaded}) {
+      if (d->BANDS) d->DisposeDesign();
+    }
+    R_Content->close();
+    R_BonTypes->close();
+    Glo_HandleSize = 70;
+  }
+
+  void addDetailBand(std::int32_t type, std::uint8_t number, const char* name, std::uint8_t withPrior) {
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = type;
+    R_B->DETAILNUMBER = number;
+    R_B->DETAILNAME.assign(name);
+    R_B->WITHPRIOR = withPrior;
+    ASSERT_TRUE(R_BonTypes->add()) << ERRORCODE();
+  }
+
+  // A new design of report type 1 with every band present.
+  void beginDesign(DesignerClass& d, FakeCanvas& window) {
+    d.InitDesign(window, 1);
+    d.ShowAllBands();
+  }
+
+  ReportControlClass& addControl(DesignerClass& d, std::size_t bandPlace, std::uint8_t type, std::int32_t x,
+                                 std::int32_t y) {
+    BandClass& band = *d.band(bandPlace);
+    auto control = std::make_unique<ReportControlClass>(band.window());
+    control->InitReportControl();
+    control->CONTROLTYPE = type;
+    control->CTRL->CTRLNO = d.NEXTCTRL++;
+    control->CTRL->XPOS = x;
+    control->CTRL->YPOS = y;
+    control->CTRL->WIDTH = 500;
+    control->CTRL->HEIGHT = 200;
+    control->CreateControlWindow();
+    return *band.BANDCONTROLS->add(std::move(control));
+  }
+
+  // A design with one control of every type, each with its own properties.
+  void buildRichDesign() {
+    beginDesign(designer, canvas);
+    designer.ORIENTATION = 'L';
+    designer.FONTNAME.assign("Liberation Sans");
+    designer.FONTSTYLE = 700;
+    designer.FONTSIZE = 9;
+    designer.FONTCOLOR = 0x112233;
+    designer.PAPERCTRL->WIDTH = 11700;
+    designer.PAPERCTRL->HEIGHT = 8500;
+    designer.DETAILAREA->XPOS = 500;
+    designer.band(4)->WITHNEXT = 3;
+    designer.band(5)->CTRL->HEIGHT = 600;
+    designer.band(2)->PAGEBEFORE = 1;
+    for (std::uint8_t type = TextFieldControl; type >= ImageControl; --type) {
+      ReportControlClass& c = addControl(designer, type % 2 ? 4 : 2, type, 100 * type, 10 * type);
+      c.USERFIELDNAME.assign("User " + std::to_string(type));
+      c.FIELDNAME.assign("FLD:" + std::to_string(type));
+      c.PICTURE.assign(type == FieldControl ? "@n-10`2" : "Picture " + std::to_string(type));
+      c.JUSTIFICATION = "LCRD"[type % 4];
+      c.RESIZABLE = type % 2;
+      c.TRANSPARENT = (type + 1) % 2;
+      c.LINECOLOR = 0x10 * type;
+      c.BOXCOLOR = -1;
+      c.BOXROUND = type == BoxControl;
+      c.FONTNAME.assign(type % 3 ? "Liberation Serif" : "");
+      c.FONTSTYLE = static_cast<std::int16_t>(400 + 0x1000 * (type % 2));
+      c.FONTSIZE = type;
+      c.FONTCOLOR = 0xFF0000 + type;
+    }
+    designer.DESIGNCHANGED = 1;
+  }
+
+  std::vector<StoredRecord> storedRecords(std::int32_t design) {
+    std::vector<StoredRecord> records;
+    R_Content->clear();
+    R_C->DESIGNNUMBER = design;
+    R_Content->setFromBuffer(R_C_DESIGNNUMBERSEQ);
+    while (R_Content->next() && R_C->DESIGNNUMBER == design)
+      records.push_back(
+          {R_C->SEQUENCENUMBER, R_C->RECORDTYPE.view()[0], R_C->BCTYPE, std::string(R_C->THEDATA.view())});
+    return records;
+  }
+
+  void storeRecord(std::int32_t design, std::int32_t sequence, const EncodedLayoutRecord& encoded) {
+    R_Content->clear();
+    R_C->DESIGNNUMBER = design;
+    R_C->SEQUENCENUMBER = sequence;
+    R_C->RECORDTYPE.assign(std::string_view(&encoded.RECORDTYPE, 1));
+    R_C->BCTYPE = encoded.BCTYPE;
+    R_C->THEDATA = encoded.THEDATA;
+    ASSERT_TRUE(R_Content->add()) << ERRORCODE();
+  }
+
+  testsupport::ScratchDir dir;
+  FakeCanvas canvas;
+  FakeCanvas loadedCanvas;
+  DesignerClass designer;
+  DesignerClass loaded;
+};
+
+TEST_F(LayoutStorage, ARoundTripKeepsEveryControlTypeAndSetting) {
+  buildRichDesign();
+  ASSERT_TRUE(designer.SaveLayout(7));
+  EXPECT_EQ(designer.DESIGNCHANGED, 0);
+
+  loaded.InitDesign(loadedCanvas, 1);
+  ASSERT_TRUE(loaded.LoadLayout(7));
+  EXPECT_TRUE(loadedCanvas.messages.empty());
+  EXPECT_EQ(loaded.ORIENTATION, 'L');
+  EXPECT_EQ(loaded.FONTNAME, "Liberation Sans");
+  EXPECT_EQ(loaded.FONTSTYLE, 700);
+  EXPECT_EQ(loaded.FONTSIZE, 9);
+  EXPECT_EQ(loaded.FONTCOLOR, 0x112233);
+  EXPECT_EQ(loaded.PAPERCTRL->WIDTH, 11700);
+  EXPECT_EQ(loaded.DETAILAREA->XPOS, 500);
+  EXPECT_EQ(loaded.band(4)->WITHNEXT, 3);
+  EXPECT_EQ(loaded.band(5)->CTRL->HEIGHT, 600);
+  EXPECT_EQ(loaded.band(2)->PAGEBEFORE, 1);
+  for (std::size_t place = 1; place <= 5; ++place)
+    EXPECT_EQ(loaded.band(place)->PRESENT, 1) << place;
+
+  for (std::size_t place : {2u, 4u}) {
+    const BandControlsQueue& saved = *designer.band(place)->BANDCONTROLS;
+    const BandControlsQueue& read = *loaded.band(place)->BANDCONTROLS;
+    ASSERT_EQ(saved.records(), read.records());
+    // Both lists run by descending type when saved and by ascending type once loaded.
+    for (std::size_t i = 1; i <= saved.records(); ++i) {
+      const ReportControlClass& a = *saved.at(i);
+      const ReportControlClass& b = *read.at(read.records() + 1 - i);
+      ASSERT_EQ(a.CONTROLTYPE, b.CONTROLTYPE);
+      SCOPED_TRACE(static_cast<int>(a.CONTROLTYPE));
+      EXPECT_EQ(std::tie(a.CTRL->XPOS, a.CTRL->YPOS, a.CTRL->WIDTH, a.CTRL->HEIGHT),
+                std::tie(b.CTRL->XPOS, b.CTRL->YPOS, b.CTRL->WIDTH, b.CTRL->HEIGHT));
+      EXPECT_EQ(a.USERFIELDNAME, b.USERFIELDNAME);
+      EXPECT_EQ(a.FIELDNAME, b.FIELDNAME);
+      EXPECT_EQ(a.PICTURE, b.PICTURE);
+      const char expectedJustification =
+          a.CONTROLTYPE == CheckBoxControl && a.JUSTIFICATION == 'D' ? 'R' : a.JUSTIFICATION;
+      EXPECT_EQ(b.JUSTIFICATION, expectedJustification);
+      EXPECT_EQ(std::tie(a.RESIZABLE, a.TRANSPARENT, a.LINECOLOR, a.BOXCOLOR, a.BOXROUND),
+                std::tie(b.RESIZABLE, b.TRANSPARENT, b.LINECOLOR, b.BOXCOLOR, b.BOXROUND));
+      EXPECT_EQ(a.FONTNAME, b.FONTNAME);
+      EXPECT_EQ(std::tie(a.FONTSTYLE, a.FONTSIZE, a.FONTCOLOR),
+                std::tie(b.FONTSTYLE, b.FONTSIZE, b.FONTCOLOR));
+      EXPECT_EQ(loadedCanvas.kindOf(b.CTRL->CTRLNO), WindowKindForControlType(b.CONTROLTYPE));
+    }
+  }
+  // The paper is selected, with its handles numbered after the controls.
+  EXPECT_EQ(loaded.SELECTEDCTRL, SelectedPaper);
+  EXPECT_EQ(loaded.SELECTEDTAG->CTRL, loaded.PAPERCTRL.get());
+  EXPECT_EQ(loaded.SELECTEDTAG->REGIONNW->CTRLNO, 107 + 8);
+  EXPECT_EQ(loaded.DESIGNCHANGED, 0);
+}
+
+TEST_F(LayoutStorage, AMillimetreDesignLoadsWithItsUnitStepAndHandleSize) {
+  beginDesign(designer, canvas);
+  designer.PAPERSCALE = 'M';
+  designer.PAPERCTRL->WIDTH = 210;
+  designer.PAPERCTRL->HEIGHT = 297;
+  addControl(designer, 4, StringControl, 12, 3);
+  ASSERT_TRUE(designer.SaveLayout(3));
+
+  loaded.InitDesign(loadedCanvas, 1);
+  ASSERT_TRUE(loaded.LoadLayout(3));
+  EXPECT_EQ(loaded.PAPERSCALE, 'M');
+  EXPECT_TRUE(loadedCanvas.millimetres);
+  EXPECT_EQ(Glo_HandleSize, 2);
+  EXPECT_EQ(loaded.STEPSIZE, 1);
+  EXPECT_EQ(loaded.band(4)->BANDCONTROLS->at(1)->CTRL->XPOS, 12);
+  EXPECT_EQ(loadedCanvas.property(0, CanvasProperty::Width), 230);
+}
+
+TEST_F(LayoutStorage, RewritingReusesRecordsAndDeletesExactlyTheSurplus) {
+  buildRichDesign();
+  // Records of the neighbouring designs must survive every save of design 7.
+  storeRecord(6, 1, encodeLayoutHeader({}));
+  storeRecord(8, 1, encodeLayoutHeader({}));
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> first = storedRecords(7);
+  ASSERT_EQ(first.size(), 1u + 5u + 8u);
+
+  ASSERT_TRUE(designer.SaveLayout(7));
+  EXPECT_EQ(storedRecords(7), first) << "saving unchanged leaves the same records";
+
+  designer.band(4)->RemoveBandControl(designer.band(4)->BANDCONTROLS->at(1)->CTRL->CTRLNO);
+  designer.band(4)->RemoveBandControl(designer.band(4)->BANDCONTROLS->at(1)->CTRL->CTRLNO);
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> fewer = storedRecords(7);
+  ASSERT_EQ(fewer.size(), first.size() - 2);
+  for (std::size_t i = 0; i < fewer.size(); ++i)
+    EXPECT_EQ(fewer[i].sequence, static_cast<std::int32_t>(i + 1));
+
+  for (std::size_t place = 1; place <= 5; ++place)
+    designer.band(place)->ClearBand();
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> headerOnly = storedRecords(7);
+  ASSERT_EQ(headerOnly.size(), 1u);
+  EXPECT_EQ(headerOnly[0].type, 'A');
+  EXPECT_EQ(storedRecords(6).size(), 1u);
+  EXPECT_EQ(storedRecords(8).size(), 1u);
+}
+
+TEST_F(LayoutStorage, LoadedControlsAreGroupedByTypeAndSavedSo) {
+  beginDesign(designer, canvas);
+  for (std::uint8_t type : {StringControl, ImageControl, TextFieldControl, BoxControl, StringControl})
+    addControl(designer, 4, type, 0, 0);
+  ASSERT_TRUE(designer.SaveLayout(5));
+  loaded.InitDesign(loadedCanvas, 1);
+  ASSERT_TRUE(loaded.LoadLayout(5));
+  std::vector<int> types;
+  for (const auto& control : *loaded.band(4)->BANDCONTROLS)
+    types.push_back(control->CONTROLTYPE);
+  EXPECT_EQ(types,
+            (std::vector<int>{ImageControl, BoxControl, StringControl, StringControl, TextFieldControl}));
+
+  ASSERT_TRUE(loaded.SaveLayout(5));
+  std::vector<int> stored;
+  for (const StoredRecord& r : storedRecords(5))
+    if (r.type == 'C') stored.push_back(r.bctype);
+  EXPECT_EQ(stored, types);
+}
+
+TEST_F(LayoutStorage, ADesignWithoutRecordsIsReportedWithTheStoresCode) {
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_FALSE(loaded.LoadLayout(4));
+  ASSERT_EQ(loadedCanvas.messages.size(), 1u);
+  EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 33");  // the end of the table
+  EXPECT_EQ(loaded.band(1)->PRESENT, 0);
+  EXPECT_EQ(loaded.SELECTEDCTRL, SelectedPaper);
+  loaded.DisposeDesign();
+
+  storeRecord(9, 1, encodeLayoutHeader({}));
+  loadedCanvas.messages.clear();
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_FALSE(loaded.LoadLayout(4));
+  ASSERT_EQ(loadedCanvas.messages.size(), 1u);
+  EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 0");  // the next record is another design's
+}
+
+TEST_F(LayoutStorage, AReadErrorAfterSomeRecordsIsReported) {
+  storeRecord(2, 1, encodeLayoutHeader({}));
+  LayoutBand stray;
+  stray.BANDTYPE = PageHeaderBand;
+  stray.bandPosition = 12;  // names no band: its message box comes up in the middle of the load
+  storeRecord(2, 2, encodeLayoutBand(stray));
+  LayoutControl control;
+  storeRecord(2, 3, encodeLayoutControl(control));
+  // While the message box is up, the table goes away under the reader.
+  loadedCanvas.onMessage = [] { R_Content->close(); };
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_FALSE(loaded.LoadLayout(2));
+  ASSERT_EQ(loadedCanvas.messages.size(), 2u);
+  EXPECT_EQ(loadedCanvas.messages[0], "bandnumber not found: 12");
+  EXPECT_EQ(loadedCanvas.messages[1], "Layout not read: 37");  // the read that failed, not silence
+  EXPECT_EQ(loaded.DESIGNCHANGED, 0);
+}
+
+TEST_F(LayoutStorage, ControlsOfABandWithoutBandRecordAreKeptOnSave) {
+  storeRecord(2, 1, encodeLayoutHeader({}));
+  LayoutControl orphan;
+  orphan.CONTROLTYPE = StringControl;
+  orphan.bandPosition = 5;  // the "Totals" band, which has no band record
+  orphan.PICTURE.assign("Grand total");
+  storeRecord(2, 2, encodeLayoutControl(orphan));
+  LayoutControl lost = orphan;
+  lost.bandPosition = 9;  // no such band in the design
+  storeRecord(2, 3, encodeLayoutControl(lost));
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_TRUE(loaded.LoadLayout(2));
+  ASSERT_EQ(loadedCanvas.messages.size(), 1u);
+  EXPECT_EQ(loadedCanvas.messages[0], "controls bandnumber not found: 9");
+  EXPECT_EQ(loaded.band(5)->PRESENT, 0);
+  ASSERT_EQ(loaded.band(5)->BANDCONTROLS->records(), 1u);
+  EXPECT_EQ(loadedCanvas.property(loaded.band(5)->BANDCONTROLS->at(1)->CTRL->CTRLNO, CanvasProperty::Hide),
+            1);
+
+  ASSERT_TRUE(loaded.SaveLayout(2));
+  const std::vector<StoredRecord> records = storedRecords(2);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].type, 'C');
+  const LayoutControl kept = decodeLayoutControl(records[1].bctype, records[1].data);
+  EXPECT_EQ(kept.bandPosition, 5);
+  EXPECT_EQ(kept.PICTURE, "Grand total");
+}
+
+TEST_F(LayoutStorage, AFailedSaveKeepsTheOldDesignAndTheChangedMark) {
+  buildRichDesign();
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> before = storedRecords(7);
+  R_Content->close();
+  if (!testsupport::makeReadOnly(dir.file("layout.db")))
+    GTEST_SKIP() << "cannot make the database read-only here";
+  ASSERT_TRUE(R_Content->open());
+
+  addControl(designer, 3, LineControl, 0, 0);
+  designer.DESIGNCHANGED = 1;
+  EXPECT_FALSE(designer.SaveLayout(7));
+  EXPECT_EQ(designer.DESIGNCHANGED, 1);
+  ASSERT_EQ(canvas.messages.size(), 1u);
+  EXPECT_EQ(canvas.messages[0].rfind("Layout not saved: 90 File System Error", 0), 0u) << canvas.messages[0];
+  EXPECT_EQ(storedRecords(7), before);
+}
+
+TEST_F(LayoutStorage, ASaveWhileAnotherStationHoldsTheDatabaseChangesNothing) {
+  buildRichDesign();
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> before = storedRecords(7);
+
+  // Another station (a logical thread of its own, with its own session) is inside a transaction.
+  ui::ThreadContext station(2);
+  ui::setCurrentContext(&station);
+  ASSERT_TRUE(R_Content->open());
+  ASSERT_TRUE(LOGOUT(1, {&*R_Content}));
+  ui::setCurrentContext(nullptr);
+
+  designer.band(4)->ClearBand();
+  designer.DESIGNCHANGED = 1;
+  EXPECT_FALSE(designer.SaveLayout(7));  // waits for the lock, then gives up
+  EXPECT_EQ(designer.DESIGNCHANGED, 1);
+  ASSERT_EQ(canvas.messages.size(), 1u);
+  EXPECT_EQ(canvas.messages[0], "Layout not saved: 32 File Is Already Locked");
+
+  ui::setCurrentContext(&station);
+  ROLLBACK();
+  R_Content->close();
+  ui::setCurrentContext(nullptr);
+  EXPECT_EQ(storedRecords(7), before);
+}
+
+TEST_F(LayoutStorage, ANewDesignTakesTheTypesDetailBandsInOrder) {
+  addDetailBand(2, 5, "Later", 0);
+  addDetailBand(2, 2, "Earlier", 2);
+  addDetailBand(3, 1, "OtherType", 0);
+  loaded.InitDesign(loadedCanvas, 2);
+  ASSERT_EQ(loaded.BANDS->records(), 5u);
+  EXPECT_EQ(loaded.band(4)->BANDNAME, "Earlier");
+  EXPECT_EQ(loaded.band(4)->DETAILNO, 2);
+  EXPECT_EQ(loaded.band(4)->WITHPRIOR, 2);
+  EXPECT_EQ(loaded.band(4)->CTRL->WIDTH, -1);
+  EXPECT_EQ(loaded.band(4)->CTRL->HEIGHT, -1);
+  EXPECT_EQ(loaded.band(5)->BANDNAME, "Later");
+  EXPECT_EQ(loaded.band(5)->CTRL->CTRLNO, 106);
+  EXPECT_EQ(loaded.NEXTCTRL, 107);
+}
+
+}  // namespace
+}  // namespace designer
