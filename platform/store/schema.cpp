@@ -168,7 +168,9 @@ int createKeys(sqlite3* db, const std::string& schema, const std::string& table,
   return SQLITE_OK;
 }
 
-int dropKeys(sqlite3* db, const std::string& schema, const std::string& table) {
+// The names of a table's own indexes (SQLite's automatic ones excluded).
+int listKeys(sqlite3* db, const std::string& schema, const std::string& table,
+             std::vector<std::string>& names) {
   sqlite3_stmt* stmt = nullptr;
   int rc = prepare(db,
                    "SELECT name FROM " + quoteName(schema) +
@@ -177,11 +179,16 @@ int dropKeys(sqlite3* db, const std::string& schema, const std::string& table) {
                    &stmt);
   if (rc != SQLITE_OK) return rc;
   sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-  std::vector<std::string> names;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
     names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) return rc;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int dropKeys(sqlite3* db, const std::string& schema, const std::string& table) {
+  std::vector<std::string> names;
+  int rc = listKeys(db, schema, table, names);
+  if (rc != SQLITE_OK) return rc;
   for (const std::string& name : names)
     if ((rc = exec(db, "DROP INDEX " + quoteName(schema) + "." + quoteName(name))) != SQLITE_OK) return rc;
   return SQLITE_OK;
@@ -270,18 +277,8 @@ int checkTable(sqlite3* db, const std::string& schema, const std::string& table,
     return SQLITE_OK;
   }
   // Every declared index must be there, and no other.
-  rc = prepare(db,
-               "SELECT name FROM " + quoteName(schema) +
-                   ".sqlite_master WHERE type='index' AND tbl_name=?1 "
-                   "AND sql IS NOT NULL",
-               &stmt);
-  if (rc != SQLITE_OK) return rc;
-  sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
   std::vector<std::string> found;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-    found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) return rc;
+  if ((rc = listKeys(db, schema, table, found)) != SQLITE_OK) return rc;
   bool indexesSame = found.size() == c.declaration->keys.size();
   for (const KeyDeclaration& k : c.declaration->keys) {
     bool present = false;
