@@ -24,6 +24,22 @@ class FixedString {
     assign(text);
     return *this;
   }
+  FixedString& operator=(const char* text) {
+    assign(text);
+    return *this;
+  }
+  FixedString& operator=(const std::string& text) {
+    assign(text);
+    return *this;
+  }
+  // From a field of another width: cut or padded like any text.
+  template <std::size_t M>
+  FixedString& operator=(const FixedString<M>& other) {
+    assign(other.view());
+    return *this;
+  }
+  FixedString(const FixedString&) = default;
+  FixedString& operator=(const FixedString&) = default;
 
   void assign(std::string_view text) {
     const std::size_t n = std::min(text.size(), N);

@@ -1,0 +1,58 @@
+// Start values of the program's globals and their release at the end. Part of frame; touches
+// memory only (names, buffers, queues), never a file.
+#include "frame/global_data.h"
+
+#include <vector>
+
+#include "frame/design_database.h"
+#include "frame/font_faces.h"
+#include "frame/request_response.h"
+#include "frame/tag_queues.h"
+
+namespace frame {
+namespace {
+
+std::vector<void (*)()>& registeredResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+}  // namespace
+
+void RegisterGlobalDataReset(void (*reset)()) {
+  registeredResets().push_back(reset);
+}
+
+void InitGlobalData() {
+  for (store::NameVariable* name :
+       {&Glo_RptDes1_Name, &Glo_Layoutfile_Name, &Glo_File_I_Files, &GLO_EXPORTFILENAME, &Glo_R_Types_Name,
+        &Glo_R_Fields_Name, &Glo_R_FonT_Name, &Glo_R_BonTypes_Name, &Glo_R_Pformats_Name, &Glo_R_Design_Name,
+        &Glo_R_Content_Name, &Glo_R_StdDes_Name, &Glo_I_Types_Name, &Glo_I_Fields_Name, &Glo_I_FonT_Name,
+        &Glo_I_BonTypes_Name, &Glo_E_Design_Name, &Glo_E_Content_Name})
+    name->clear();
+  for (void (*reset)() : registeredResets())
+    reset();
+
+  *Glo_Request = 0;
+  *Glo_Response = 0;
+
+  // The order in which the tables are first made on this thread, and so the reverse order in which
+  // the thread's context later destroys them.
+  for (store::Table* table : std::initializer_list<store::Table*>{
+           &*R_Pformats, &*R_StdDes, &*R_Types, &*E_Content, &*I_BonTypes, &*R_Content, &*E_Design, &*R_FonT,
+           &*I_Fields, &*R_Design, &*I_FonT, &*R_Fields, &*R_BonTypes, &*I_Types})
+    table->clear();
+
+  TAG::R_F->free();
+  TAG::R_O->free();
+  TAG::R_D->free();
+}
+
+void FreeGlobalData() {
+  TAG::R_D->free();
+  TAG::R_O->free();
+  TAG::R_F->free();
+  FONT_Q.free();
+}
+
+}  // namespace frame

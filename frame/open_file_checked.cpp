@@ -1,0 +1,56 @@
+// OpenFileChecked and RebuildFileKeys. Part of frame; store calls and numbered warnings only.
+#include "frame/open_file_checked.h"
+
+#include <string>
+
+#include "frame/warnings.h"
+#include "platform/ui/message.h"
+
+namespace {
+
+bool isOpenResult(int code) {
+  return code == store::NoError || code == store::FileAlreadyOpen;
+}
+
+}  // namespace
+
+void OpenFileChecked(store::Table& table, std::uint8_t create, int mode) {
+  const std::string name = table.name();
+  table.open(mode);
+  if (table.errorCode() == store::FileLocked) {
+    // Lock state left behind by a process that has ended is cleared; a live holder keeps its lock.
+    table.send("Recover=10");
+    table.open(mode);
+  }
+  switch (table.errorCode()) {
+    case store::NoError:
+    case store::FileAlreadyOpen:
+      return;
+    case store::FileNotFound:
+      if (create != 1 || !table.create()) WarnWithText(4, name);  // ends the program
+      if (table.open(mode) || isOpenResult(table.errorCode())) return;
+      WarnWithText(5, name);  // ends the program
+      break;
+    case store::InvalidRecordDeclaration:
+      WarnWithText(1, name);  // ends the program
+      break;
+    case store::KeysMustBeRebuilt:
+      WarnWithText(2, name);                      // No ends the program
+      if (!table.build()) WarnWithText(3, name);  // ends the program
+      table.open(mode);
+      break;
+    default:
+      break;
+  }
+  if (!isOpenResult(table.errorCode())) {
+    WarnWithText(30, name);
+    ui::halt("Disk Error");
+  }
+}
+
+void RebuildFileKeys(store::Table& table) {
+  if (!table.open(store::ReadWriteDenyWrite)) return;
+  table.send("FULLBUILD=ON");
+  table.build();
+  table.close();
+}

@@ -1,0 +1,26 @@
+// Start and end of the setup program and the standalone program: runtime, global data, version
+// check, help file, application frame, teardown. Part of frame; the frame itself is passed in.
+#pragma once
+
+#include <string>
+
+#include "frame/design_names.h"
+
+namespace frame {
+
+// Exit status when the toolkit libraries running are not those the program was built for.
+inline constexpr int kExitRuntimeMismatch = 3;
+
+// Runs the program: starts the window runtime and the global data, checks the runtime's version
+// (a mismatch ends at once, before any window, with kExitRuntimeMismatch and a line on standard
+// error), names the help file, runs applicationFrame on the main thread until it ends, then frees
+// the global data. Answers the exit status: 0 after a normal end.
+int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)());
+
+// The help file in force: "TOLMERIN.HLP" for the setup program, "RPTDES.HLP" for the standalone
+// program, empty before start-up and in the library.
+const std::string& HelpFile();
+// HELP(file): names the help file that the help menu opens.
+void SetHelpFile(std::string file);
+
+}  // namespace frame

@@ -1,0 +1,184 @@
+// A session's connection over its database files. Internal to platform/store.
+// The first file a session opens is the connection's main database and the others are attached to
+// it, so one transaction spans every file of a session and commits atomically across them (SQLite
+// writes a super-journal; that needs the rollback journal and a main database on disk, which is why
+// the main file is a real one and the connection is opened again when the main file is let go).
+#include "platform/store/connection.h"
+
+#include "platform/store/latin1.h"
+#include "platform/store/schema.h"
+
+namespace store {
+
+namespace {
+
+std::uint64_t writes = 0;
+constexpr int DefaultWaitMs = 5000;
+
+int collate(void*, int aSize, const void* a, int bSize, const void* b) {
+  return detail::compareNoCase(static_cast<const unsigned char*>(a), static_cast<std::size_t>(aSize),
+                               static_cast<const unsigned char*>(b), static_cast<std::size_t>(bSize));
+}
+
+}  // namespace
+
+std::string fileUri(const std::string& path, bool create) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7F) {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + (create ? "?mode=rwc" : "?mode=rw");
+}
+
+std::uint64_t Connection::writeCount() {
+  return writes;
+}
+void Connection::noteWrite() {
+  ++writes;
+}
+
+Connection::~Connection() {
+  if (outerOpen_) rollbackOuter();
+  closeDb();
+}
+
+void Connection::closeDb() {
+  if (db_) sqlite3_close_v2(db_);  // waits for statements still held by tables to be finalized
+  db_ = nullptr;
+  files_.clear();
+  mainPath_.clear();
+  ++generation_;
+}
+
+int Connection::openMain(const std::string& path, bool create) {
+  const int flags =
+      SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(fileUri(path, create).c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return rc;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, DefaultWaitMs);
+  sqlite3_create_collation_v2(db_, detail::CollationName, SQLITE_UTF8, nullptr, collate, nullptr);
+  ++generation_;
+  mainPath_ = path;
+  files_[path] = File{"main", 0};
+  return SQLITE_OK;
+}
+
+int Connection::attach(const std::string& path, bool create, const std::string& alias) {
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = "ATTACH DATABASE ?1 AS " + detail::quoteName(alias);
+  int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  const std::string uri = fileUri(path, create);
+  sqlite3_bind_text(stmt, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+  rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return rc == SQLITE_ERROR ? sqlite3_extended_errcode(db_) : rc;
+  files_[path] = File{alias, 0};
+  return SQLITE_OK;
+}
+
+int Connection::acquire(const std::string& path, bool create, std::string& alias) {
+  auto found = files_.find(path);
+  if (found == files_.end()) {
+    int rc;
+    if (!db_) {
+      rc = openMain(path, create);
+    } else {
+      if (outerOpen_) return SQLITE_BUSY;  // files cannot join inside a transaction
+      rc = attach(path, create, "f" + std::to_string(nextAlias_++));
+    }
+    if (rc != SQLITE_OK) return rc;
+    found = files_.find(path);
+  }
+  ++found->second.uses;
+  alias = found->second.alias;
+  return SQLITE_OK;
+}
+
+const std::string& Connection::alias(const std::string& path) const {
+  static const std::string none;
+  auto found = files_.find(path);
+  return found == files_.end() ? none : found->second.alias;
+}
+
+void Connection::release(const std::string& path) {
+  auto found = files_.find(path);
+  if (found == files_.end()) return;
+  if (found->second.uses > 0) --found->second.uses;
+  tidy();
+}
+
+void Connection::tidy() {
+  if (!db_ || outerOpen_) return;
+  bool mainIdle = false;
+  int used = 0;
+  for (auto it = files_.begin(); it != files_.end();) {
+    if (it->second.uses > 0) {
+      ++used;
+      ++it;
+    } else if (it->first == mainPath_) {
+      mainIdle = true;
+      ++it;
+    } else {
+      detail::exec(db_, "DETACH DATABASE " + detail::quoteName(it->second.alias));
+      it = files_.erase(it);
+    }
+  }
+  if (!mainIdle) return;
+  // The main file has no use left: open the connection again over the files still in use, so
+  // that nothing keeps a file open that its tables have closed (it may be removed and made anew).
+  std::map<std::string, int> keep;
+  for (const auto& [path, file] : files_)
+    if (file.uses > 0) keep[path] = file.uses;
+  closeDb();
+  for (const auto& [path, uses] : keep) {
+    std::string alias;
+    if (acquire(path, false, alias) == SQLITE_OK) files_[path].uses = uses;
+  }
+  (void)used;
+}
+
+void Connection::setWaitSeconds(double seconds) {
+  if (db_) sqlite3_busy_timeout(db_, seconds < 0 ? DefaultWaitMs : static_cast<int>(seconds * 1000));
+}
+
+int Connection::begin(double waitSeconds) {
+  if (!db_) return SQLITE_MISUSE;
+  setWaitSeconds(waitSeconds);
+  int rc = detail::exec(db_, "BEGIN IMMEDIATE");
+  setWaitSeconds(-1);
+  if (rc == SQLITE_OK) outerOpen_ = true;
+  return rc;
+}
+
+int Connection::commitOuter() {
+  int rc = detail::exec(db_, "COMMIT");
+  if (rc != SQLITE_OK) {
+    detail::exec(db_, "ROLLBACK");
+    noteWrite();
+  }
+  outerOpen_ = false;
+  tidy();
+  return rc;
+}
+
+void Connection::rollbackOuter() {
+  detail::exec(db_, "ROLLBACK");
+  outerOpen_ = false;
+  noteWrite();
+  tidy();
+}
+
+}  // namespace store

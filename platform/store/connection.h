@@ -1,0 +1,69 @@
+// A session's SQLite connection: the database files it has attached, its transaction state, and
+// the write counter that tells read-ahead buffers they are stale. Internal to platform/store.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace store {
+
+class Connection {
+ public:
+  Connection() = default;
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Makes the file (an absolute path) reachable and counts one use; sets alias to its schema name.
+  // create: make the file when missing. Returns an SQLite result code.
+  int acquire(const std::string& path, bool create, std::string& alias);
+  // Ends one use; a file without uses is let go once no transaction is open.
+  void release(const std::string& path);
+  // The schema name of an acquired file.
+  const std::string& alias(const std::string& path) const;
+
+  sqlite3* db() const { return db_; }
+  // Changes whenever the connection is opened again; statements of an older one are stale.
+  std::uint64_t generation() const { return generation_; }
+
+  // Transactions: an outer one (STREAM or LOGOUT) with LOGOUT nested as a savepoint inside STREAM.
+  int begin(double waitSeconds);
+  int commitOuter();
+  void rollbackOuter();
+  bool isOuterOpen() const { return outerOpen_; }
+  int streams = 0;  // tables in stream mode
+  bool logoutActive = false;
+  bool logoutIsSavepoint = false;
+  // Lets go of files without uses once no transaction is open.
+  void tidy();
+
+  void setWaitSeconds(double seconds);
+
+  // Counts every write of this process; read-ahead rows taken before the last write are dropped.
+  static std::uint64_t writeCount();
+  static void noteWrite();
+
+ private:
+  struct File {
+    std::string alias;
+    int uses = 0;
+  };
+  int openMain(const std::string& path, bool create);
+  int attach(const std::string& path, bool create, const std::string& alias);
+  void closeDb();
+
+  sqlite3* db_ = nullptr;
+  std::string mainPath_;
+  std::map<std::string, File> files_;
+  std::uint64_t generation_ = 0;
+  int nextAlias_ = 1;
+  bool outerOpen_ = false;
+};
+
+// "file:" URI of a path, asking for read/write (and create) access.
+std::string fileUri(const std::string& path, bool create);
+
+}  // namespace store

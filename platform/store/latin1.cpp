@@ -1,0 +1,87 @@
+// Latin-1/UTF-8 conversion and the case-blind collation of the store's keys.
+// Internal to platform/store; pure functions, must stay fast (called inside every index search).
+#include "platform/store/latin1.h"
+
+#include <array>
+
+namespace store::detail {
+
+namespace {
+
+// Upper case of each Latin-1 character: a-z, and à-þ except ÷ (F7h). ß and ÿ have no upper case
+// inside Latin-1 and stay as they are.
+constexpr std::array<unsigned char, 256> makeUpperTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = static_cast<unsigned char>(c);
+  for (int c = 'a'; c <= 'z'; ++c)
+    table[c] = static_cast<unsigned char>(c - 32);
+  for (int c = 0xE0; c <= 0xFE; ++c)
+    if (c != 0xF7) table[c] = static_cast<unsigned char>(c - 32);
+  return table;
+}
+constexpr std::array<unsigned char, 256> upper = makeUpperTable();
+
+// Reads one character of UTF-8 text as a Latin-1 code (0x100 and above for others); advances i.
+inline unsigned decode(const unsigned char* s, std::size_t size, std::size_t& i) {
+  const unsigned char c = s[i++];
+  if (c < 0x80) return c;
+  if ((c & 0xE0) == 0xC0 && i < size) return ((c & 0x1F) << 6) | (s[i++] & 0x3F);
+  unsigned extra = (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+  unsigned value = 0x100 + c;
+  while (extra-- > 0 && i < size)
+    value = (value << 6) | (s[i++] & 0x3F);
+  return value < 0x100 ? 0x100 : value;
+}
+
+inline std::size_t trimmed(const unsigned char* s, std::size_t size) {
+  while (size > 0 && (s[size - 1] == ' ' || s[size - 1] == '\0'))
+    --size;
+  return size;
+}
+
+}  // namespace
+
+void latin1ToUtf8(std::string_view latin1, std::string& out) {
+  for (unsigned char c : latin1) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+}
+
+std::size_t utf8ToLatin1(const unsigned char* utf8, std::size_t size, char* out, std::size_t capacity) {
+  std::size_t i = 0, n = 0;
+  while (i < size && n < capacity) {
+    const unsigned c = decode(utf8, size, i);
+    out[n++] = c < 0x100 ? static_cast<char>(c) : '?';
+  }
+  return n;
+}
+
+int compareNoCase(const unsigned char* a, std::size_t aSize, const unsigned char* b, std::size_t bSize) {
+  aSize = trimmed(a, aSize);
+  bSize = trimmed(b, bSize);
+  std::size_t i = 0, j = 0;
+  while (i < aSize && j < bSize) {
+    unsigned ca = a[i], cb = b[j];
+    if ((ca | cb) < 0x80) {  // the common case: plain ASCII on both sides
+      ++i;
+      ++j;
+    } else {
+      ca = decode(a, aSize, i);
+      cb = decode(b, bSize, j);
+    }
+    const unsigned ua = ca < 0x100 ? upper[ca] : ca;
+    const unsigned ub = cb < 0x100 ? upper[cb] : cb;
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  if (i < aSize) return 1;
+  if (j < bSize) return -1;
+  return 0;
+}
+
+}  // namespace store::detail

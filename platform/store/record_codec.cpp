@@ -1,0 +1,171 @@
+// Record bytes <-> SQL parameters and columns, and CLEAR. Internal to platform/store; this is the
+// per-row hot path, so it works from the compiled declaration and never parses anything.
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "platform/store/latin1.h"
+#include "platform/store/table_state.h"
+
+namespace store::detail {
+
+static_assert(std::endian::native == std::endian::little, "records hold little-endian integers");
+
+namespace {
+
+inline long long readInteger(const FieldDeclaration& f, const unsigned char* record) {
+  const unsigned char* p = record + f.offset;
+  switch (f.type) {
+    case FieldType::Long: {
+      std::int32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    case FieldType::Short: {
+      std::int16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    default:
+      return *p;
+  }
+}
+
+inline void bindField(sqlite3_stmt* stmt, int param, const FieldDeclaration& f, const unsigned char* record,
+                      std::string& scratch) {
+  const char* text = reinterpret_cast<const char*>(record + f.offset);
+  switch (f.type) {
+    case FieldType::String: {
+      const std::size_t n = clippedLength(text, f.size);
+      bool ascii = true;
+      for (std::size_t i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+      if (ascii) {
+        sqlite3_bind_text(stmt, param, text, static_cast<int>(n), SQLITE_STATIC);
+      } else {
+        scratch.clear();
+        latin1ToUtf8({text, n}, scratch);
+        sqlite3_bind_text(stmt, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
+      }
+      break;
+    }
+    case FieldType::Binary:
+      sqlite3_bind_blob(stmt, param, text, static_cast<int>(f.size), SQLITE_STATIC);
+      break;
+    default:
+      sqlite3_bind_int64(stmt, param, readInteger(f, record));
+      break;
+  }
+}
+
+}  // namespace
+
+void bindRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, const unsigned char* record,
+                int first, std::vector<std::string>& scratch) {
+  const auto& fields = compiled.declaration->fields;
+  if (scratch.size() < fields.size()) scratch.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    bindField(stmt, first + static_cast<int>(i), fields[i], record, scratch[i]);
+}
+
+void bindKey(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int key, const unsigned char* record,
+             std::vector<std::string>& scratch) {
+  const auto& fields = compiled.declaration->fields;
+  if (scratch.size() < fields.size()) scratch.resize(fields.size());
+  const auto& parts = compiled.keys[key].fields;
+  for (std::size_t j = 0; j < parts.size(); ++j)
+    bindField(stmt, static_cast<int>(j + 1), fields[parts[j]], record, scratch[parts[j]]);
+}
+
+void readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record) {
+  const auto& fields = compiled.declaration->fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldDeclaration& f = fields[i];
+    const int col = first + static_cast<int>(i);
+    unsigned char* p = record + f.offset;
+    switch (f.type) {
+      case FieldType::Long: {
+        const std::int32_t v = static_cast<std::int32_t>(sqlite3_column_int64(stmt, col));
+        std::memcpy(p, &v, 4);
+        break;
+      }
+      case FieldType::Short: {
+        const std::int16_t v = static_cast<std::int16_t>(sqlite3_column_int64(stmt, col));
+        std::memcpy(p, &v, 2);
+        break;
+      }
+      case FieldType::Byte:
+        *p = static_cast<unsigned char>(sqlite3_column_int64(stmt, col));
+        break;
+      case FieldType::String: {
+        const unsigned char* text = sqlite3_column_text(stmt, col);
+        const std::size_t size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
+        std::size_t n = 0;
+        if (text) {
+          bool ascii = true;
+          for (std::size_t k = 0; k < size && ascii; ++k)
+            ascii = text[k] < 0x80;
+          if (ascii) {
+            n = size < f.size ? size : f.size;
+            std::memcpy(p, text, n);
+          } else {
+            n = utf8ToLatin1(text, size, reinterpret_cast<char*>(p), f.size);
+          }
+        }
+        std::memset(p + n, ' ', f.size - n);
+        break;
+      }
+      case FieldType::Binary: {
+        const void* blob = sqlite3_column_blob(stmt, col);
+        std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
+        if (n > f.size) n = f.size;
+        if (blob) std::memcpy(p, blob, n);
+        std::memset(p + n, ' ', f.size - n);
+        break;
+      }
+    }
+  }
+}
+
+bool keyIsEmpty(const CompiledDeclaration& compiled, int key, const unsigned char* record) {
+  for (int i : compiled.keys[key].fields) {
+    const FieldDeclaration& f = compiled.declaration->fields[i];
+    if (f.type == FieldType::String) {
+      if (clippedLength(reinterpret_cast<const char*>(record + f.offset), f.size) != 0) return false;
+    } else if (readInteger(f, record) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void clearRecord(const TableDeclaration& declaration, unsigned char* record, int direction) {
+  for (const FieldDeclaration& f : declaration.fields) {
+    unsigned char* p = record + f.offset;
+    switch (f.type) {
+      case FieldType::Long: {
+        const std::int32_t v = direction < 0   ? std::numeric_limits<std::int32_t>::min()
+                               : direction > 0 ? std::numeric_limits<std::int32_t>::max()
+                                               : 0;
+        std::memcpy(p, &v, 4);
+        break;
+      }
+      case FieldType::Short: {
+        const std::int16_t v = direction < 0   ? std::numeric_limits<std::int16_t>::min()
+                               : direction > 0 ? std::numeric_limits<std::int16_t>::max()
+                                               : 0;
+        std::memcpy(p, &v, 2);
+        break;
+      }
+      case FieldType::Byte:
+        *p = direction > 0 ? 0xFF : 0;
+        break;
+      case FieldType::String:
+      case FieldType::Binary:
+        std::memset(p, direction < 0 ? 0x00 : direction > 0 ? 0xFF : ' ', f.size);
+        break;
+    }
+  }
+}
+
+}  // namespace store::detail

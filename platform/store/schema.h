@@ -1,0 +1,64 @@
+// A declaration compiled once for SQL: column names, key filters, layout and key signatures, and
+// the metadata table that records them in each database file. Internal to platform/store.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/store/declaration.h"
+
+namespace store::detail {
+
+struct CompiledKey {
+  std::vector<int> fields;  // indexes into CompiledDeclaration::fields
+  bool unique = false;
+  bool omitEmpty = false;
+  bool withRid = false;      // duplicates allowed: the record id orders equal values
+  std::string columns;       // "\"A\",\"B\""
+  std::string columnsDesc;   // "\"A\" DESC,\"B\" DESC"
+  std::string filter;        // "NOT(...)" for keys that omit empty entries, else "1"
+  std::string equal;         // "\"A\"=?1 AND \"B\"=?2"
+  std::string placeholders;  // "?1,?2"
+};
+
+struct CompiledDeclaration {
+  const TableDeclaration* declaration = nullptr;
+  std::vector<CompiledKey> keys;
+  std::string columns;  // all field columns, in field order
+  std::string layoutSignature;
+  std::string keySignature;
+  std::string error;  // non-empty when the declaration itself is unusable
+};
+
+// The compiled form of a declaration, built on first use and kept for the process's life.
+const CompiledDeclaration& compile(const TableDeclaration& declaration);
+
+// Quotes an SQL identifier.
+std::string quoteName(const std::string& name);
+
+// What OPEN finds when it checks a table's stored description against the declaration.
+enum class TableCheck { Ok, Missing, LayoutDiffers, KeysNeedBuild };
+
+// The metadata table name; see schema.cpp for the on-disk layout.
+inline constexpr const char* MetadataTable = "_tolmerin_tables";
+
+// Each returns an SQLite result code; schema is the attached database's alias.
+int ensureMetadata(sqlite3* db, const std::string& schema);
+int checkTable(sqlite3* db, const std::string& schema, const std::string& table,
+               const CompiledDeclaration& compiled, TableCheck& result, long long& slot);
+// Drops and recreates the table empty, with its keys, and records its description.
+int createTable(sqlite3* db, const std::string& schema, const std::string& table,
+                const CompiledDeclaration& compiled, long long& slot);
+// Drops every key of the table and builds the declared ones again.
+int buildKeys(sqlite3* db, const std::string& schema, const std::string& table,
+              const CompiledDeclaration& compiled);
+// The lock slot of a table already described in the file (-1 when not described).
+int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, long long& slot);
+
+// Runs one statement without results.
+int exec(sqlite3* db, const std::string& sql);
+
+}  // namespace store::detail

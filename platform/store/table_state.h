@@ -1,0 +1,128 @@
+// The inner state of a table instance: open state, station locks, cached statements, current
+// record, read position and read-ahead rows. Internal to platform/store; only table_*.cpp use it.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/store/connection.h"
+#include "platform/store/schema.h"
+#include "platform/store/station_locks.h"
+#include "platform/store/table.h"
+
+namespace store {
+
+// Where the next NEXT or PREVIOUS starts. The read position is held as the key values and record
+// id of a record (a copy of the record as it was read), never as a live SQLite cursor: no lock is
+// held between reads, and writes to the record (a PUT that changes its key fields, a DELETE) do
+// not move the position, so a walk that renumbers or deletes what it reads still meets every
+// record that stood after it exactly once.
+struct Cursor {
+  enum Kind {
+    FromStart,    // after SET(key) or SET(table): NEXT gives the first, PREVIOUS the last record
+    AtValues,     // after SET(key, key): at or after (NEXT), at or before (PREVIOUS) the values
+    AtRecord,     // after RESET: that record first, in either direction
+    AfterRecord,  // after a read: strictly beyond that record in the direction of reading
+  };
+  Kind kind = FromStart;
+  int order = -1;                    // key index, or -1 for storage order
+  std::vector<unsigned char> image;  // record bytes holding the key values
+  long long rid = 0;
+};
+
+// Rows read ahead in one query so that a walk costs one index search per batch, not per record.
+// They are dropped on any write by this process and whenever the position is set again.
+struct ReadAhead {
+  std::vector<unsigned char> rows;  // count records of recordSize bytes
+  std::vector<long long> rids, revs;
+  std::size_t count = 0, next = 0;
+  bool forward = true;
+  std::uint64_t writeCount = 0;
+  std::size_t batch = 0;  // rows asked for by the next query; grows while a walk goes on
+  void clear() { count = next = 0; }
+};
+
+enum Statement {
+  SelectByRid,
+  InsertRecord,
+  UpdateRecord,
+  UpdateWatched,
+  DeleteRecord,
+  CountRecords,
+  StorageAfter,
+  StorageBefore,
+  StatementCount
+};
+enum KeyStatement {
+  KeyGet,
+  KeyFirst,
+  KeyLast,
+  KeyAtOrAfter,
+  KeyAfter,
+  KeyAtOrBefore,
+  KeyBefore,
+  KeyGroupAfter,
+  KeyGroupBefore,
+  KeyDuplicate,
+  KeyStatementCount
+};
+
+struct TableState {
+  const detail::CompiledDeclaration* compiled = nullptr;
+  bool open = false;
+  int mode = 0;
+  std::string path;   // absolute path of the database file
+  std::string table;  // the table's name in the file
+  long long slot = -1;
+  detail::StationLocks locks;
+
+  std::uint64_t generation = 0;  // connection generation the statements belong to
+  std::array<sqlite3_stmt*, StatementCount> statements{};
+  std::vector<std::array<sqlite3_stmt*, KeyStatementCount>> keyStatements;
+
+  long long currentRid = 0;  // 0: no current record
+  long long currentRev = 0;
+  std::vector<unsigned char> currentImage;  // the current record as last read or written
+
+  bool watchArmed = false;
+  bool holdArmed = false;
+  bool streaming = false;
+  bool quickScan = true;  // read ahead during walks
+  bool fullBuild = false;
+
+  Cursor cursor;
+  ReadAhead ahead;
+  std::vector<std::string> scratch;  // UTF-8 forms of string fields while binding
+
+  void finalizeStatements();
+};
+
+namespace detail {
+
+// Binds every field of a record as parameters first..first+n-1.
+void bindRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, const unsigned char* record,
+                int first, std::vector<std::string>& scratch);
+// Binds a key's fields from a record as parameters 1..m.
+void bindKey(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int key, const unsigned char* record,
+             std::vector<std::string>& scratch);
+// Reads the field columns, starting at column first, into a record.
+void readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record);
+// Whether all of a key's fields in a record are zero or blank.
+bool keyIsEmpty(const CompiledDeclaration& compiled, int key, const unsigned char* record);
+// Sets every field of a record to zero/blank (0), lowest (-1) or highest (+1) values.
+void clearRecord(const TableDeclaration& declaration, unsigned char* record, int direction);
+
+// The table's prepared statements, made on first use for the current connection; nullptr (with
+// the error reported) when SQLite refuses one.
+sqlite3_stmt* statement(Table& table, Statement which);
+sqlite3_stmt* keyStatement(Table& table, int key, KeyStatement which);
+
+// Maps an SQLite result to the store's error in the session; returns the store's code.
+int reportSqlite(Session& session, int rc, sqlite3* db);
+
+}  // namespace detail
+}  // namespace store

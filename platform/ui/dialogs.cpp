@@ -1,0 +1,160 @@
+// The file, font and colour dialogs as plain calls on the calling fiber. Part of platform/ui:
+// each shows a non-modal Qt dialog, disables only its own thread's windows, never nests an
+// event loop; in test mode the script answers and the call is recorded.
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <stdexcept>
+
+#include "platform/ui/runtime.h"
+#include "platform/ui/scheduler.h"
+
+namespace ui {
+
+namespace {
+
+using detail::Runtime;
+using detail::Scheduler;
+
+// Test mode: records the dialog and waits for the script's answer.
+template <class Queue>
+typename Queue::value_type scriptedDialog(detail::TestScript& script, Queue& queue, std::string kind,
+                                          std::string_view caption, std::string_view detail) {
+  Scheduler& scheduler = Scheduler::instance();
+  script.dialogs.push_back({scheduler.currentThread(), kind, std::string(caption), std::string(detail)});
+  if (queue.empty() && scheduler.isOnMainStack())
+    throw std::logic_error("test: " + kind + " dialog on the main stack needs a scripted answer first");
+  long asked = scheduler.nextSequence();
+  ++script.pendingDialogs;
+  struct Done {
+    int& pending;
+    ~Done() { --pending; }
+  } done{script.pendingDialogs};
+  scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
+  auto answer = std::move(queue.front());
+  queue.pop_front();
+  return answer;
+}
+
+// Shows dialog modal to the caller's thread only and waits for it; true when accepted.
+bool runDialog(QDialog* dialog) {
+  Runtime& runtime = Runtime::instance();
+  Scheduler& scheduler = Scheduler::instance();
+  bool done = false;
+  int result = QDialog::Rejected;
+  QObject::connect(dialog, &QDialog::finished, [&](int code) {
+    result = code;
+    done = true;
+  });
+  auto blocked = runtime.blockThread(scheduler.currentThread());
+  dialog->setWindowModality(Qt::NonModal);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  struct Cleanup {
+    QDialog* dialog;
+    std::vector<WindowHost*> blocked;
+    ~Cleanup() {
+      QObject::disconnect(dialog, &QDialog::finished, nullptr, nullptr);
+      dialog->hide();
+      dialog->deleteLater();
+      Runtime::instance().unblock(blocked);
+    }
+  } cleanup{dialog, blocked};
+  scheduler.waitUntil(std::function<bool()>([&] { return done; }));
+  return result == QDialog::Accepted;
+}
+
+// "Text files|*.txt|All files|*.*" as Qt's "Text files (*.txt);;All files (*.*)".
+QString qtFilter(std::string_view filter) {
+  QStringList parts = QString::fromStdString(std::string(filter)).split('|');
+  QStringList result;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    result << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  return result.join(";;");
+}
+
+QColor toQColor(long color) {
+  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+long fromQColor(const QColor& color) {
+  return long(color.red()) | long(color.green()) << 8 | long(color.blue()) << 16;
+}
+
+}  // namespace
+
+bool fileDialog(std::string_view caption, std::string& path, std::string_view filter, FileMode mode) {
+  Runtime& runtime = Runtime::instance();
+  if (auto* script = runtime.script()) {
+    auto answer = scriptedDialog(*script, script->fileAnswers, "file", caption, filter);
+    if (!answer) return false;
+    path = *answer;
+    return true;
+  }
+  if (!qApp) return false;
+  runtime.prepareApplication();
+  auto* dialog = new QFileDialog(nullptr, QString::fromStdString(std::string(caption)),
+                                 QString::fromStdString(path), qtFilter(filter));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  if (mode == FileMode::Save) {
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+  } else if (mode == FileMode::Directory) {
+    dialog->setFileMode(QFileDialog::Directory);
+  } else {
+    dialog->setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!runDialog(dialog) || dialog->selectedFiles().isEmpty()) return false;
+  path = dialog->selectedFiles().front().toStdString();
+  return true;
+}
+
+bool fontDialog(std::string_view caption, FontChoice& font) {
+  Runtime& runtime = Runtime::instance();
+  if (auto* script = runtime.script()) {
+    auto answer = scriptedDialog(*script, script->fontAnswers, "font", caption, {});
+    if (!answer) return false;
+    font = *answer;
+    return true;
+  }
+  if (!qApp) return false;
+  runtime.prepareApplication();
+  QFont start(QString::fromStdString(font.name));
+  if (font.size > 0) start.setPointSize(font.size);
+  int weight = font.style & 0xFFF;
+  if (weight) start.setWeight(QFont::Weight(weight));
+  start.setItalic(font.style & 0x1000);
+  start.setUnderline(font.style & 0x2000);
+  auto* dialog = new QFontDialog(start);
+  dialog->setOption(QFontDialog::DontUseNativeDialog);
+  dialog->setWindowTitle(QString::fromStdString(std::string(caption)));
+  if (!runDialog(dialog)) return false;
+  QFont chosen = dialog->selectedFont();
+  font.name = chosen.family().toStdString();
+  font.size = chosen.pointSize();
+  font.style = chosen.weight() + (chosen.italic() ? 0x1000 : 0) + (chosen.underline() ? 0x2000 : 0);
+  return true;
+}
+
+bool colorDialog(std::string_view caption, long& color) {
+  Runtime& runtime = Runtime::instance();
+  if (auto* script = runtime.script()) {
+    auto answer = scriptedDialog(*script, script->colorAnswers, "colour", caption, {});
+    if (!answer) return false;
+    color = *answer;
+    return true;
+  }
+  if (!qApp) return false;
+  runtime.prepareApplication();
+  auto* dialog = new QColorDialog(color >= 0 ? toQColor(color) : QColor(Qt::black));
+  dialog->setOption(QColorDialog::DontUseNativeDialog);
+  dialog->setWindowTitle(QString::fromStdString(std::string(caption)));
+  if (!runDialog(dialog)) return false;
+  color = fromQColor(dialog->selectedColor());
+  return true;
+}
+
+}  // namespace ui

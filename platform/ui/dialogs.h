@@ -1,0 +1,33 @@
+// The platform's file, font and colour dialogs: plain calls that wait on the calling logical
+// thread, modal to its windows only. Part of platform/ui; callers never see Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+enum class FileMode { Open, Save, Directory };
+
+// FILEDIALOG: asks for a file; filter is "Description|*.ext;*.ext2|Description|*.*". path is
+// the starting choice and, when the user confirms, the chosen path. Returns false on cancel.
+bool fileDialog(std::string_view caption, std::string& path, std::string_view filter = {},
+                FileMode mode = FileMode::Open);
+
+// A font as the programs hold it: colour 0BBGGRRh, style = weight (400, 700) + 1000h italic
+// + 2000h underline, 0 meaning not set; size in points.
+struct FontChoice {
+  std::string name;
+  int size = 0;
+  long color = 0;
+  int style = 0;
+  bool operator==(const FontChoice&) const = default;
+};
+
+// FONTDIALOG: font is the starting choice and, when confirmed, the user's. False on cancel.
+bool fontDialog(std::string_view caption, FontChoice& font);
+
+// COLORDIALOG: color (0BBGGRRh) is the starting choice and, when confirmed, the user's.
+bool colorDialog(std::string_view caption, long& color);
+
+}  // namespace ui

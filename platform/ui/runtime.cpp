@@ -1,0 +1,86 @@
+// The runtime's shared state: font substitutions, the registry of open windows, thread-modal
+// blocking and test mode. Part of platform/ui; holds no window procedure logic.
+#include "platform/ui/runtime.h"
+
+#include <QApplication>
+#include <QFont>
+#include <algorithm>
+
+#include "platform/ui/scheduler.h"
+#include "platform/ui/window_host.h"
+
+namespace ui::detail {
+
+Runtime& Runtime::instance() {
+  static Runtime runtime;
+  return runtime;
+}
+
+void Runtime::prepareApplication() {
+  if (prepared_) return;
+  prepared_ = true;
+  // The windows name the old platform's faces; the installed metric-compatible faces keep
+  // text widths the same on every machine.
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QFont::insertSubstitution("Microsoft Sans Serif", "Liberation Sans");
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Helvetica", "Liberation Sans");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+  QFont::insertSubstitution("Courier", "Liberation Mono");
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+}
+
+void Runtime::addWindow(WindowHost* window) {
+  windows_.push_back(window);
+}
+
+void Runtime::removeWindow(WindowHost* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+WindowHost* Runtime::topWindow(int thread) const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if ((*it)->thread() == thread) return *it;
+  return nullptr;
+}
+
+WindowHost* Runtime::newestWindow() const {
+  return windows_.empty() ? nullptr : windows_.back();
+}
+
+WindowHost* Runtime::frame() const {
+  for (WindowHost* window : windows_)
+    if (window->spec().kind == WindowKind::Frame) return window;
+  return nullptr;
+}
+
+std::vector<WindowHost*> Runtime::blockThread(int thread, WindowHost* except) {
+  std::vector<WindowHost*> blocked;
+  for (WindowHost* window : windows_)
+    if (window->thread() == thread && window != except) {
+      window->setBlocked(true);
+      blocked.push_back(window);
+    }
+  return blocked;
+}
+
+void Runtime::unblock(const std::vector<WindowHost*>& blocked) {
+  for (WindowHost* window : blocked)
+    if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->setBlocked(false);
+}
+
+void Runtime::setTestMode(bool on) {
+  if (on)
+    script_.emplace();
+  else
+    script_.reset();
+  Scheduler::instance().setTestMode(on);
+}
+
+std::string lineBreaks(std::string_view text) {
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '|', '\n');
+  return result;
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,282 @@
+// Test mode of the window runtime: an offscreen application, scripted dialog answers, input
+// sent through Qt as a user would give it, and screenshots. Part of platform/ui, for tests.
+#include "platform/ui/test_runtime.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <stdexcept>
+
+#include "platform/ui/runtime.h"
+#include "platform/ui/scheduler.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_host.h"
+#include "platform/ui/window_widgets.h"
+
+namespace ui::test {
+
+namespace {
+
+using detail::Runtime;
+using detail::Scheduler;
+
+detail::TestScript& script() {
+  return *Runtime::instance().script();
+}
+
+WindowHost* hostOf(int thread) {
+  Runtime& runtime = Runtime::instance();
+  WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
+  if (!host) throw std::logic_error("test: thread " + std::to_string(thread) + " has no open window");
+  return host;
+}
+
+QWidget* widgetOf(WindowHost* host, int control) {
+  QWidget* widget = control ? host->controlWidget(control) : host->client();
+  if (!widget) throw std::logic_error("test: no control " + std::to_string(control));
+  return widget;
+}
+
+Qt::KeyboardModifiers modifiersOf(int code) {
+  Qt::KeyboardModifiers modifiers;
+  if (code & Key::Shift) modifiers |= Qt::ShiftModifier;
+  if (code & Key::Ctrl) modifiers |= Qt::ControlModifier;
+  if (code & Key::Alt) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+int qtKeyOf(int code) {
+  int key = code & 0xFF;
+  switch (key) {
+    case Key::Tab:
+      return (code & Key::Shift) ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Backspace:
+      return Qt::Key_Backspace;
+    case Key::Enter:
+      return Qt::Key_Return;
+    case Key::Esc:
+      return Qt::Key_Escape;
+    case Key::Space:
+      return Qt::Key_Space;
+    case Key::PageUp:
+      return Qt::Key_PageUp;
+    case Key::PageDown:
+      return Qt::Key_PageDown;
+    case Key::End:
+      return Qt::Key_End;
+    case Key::Home:
+      return Qt::Key_Home;
+    case Key::Left:
+      return Qt::Key_Left;
+    case Key::Up:
+      return Qt::Key_Up;
+    case Key::Right:
+      return Qt::Key_Right;
+    case Key::Down:
+      return Qt::Key_Down;
+    case Key::Insert:
+      return Qt::Key_Insert;
+    case Key::Delete:
+      return Qt::Key_Delete;
+    default:
+      break;
+  }
+  if (key >= Key::F1 && key < Key::F1 + 12) return Qt::Key_F1 + (key - Key::F1);
+  return key;  // letters and digits
+}
+
+QPointF localPixels(WindowHost* host, QWidget* widget, int x, int y) {
+  (void)widget;
+  return QPointF(host->pixelsX(x), host->pixelsY(y));
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPointF local, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF global) {
+  QMouseEvent event(type, local, global, button, buttons, modifiers);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+// The offscreen platform cannot raise windows and says so each time; that says nothing to a test.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("does not support raise()")) return;
+  if (previousHandler) previousHandler(type, context, text);
+}
+
+}  // namespace
+
+TestRuntime::TestRuntime() {
+  if (!qApp) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tolmerin-test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives for the test process
+    previousHandler = qInstallMessageHandler(quietHandler);
+  }
+  if (Runtime::instance().script()) throw std::logic_error("test: one TestRuntime at a time");
+  Runtime::instance().setTestMode(true);
+  Runtime::instance().prepareApplication();
+}
+
+TestRuntime::~TestRuntime() {
+  Scheduler::instance().endAllThreads();
+  setCursor(Cursor::Normal);
+  Runtime::instance().setTestMode(false);
+}
+
+int TestRuntime::start(std::function<void()> procedure) {
+  int thread = ui::start(std::move(procedure));
+  runUntilIdle();
+  return thread;
+}
+
+void TestRuntime::runUntilIdle() {
+  Scheduler::instance().runUntilIdle();
+}
+
+void TestRuntime::post(int event, int control, int thread) {
+  hostOf(thread)->post(event, control);
+  runUntilIdle();
+}
+
+void TestRuntime::post(int event, std::string_view use, int thread) {
+  WindowHost* host = hostOf(thread);
+  int control = host->control(use);
+  if (!control) throw std::logic_error("test: the window has no control " + std::string(use));
+  host->post(event, control);
+  runUntilIdle();
+}
+
+Window* TestRuntime::window(int thread) const {
+  Runtime& runtime = Runtime::instance();
+  WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
+  return host ? host->owner : nullptr;
+}
+
+void TestRuntime::answerMessage(int button) {
+  script().messageAnswers.push_back(button);
+  runUntilIdle();
+}
+
+void TestRuntime::answerPopup(int item) {
+  script().popupAnswers.push_back(item);
+  runUntilIdle();
+}
+
+void TestRuntime::answerFile(std::optional<std::string> path) {
+  script().fileAnswers.push_back(std::move(path));
+  runUntilIdle();
+}
+
+void TestRuntime::answerFont(std::optional<FontChoice> font) {
+  script().fontAnswers.push_back(std::move(font));
+  runUntilIdle();
+}
+
+void TestRuntime::answerColor(std::optional<long> color) {
+  script().colorAnswers.push_back(color);
+  runUntilIdle();
+}
+
+const std::vector<AskedMessage>& TestRuntime::messages() const {
+  return script().messages;
+}
+const std::vector<AskedPopup>& TestRuntime::popups() const {
+  return script().popups;
+}
+const std::vector<AskedDialog>& TestRuntime::dialogs() const {
+  return script().dialogs;
+}
+bool TestRuntime::isMessagePending() const {
+  return script().pendingMessages > 0;
+}
+bool TestRuntime::isPopupPending() const {
+  return script().pendingPopups > 0;
+}
+bool TestRuntime::isDialogPending() const {
+  return script().pendingDialogs > 0;
+}
+
+void TestRuntime::pressKey(int thread, int control, int keyCode) {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = widgetOf(host, control);
+  // Letters, digits and the space type themselves, as a keyboard's would.
+  int plain = keyCode & 0xFF;
+  QString text;
+  if (!(keyCode & (Key::Ctrl | Key::Alt)) &&
+      ((plain >= 'A' && plain <= 'Z') || (plain >= '0' && plain <= '9') || plain == Key::Space))
+    text = (keyCode & Key::Shift) ? QString(QChar(plain)) : QString(QChar(plain)).toLower();
+  QKeyEvent press(QEvent::KeyPress, qtKeyOf(keyCode), modifiersOf(keyCode), text);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKeyOf(keyCode), modifiersOf(keyCode), text);
+  QCoreApplication::sendEvent(widget, &release);
+  runUntilIdle();
+}
+
+void TestRuntime::click(int thread, int control, int x, int y, int keyCode) {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = widgetOf(host, control);
+  QPointF local = localPixels(host, widget, x, y);
+  QPointF global = widget->mapToGlobal(local);
+  int plain = keyCode & 0xFF;
+  Qt::MouseButton button =
+      (plain == Key::RightButton || plain == Key::RightDoubleClick) ? Qt::RightButton : Qt::LeftButton;
+  Qt::KeyboardModifiers modifiers = modifiersOf(keyCode);
+  sendMouse(widget, QEvent::MouseButtonPress, local, button, button, modifiers, global);
+  sendMouse(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
+  if (plain == Key::LeftDoubleClick || plain == Key::RightDoubleClick) {
+    sendMouse(widget, QEvent::MouseButtonDblClick, local, button, button, modifiers, global);
+    sendMouse(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
+  }
+  runUntilIdle();
+}
+
+void TestRuntime::moveMouse(int thread, int control, int x, int y) {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = widgetOf(host, control);
+  QPointF local = localPixels(host, widget, x, y);
+  sendMouse(widget, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton, Qt::NoModifier,
+            widget->mapToGlobal(local));
+  runUntilIdle();
+}
+
+void TestRuntime::drag(int fromThread, int fromControl, int toThread, int toControl, int toX, int toY) {
+  WindowHost* source = hostOf(fromThread);
+  QWidget* from = widgetOf(source, fromControl);
+  WindowHost* target = hostOf(toThread);
+  QWidget* to = widgetOf(target, toControl);
+  QPointF start(2, 2);
+  QPointF startGlobal = from->mapToGlobal(start);
+  QPointF endGlobal = to->mapToGlobal(localPixels(target, to, toX, toY));
+  sendMouse(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+            startGlobal);
+  runUntilIdle();
+  // The source sees the drag begin (and may set its datum) before the mouse arrives.
+  QPointF step = startGlobal + QPointF(4, 4);
+  sendMouse(from, QEvent::MouseMove, from->mapFromGlobal(step), Qt::NoButton, Qt::LeftButton, Qt::NoModifier,
+            step);
+  runUntilIdle();
+  sendMouse(from, QEvent::MouseMove, from->mapFromGlobal(endGlobal), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier, endGlobal);
+  sendMouse(from, QEvent::MouseButtonRelease, from->mapFromGlobal(endGlobal), Qt::LeftButton, Qt::NoButton,
+            Qt::NoModifier, endGlobal);
+  runUntilIdle();
+}
+
+bool TestRuntime::screenshot(int thread, const std::string& path) const {
+  Runtime& runtime = Runtime::instance();
+  WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
+  if (!host || !host->widget()) return false;
+  return host->widget()->outer()->grab().save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace ui::test
+
+#ifdef TOLMERIN_SANITIZE
+// Fontconfig keeps a cache for the process's life that the leak checker reports at exit.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+#endif

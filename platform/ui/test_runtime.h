@@ -1,0 +1,104 @@
+// Test mode of the window runtime: answers message boxes, pop-up menus and the file, font and
+// colour dialogs from a script and records what was asked, turns halt() into a Halted
+// exception, drives windows with posted events, keys and mouse, and writes screenshots.
+// Part of platform/ui; for tests only (tests of frame/, designer/, setup/ use it too).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/events.h"
+#include "platform/ui/message.h"
+#include "platform/ui/property.h"
+#include "platform/ui/threads.h"
+
+namespace ui {
+class Window;
+}
+
+namespace ui::test {
+
+// A message box as the program asked for it.
+struct AskedMessage {
+  int thread = 0;
+  std::string text;  // as passed, "|" not yet turned into line breaks
+  std::string caption;
+  std::string icon;  // the four-byte icon, or empty
+  int buttons = 0;
+  int defaultButton = 0;
+  int answer = 0;  // the button the script gave; 0 while the box still waits
+};
+
+struct AskedPopup {
+  int thread = 0;
+  std::string items;
+  int answer = 0;
+};
+
+struct AskedDialog {
+  int thread = 0;
+  std::string kind;  // "file", "font", "colour"
+  std::string caption;
+  std::string detail;  // the file filter; empty for fonts and colours
+};
+
+// One per test: sets up an offscreen QApplication when none exists, enters test mode, and on
+// destruction ends every logical thread it started and leaves test mode. Not nestable.
+class TestRuntime {
+ public:
+  TestRuntime();
+  TestRuntime(const TestRuntime&) = delete;
+  TestRuntime& operator=(const TestRuntime&) = delete;
+  ~TestRuntime();
+
+  // start() and run until every logical thread waits; answers the new thread's number.
+  // A Halted (or any exception) escaping a logical thread is rethrown here and by the other
+  // driving calls below.
+  int start(std::function<void()> procedure);
+  void runUntilIdle();
+
+  // Posts to the thread's top window (thread 0: the newest thread with a window), then runs
+  // until idle. A use label names a control of that window.
+  void post(int event, int control = 0, int thread = 0);
+  void post(int event, std::string_view use, int thread = 0);
+
+  // The top (newest open) window of a thread; nullptr when it has none. thread 0: the newest
+  // thread with a window.
+  Window* window(int thread = 0) const;
+
+  // Scripted answers, taken in order. A message box with no scripted answer waits (its thread
+  // blocked, others running) until answerMessage() is called; the same for the other dialogs.
+  void answerMessage(int button);
+  void answerPopup(int item);
+  void answerFile(std::optional<std::string> path);  // nullopt: cancelled
+  void answerFont(std::optional<FontChoice> font);
+  void answerColor(std::optional<long> color);
+
+  const std::vector<AskedMessage>& messages() const;
+  const std::vector<AskedPopup>& popups() const;
+  const std::vector<AskedDialog>& dialogs() const;
+  // True while some logical thread waits in a message box / pop-up menu / dialog.
+  bool isMessagePending() const;
+  bool isPopupPending() const;
+  bool isDialogPending() const;
+
+  // Input through Qt, as a user would give it, then run until idle. keyCode is the runtime's
+  // (Key::Tab | Key::Shift); x, y in the window's unit relative to the control (or, for
+  // control 0, to the client area).
+  void pressKey(int thread, int control, int keyCode);
+  void click(int thread, int control, int x = 1, int y = 1, int keyCode = Key::LeftButton);
+  void moveMouse(int thread, int control, int x, int y);
+  // Presses on a control, moves and releases over another window's control (or its client
+  // area for control 0).
+  void drag(int fromThread, int fromControl, int toThread, int toControl, int toX = 1, int toY = 1);
+
+  // Writes a PNG of the thread's top window; false when it has none or the file fails.
+  bool screenshot(int thread, const std::string& path) const;
+};
+
+}  // namespace ui::test

@@ -1,0 +1,90 @@
+// A window of a logical thread, opened from its declared structure: numbered controls, their
+// properties, CREATE and DESTROY, and the event loop (accept). Part of platform/ui; window
+// procedures use this and never touch QWidget.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/events.h"
+#include "platform/ui/property.h"
+#include "platform/ui/window_spec.h"
+
+namespace ui {
+
+class WindowHost;
+
+// Owned by the window procedure, on its logical thread. Typical use:
+//   Window window(resources::selectReportTypeWindow());
+//   window.open();
+//   while (window.accept()) { switch (window.event()) { ... } }
+class Window {
+ public:
+  explicit Window(const WindowSpec& spec);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();  // closes the window when still open
+
+  // Shows the window on the running logical thread and queues OpenWindow.
+  void open();
+  // Closes at once (no CloseWindow event); accept() then answers false.
+  void close();
+  bool isOpen() const;
+
+  // ACCEPT: waits (letting other logical threads run) for the window's next event and makes it
+  // current. Answers false once the window has closed. A CloseWindow or CloseDown that the
+  // procedure consume()s leaves the window open; otherwise the window closes after it.
+  bool accept();
+  // CYCLE for the current event: PreAlert consumed runs the key's own action instead of
+  // AlertKey; CloseWindow/CloseDown consumed keeps the window open.
+  void consume();
+
+  // The current event.
+  int event() const;
+  int field() const;    // the control it concerns, 0 the window
+  int keyCode() const;  // Key codes; 0 when the event has none
+  int mouseX() const;   // in the window's unit, relative to the client area
+  int mouseY() const;
+  std::string dropId() const;  // Drop: the drop datum, else the drag identifier
+  int thread() const;          // the logical thread the window belongs to
+
+  // POST to this window (control 0: the window).
+  void post(int event, int control = 0);
+
+  // Control number of a use label ("?OK"), 0 when none.
+  int control(std::string_view use) const;
+  bool hasControl(int number) const;
+
+  // Properties; control 0 is the window. Reading an unset Width/Height answers the natural size.
+  Value property(int control, Prop prop, int index = 0) const;
+  void setProperty(int control, Prop prop, const Value& value, int index = 0);
+  Value property(std::string_view use, Prop prop) const { return property(control(use), prop); }
+  void setProperty(std::string_view use, Prop prop, const Value& value) {
+    setProperty(control(use), prop, value);
+  }
+
+  // CREATE(number, kind) and DESTROY(number); a created control starts hidden-free, at 0,0,
+  // natural size. Creating over an existing number replaces it.
+  void create(int number, ControlKind kind, int parent = 0);
+  void destroy(int number);
+
+  // Key codes that reach the procedure as PreAlert/AlertKey; control 0 the whole window.
+  void alert(int control, int keyCode);
+  void unalert(int control, int keyCode);
+
+  // SELECT: focus to a control; DISPLAY: repaint.
+  void select(int control);
+  void display();
+
+  // During Dragging: the datum the drop target reads with dropId().
+  void setDropId(std::string_view datum);
+
+  // The runtime's side of the window; for platform/ui and its tests only.
+  WindowHost* host() const { return host_.get(); }
+
+ private:
+  std::unique_ptr<WindowHost> host_;
+};
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+// Declared window structures: the plain description of a window and its numbered controls that
+// resources/ holds, one file per window, and Window opens. Part of platform/ui; data only, no Qt.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/property.h"
+
+namespace ui {
+
+// Control kinds; the numbers are those CREATE takes.
+enum class ControlKind : int {
+  SString = 1,  // string showing a variable's value
+  String = 2,
+  Image = 3,
+  Region = 4,
+  Line = 5,
+  Box = 6,
+  Entry = 8,
+  Button = 9,
+  Prompt = 10,
+  Check = 12,
+  Group = 13,
+  Spin = 16,
+  Text = 17,
+  Progress = 24,
+  Panel = 25,
+  Menu = 32,  // declared menus and menu items only; not created at run time
+  Item = 33,
+};
+
+// Window units: dialog units (quarters of the font's average character width horizontally,
+// eighths of its height vertically), thousandths of an inch, or millimetres.
+enum class Unit { Dialog, Thous, MM };
+
+enum class WindowKind {
+  Window,    // a plain top-level window, or an MDI child when a frame is open and mdiChild is set
+  Frame,     // the application's MDI frame: menus, toolbar, status bar, child windows inside
+  Dialog,    // a modal window: disables the other windows of its logical thread while open
+  Floating,  // a tool window without caption that stays over the others
+};
+
+// One control: its use label, number, kind, place and size in the window's unit (width or
+// height 0: natural size), text, and any further properties in the order they are applied.
+struct ControlSpec {
+  std::string use;  // "?OK"; empty when the control has none
+  int number = 0;   // the control's number; 0: one more than the previous control's
+  ControlKind kind = ControlKind::String;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::string text;
+  std::vector<std::pair<Prop, Value>> properties;  // e.g. {Prop::Tip, "Save"}, {Prop::Default, 1}
+  std::vector<int> alerts;                         // key codes alerted on the control
+};
+
+// A menu or a menu item; a menu has items, an item without text is a separator line.
+struct MenuSpec {
+  std::string use;
+  int number = 0;
+  std::string text;  // "&File"; "&" marks the access key
+  std::vector<MenuSpec> items;
+  bool disabled = false;
+};
+
+struct WindowSpec {
+  std::string caption;
+  WindowKind kind = WindowKind::Window;
+  bool mdiChild = false;  // opens inside the application frame when one is open
+  Unit unit = Unit::Dialog;
+  int x = -1;  // -1: centred
+  int y = -1;
+  int width = 200;
+  int height = 100;
+  std::string fontName = "MS Sans Serif";
+  int fontSize = 8;
+  int fontStyle = 0;
+  std::string icon;
+  bool resizable = false;
+  std::string dropId;            // drag identifiers the window itself accepts, "," separated
+  std::vector<int> alerts;       // key codes alerted on the whole window
+  std::vector<int> statusZones;  // status bar zone widths in the window's unit; empty: no status bar
+  std::vector<MenuSpec> menus;
+  std::vector<ControlSpec> toolbar;  // positions relative to the toolbar strip
+  std::vector<ControlSpec> controls;
+};
+
+}  // namespace ui

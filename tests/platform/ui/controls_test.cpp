@@ -1,0 +1,205 @@
+// Numbered controls: CREATE and DESTROY of each kind, properties read back as written, natural
+// sizes, window units, menus and posted runtime events.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/ui/test_runtime.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_host.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::Event;
+using ui::Prop;
+using ui::test::TestRuntime;
+
+ui::WindowSpec canvasWindow(ui::Unit unit) {
+  ui::WindowSpec spec;
+  spec.caption = "Canvas";
+  spec.unit = unit;
+  spec.x = 0;
+  spec.y = 0;
+  spec.width = unit == ui::Unit::Thous ? 5000 : unit == ui::Unit::MM ? 120 : 300;
+  spec.height = unit == ui::Unit::Thous ? 4000 : unit == ui::Unit::MM ? 100 : 200;
+  return spec;
+}
+
+TEST(Controls, CreateAndDestroyEachKindReadingPropertiesBack) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  const ControlKind kinds[] = {ControlKind::SString, ControlKind::String, ControlKind::Image,
+                               ControlKind::Region,  ControlKind::Line,   ControlKind::Box,
+                               ControlKind::Check,   ControlKind::Group,  ControlKind::Text};
+  int number = 100;
+  for (ControlKind kind : kinds) {
+    SCOPED_TRACE(int(kind));
+    ++number;
+    window.create(number, kind);
+    ASSERT_TRUE(window.hasControl(number));
+    EXPECT_EQ(window.property(number, Prop::Type), int(kind));
+    window.setProperty(number, Prop::Xpos, 1000);
+    window.setProperty(number, Prop::Ypos, 1007);
+    window.setProperty(number, Prop::Width, 333);
+    window.setProperty(number, Prop::Height, 41);
+    window.setProperty(number, Prop::Text, "Xx");
+    window.setProperty(number, Prop::FontName, "Arial");
+    window.setProperty(number, Prop::FontStyle, 0x1000 + 700);
+    window.setProperty(number, Prop::Color, 0xFF0000);
+    window.setProperty(number, Prop::Fill, -1);
+    window.setProperty(number, Prop::Hide, 1);
+    // Exactly what was written, whatever the pixels became.
+    EXPECT_EQ(window.property(number, Prop::Xpos), 1000);
+    EXPECT_EQ(window.property(number, Prop::Ypos), 1007);
+    EXPECT_EQ(window.property(number, Prop::Width), 333);
+    EXPECT_EQ(window.property(number, Prop::Height), 41);
+    EXPECT_EQ(window.property(number, Prop::Text), "Xx");
+    EXPECT_EQ(window.property(number, Prop::FontName), "Arial");
+    EXPECT_EQ(window.property(number, Prop::FontStyle), 0x1000 + 700);
+    EXPECT_EQ(window.property(number, Prop::Color), 0xFF0000);
+    EXPECT_EQ(window.property(number, Prop::Fill), -1);
+    EXPECT_EQ(window.property(number, Prop::Hide), 1);
+    EXPECT_FALSE(window.host()->controlWidget(number)->isVisible());
+  }
+  for (int created = 101; created <= number; ++created) {
+    window.destroy(created);
+    EXPECT_FALSE(window.hasControl(created));
+    EXPECT_EQ(window.property(created, Prop::Text), "");
+  }
+}
+
+TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Thous);
+  spec.fontName = "MS Sans Serif";
+  spec.fontSize = 8;
+  ui::Window window(spec);
+  window.open();
+  window.create(101, ControlKind::String);
+  window.setProperty(101, Prop::Text, "A longer text");
+  long natural = window.property(101, Prop::Width);
+  EXPECT_GT(natural, 0);
+  window.setProperty(101, Prop::Text, "A much, much longer text than before");
+  EXPECT_GT(window.property(101, Prop::Width).number(), natural);
+  window.setProperty(101, Prop::Width, 0);  // 0 asks for the natural width again
+  EXPECT_GT(window.property(101, Prop::Width).number(), natural);
+  EXPECT_EQ(window.property(101, Prop::FontName), "MS Sans Serif");  // the window's
+  EXPECT_EQ(window.property(101, Prop::FontColor), -1);
+  EXPECT_EQ(window.property(101, Prop::Xpos), 0);
+  EXPECT_EQ(window.property(999, Prop::Text), "");  // no such control
+}
+
+TEST(Controls, JustificationIsOneOfThree) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Dialog));
+  window.open();
+  window.create(101, ControlKind::String);
+  window.setProperty(101, Prop::Right, 1);
+  window.setProperty(101, Prop::Center, 1);
+  EXPECT_EQ(window.property(101, Prop::Center), 1);
+  EXPECT_EQ(window.property(101, Prop::Right), 0);
+  EXPECT_EQ(window.property(101, Prop::Left), 0);
+}
+
+TEST(Controls, UnitsConvertOnlyWhenPainting) {
+  struct Case {
+    ui::Unit unit;
+    int placed;
+    int pixels;  // at 96 pixels per inch
+  };
+  const Case cases[] = {
+      {ui::Unit::Thous, 1000, 96},  // an inch
+      {ui::Unit::MM, 254, 960},     // ten inches
+  };
+  for (const Case& c : cases) {
+    TestRuntime rt;
+    ui::Window window(canvasWindow(c.unit));
+    window.open();
+    window.create(101, ControlKind::Box);
+    window.setProperty(101, Prop::Xpos, c.placed);
+    window.setProperty(101, Prop::Width, c.placed);
+    EXPECT_EQ(window.property(101, Prop::Xpos), c.placed);
+    EXPECT_EQ(window.property(101, Prop::Width), c.placed);
+    QRect shown = window.host()->controlWidget(101)->geometry();
+    EXPECT_EQ(shown.x(), c.pixels);
+    EXPECT_EQ(shown.width(), c.pixels);
+  }
+}
+
+TEST(Controls, SwitchingTheWindowToThousandthsRepaintsInTheNewUnit) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Dialog));
+  window.open();
+  window.create(101, ControlKind::Box);
+  window.setProperty(101, Prop::Xpos, 1000);
+  window.setProperty(0, Prop::Thous, 1);
+  EXPECT_EQ(window.property(0, Prop::Thous), 1);
+  EXPECT_EQ(window.property(0, Prop::MM), 0);
+  EXPECT_EQ(window.host()->controlWidget(101)->x(), 96);
+  window.setProperty(0, Prop::MM, 1);
+  EXPECT_EQ(window.property(0, Prop::Thous), 0);
+  EXPECT_EQ(window.property(101, Prop::Xpos), 1000);
+}
+
+TEST(Controls, DeclaredControlsAreAddressedByNumberAndUseLabel) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+  spec.controls = {
+      {"?Prompt", 3, ControlKind::Prompt, 4, 4, 0, 0, "&Name:"},
+      {"?Name", 0, ControlKind::Entry, 40, 4, 80, 10, "Smith"},  // numbered 4, after the prompt
+      {"?OK", 0, ControlKind::Button, 4, 30, 40, 14, "&OK", {{Prop::Default, 1}}},
+  };
+  ui::Window window(spec);
+  window.open();
+  EXPECT_EQ(window.control("?Prompt"), 3);
+  EXPECT_EQ(window.control("?Name"), 4);
+  EXPECT_EQ(window.control("?ok"), 5);  // labels compare without case, as the old platform did
+  EXPECT_EQ(window.control("?Missing"), 0);
+  EXPECT_EQ(window.property("?Name", Prop::Text), "Smith");
+  EXPECT_EQ(window.property("?OK", Prop::Default), 1);
+}
+
+TEST(Controls, MenuItemsAreNumberedAndAccepted) {
+  TestRuntime rt;
+  std::vector<int> accepted;
+  int thread = rt.start([&] {
+    ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+    spec.menus = {
+        {"?FILES", 1, "&File", {{"?FILESNEW", 2, "&New"}, {"", 3, ""}, {"?FILESEXIT", 4, "E&xit"}}}};
+    ui::Window window(spec);
+    window.open();
+    window.setProperty("?FILESNEW", Prop::Disable, 1);
+    while (window.accept())
+      if (window.event() == Event::Accepted) accepted.push_back(window.field());
+  });
+  ui::Window* window = rt.window(thread);
+  EXPECT_EQ(window->property(2, Prop::Disable), 1);
+  EXPECT_FALSE(window->host()->state(2)->action->isEnabled());
+  window->host()->state(4)->action->trigger();
+  rt.runUntilIdle();
+  EXPECT_EQ(accepted, std::vector<int>{4});
+}
+
+TEST(Controls, PostedMaximizeMaximisesAndStatusZonesTakeText) {
+  TestRuntime rt;
+  std::vector<int> events;
+  int thread = rt.start([&] {
+    ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+    spec.statusZones = {60, 0};
+    ui::Window window(spec);
+    window.open();
+    window.setProperty(0, Prop::StatusText, "Ready", 2);
+    while (window.accept())
+      events.push_back(window.event());
+  });
+  ui::Window* window = rt.window(thread);
+  EXPECT_EQ(window->property(0, Prop::StatusText, 2), "Ready");
+  rt.post(Event::Maximize, 0, thread);
+  EXPECT_NE(std::find(events.begin(), events.end(), Event::Maximize), events.end());
+  EXPECT_EQ(window->property(0, Prop::Maximize), 1);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// Input through Qt: key codes with Shift and Ctrl, PreAlert consumed and not, immediate mouse
+// events in the window's unit, and a drag with a drop datum between two threads' windows.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "platform/ui/test_runtime.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_host.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::Event;
+using ui::Key;
+using ui::Prop;
+using ui::test::TestRuntime;
+
+struct Seen {
+  int event;
+  int field;
+  int keyCode;
+  int mouseX;
+  int mouseY;
+  std::string dropId;
+  bool operator==(const Seen&) const = default;
+};
+
+ui::WindowSpec canvas(int x) {
+  ui::WindowSpec spec;
+  spec.caption = "Canvas";
+  spec.unit = ui::Unit::Thous;
+  spec.x = x;
+  spec.y = 0;
+  spec.width = 3000;
+  spec.height = 2000;
+  spec.controls = {
+      {"?Box", 101, ControlKind::Box, 1000, 500, 1000, 1000, "", {{Prop::Imm, 1}}},
+      {"?OK", 102, ControlKind::Button, 100, 1700, 600, 250, "OK"},
+      {"?Entry", 103, ControlKind::Entry, 100, 100, 600, 250, ""},
+  };
+  return spec;
+}
+
+// Runs a canvas window recording every event but OpenWindow; consumes PreAlert when asked.
+struct CanvasProcedure {
+  std::vector<Seen> seen;
+  bool consumePreAlert = false;
+  bool recordMouse = false;  // MouseMove, MouseUp, MouseIn, MouseOut too
+  std::string datum;         // set on Dragging
+  ui::WindowSpec spec;
+  void operator()() {
+    ui::Window window(spec);
+    window.open();
+    window.alert(0, Key::Tab | Key::Shift);
+    window.alert(0, Key::LeftButton | Key::Ctrl);
+    window.alert(0, Key::Left | Key::Ctrl);
+    while (window.accept()) {
+      int event = window.event();
+      bool mouse = event == Event::MouseMove || event == Event::MouseUp || event == Event::MouseIn ||
+                   event == Event::MouseOut;
+      if (event == Event::OpenWindow || (mouse && !recordMouse)) continue;
+      seen.push_back({window.event(), window.field(), window.keyCode(), window.mouseX(), window.mouseY(),
+                      window.dropId()});
+      if (window.event() == Event::PreAlert && consumePreAlert) window.consume();
+      if (window.event() == Event::Dragging && !datum.empty()) window.setDropId(datum);
+    }
+  }
+};
+
+TEST(Input, KeyCodesCombineShiftAndCtrl) {
+  struct Case {
+    const char* what;
+    int code;
+    bool mouse;
+  };
+  const Case cases[] = {
+      {"Shift+Tab", 265, false},
+      {"Ctrl+left button", 513, true},
+      {"Ctrl+left arrow", 549, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRuntime rt;
+    CanvasProcedure procedure{.spec = canvas(0)};
+    int thread = rt.start(std::ref(procedure));
+    if (c.mouse)
+      rt.click(thread, 101, 40, 50, c.code);
+    else
+      rt.pressKey(thread, 101, c.code);
+    ASSERT_EQ(procedure.seen.size(), 2u);
+    EXPECT_EQ(procedure.seen[0].event, Event::PreAlert);
+    EXPECT_EQ(procedure.seen[1].event, Event::AlertKey);
+    EXPECT_EQ(procedure.seen[1].keyCode, c.code);
+    EXPECT_EQ(procedure.seen[1].field, 101);
+    if (c.mouse) {
+      // The mouse in the window's unit, from the client area's corner.
+      EXPECT_EQ(procedure.seen[1].mouseX, 1040);
+      EXPECT_EQ(procedure.seen[1].mouseY, 550);
+    }
+  }
+}
+
+TEST(Input, KeysNotAlertedNeverReachTheProcedure) {
+  TestRuntime rt;
+  CanvasProcedure procedure{.spec = canvas(0)};
+  int thread = rt.start(std::ref(procedure));
+  rt.pressKey(thread, 101, Key::Tab);
+  rt.click(thread, 101, 10, 10, Key::LeftButton);
+  EXPECT_TRUE(procedure.seen.empty());
+}
+
+TEST(Input, PreAlertConsumedRunsTheKeysOwnActionInsteadOfAlertKey) {
+  for (bool consume : {false, true}) {
+    SCOPED_TRACE(consume ? "consumed" : "not consumed");
+    TestRuntime rt;
+    CanvasProcedure procedure{.consumePreAlert = consume, .spec = canvas(0)};
+    procedure.spec.controls[2].alerts = {'A'};
+    procedure.spec.controls[1].alerts = {Key::LeftButton};
+    int thread = rt.start(std::ref(procedure));
+    rt.pressKey(thread, 103, 'A');
+    rt.click(thread, 102);
+    auto* entry = static_cast<QLineEdit*>(rt.window(thread)->host()->controlWidget(103));
+    std::vector<int> events;
+    for (const Seen& s : procedure.seen)
+      events.push_back(s.event);
+    if (consume) {
+      EXPECT_EQ(entry->text(), "a");  // the key went on to the entry
+      EXPECT_EQ(events, (std::vector<int>{Event::PreAlert, Event::PreAlert, Event::Accepted}));
+      EXPECT_EQ(procedure.seen.back().field, 102);  // the button ran
+    } else {
+      EXPECT_EQ(entry->text(), "");
+      EXPECT_EQ(events,
+                (std::vector<int>{Event::PreAlert, Event::AlertKey, Event::PreAlert, Event::AlertKey}));
+    }
+  }
+}
+
+TEST(Input, ImmediateControlReportsMouseMovesInWindowUnits) {
+  TestRuntime rt;
+  CanvasProcedure procedure{.recordMouse = true, .spec = canvas(0)};
+  int thread = rt.start(std::ref(procedure));
+  rt.moveMouse(thread, 101, 250, 125);
+  ASSERT_FALSE(procedure.seen.empty());
+  EXPECT_EQ(procedure.seen.back(), (Seen{Event::MouseMove, 101, 0, 1250, 625, ""}));
+}
+
+TEST(Input, DragWithDatumFromOneThreadsWindowToAnothers) {
+  TestRuntime rt;
+  CanvasProcedure source{.datum = "42", .spec = canvas(0)};
+  source.spec.controls[0].properties.push_back({Prop::DragID, "Other,DragFromFieldList"});
+  CanvasProcedure target{.spec = canvas(600)};
+  target.spec.dropId = "DragFromFieldList";
+  int from = rt.start(std::ref(source));
+  int to = rt.start(std::ref(target));
+  ASSERT_NE(from, to);
+  rt.drag(from, 101, to, 0, 1500, 700);
+  std::vector<int> sourceEvents;
+  for (const Seen& s : source.seen)
+    if (s.event != Event::MouseMove) sourceEvents.push_back(s.event);
+  EXPECT_EQ(sourceEvents, (std::vector<int>{Event::Dragging, Event::Drag}));
+  ASSERT_EQ(target.seen.size(), 1u);
+  EXPECT_EQ(target.seen[0], (Seen{Event::Drop, 0, 0, 1500, 700, "42"}));
+}
+
+TEST(Input, DropWithoutDatumAnswersTheMatchingIdentifier) {
+  TestRuntime rt;
+  CanvasProcedure source{.spec = canvas(0)};
+  source.spec.controls[0].properties.push_back({Prop::DragID, "BdRptDes"});
+  CanvasProcedure target{.spec = canvas(600)};
+  target.spec.controls[0].properties.push_back({Prop::DropID, "BdRptDes"});
+  int from = rt.start(std::ref(source));
+  int to = rt.start(std::ref(target));
+  rt.drag(from, 101, to, 101, 10, 10);
+  ASSERT_EQ(target.seen.size(), 1u);
+  EXPECT_EQ(target.seen[0].field, 101);
+  EXPECT_EQ(target.seen[0].dropId, "BdRptDes");
+}
+
+TEST(Input, DropOnAWindowThatAcceptsNothingOnlyEndsTheDrag) {
+  TestRuntime rt;
+  CanvasProcedure source{.spec = canvas(0)};
+  source.spec.controls[0].properties.push_back({Prop::DragID, "BdRptDes"});
+  CanvasProcedure target{.spec = canvas(600)};
+  int from = rt.start(std::ref(source));
+  int to = rt.start(std::ref(target));
+  rt.drag(from, 101, to, 0, 100, 100);
+  EXPECT_TRUE(target.seen.empty());
+  EXPECT_EQ(source.seen.back().event, Event::Drag);
+}
+
+}  // namespace
