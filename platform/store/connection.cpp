@@ -62,6 +62,7 @@ int Connection::openMain(const std::string& path, bool create) {
       SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(fileUri(path, create).c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
+    acquireErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     return rc;
@@ -84,12 +85,16 @@ int Connection::attach(const std::string& path, bool create, const std::string& 
   sqlite3_bind_text(stmt, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(stmt);
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) return rc == SQLITE_ERROR ? sqlite3_extended_errcode(db_) : rc;
+  if (rc != SQLITE_DONE) {
+    acquireErrno_ = sqlite3_system_errno(db_);
+    return rc == SQLITE_ERROR ? sqlite3_extended_errcode(db_) : rc;
+  }
   files_[path] = File{alias, 0};
   return SQLITE_OK;
 }
 
 int Connection::acquire(const std::string& path, bool create, std::string& alias) {
+  acquireErrno_ = 0;
   auto found = files_.find(path);
   if (found == files_.end()) {
     int rc;

@@ -26,6 +26,8 @@ class Connection {
   const std::string& alias(const std::string& path) const;
 
   sqlite3* db() const { return db_; }
+  // The operating system's error of the last failed acquire (0 when it gave none).
+  int acquireErrno() const { return acquireErrno_; }
   // Changes whenever the connection is opened again; statements of an older one are stale.
   std::uint64_t generation() const { return generation_; }
 
@@ -61,6 +63,7 @@ class Connection {
   std::uint64_t generation_ = 0;
   int nextAlias_ = 1;
   bool outerOpen_ = false;
+  int acquireErrno_ = 0;
 };
 
 // "file:" URI of a path, asking for read/write (and create) access.

@@ -153,5 +153,15 @@ int reportSqlite(Session& session, int rc, sqlite3* db) {
   return FileSystemError;
 }
 
+int reportAcquire(Session& session, int rc) {
+  const int os = session.connection().acquireErrno();
+  if ((rc & 0xFF) == SQLITE_BUSY) return reportSqlite(session, rc, nullptr);
+  if (os != 0) {
+    session.setFileError(os, std::strerror(os));
+    return FileSystemError;
+  }
+  return reportSqlite(session, rc, session.connection().db());
+}
+
 }  // namespace detail
 }  // namespace store

@@ -125,7 +125,7 @@ bool Table::open(int mode) {
   Connection& c = session_->connection();
   std::string alias;
   if (int rc = c.acquire(where.path, false, alias); rc != SQLITE_OK) {
-    detail::reportSqlite(*session_, rc, c.db());
+    detail::reportAcquire(*session_, rc);
     return false;
   }
   detail::TableCheck check;
@@ -200,7 +200,7 @@ bool Table::create() {
   Connection& c = session_->connection();
   std::string alias;
   if (int rc = c.acquire(where.path, true, alias); rc != SQLITE_OK) {
-    detail::reportSqlite(*session_, rc, c.db());
+    detail::reportAcquire(*session_, rc);
     return false;
   }
   detail::StationLocks locks;
@@ -262,7 +262,7 @@ bool Table::build() {
   }
   std::string alias;
   if (int rc = c.acquire(where.path, false, alias); rc != SQLITE_OK) {
-    detail::reportSqlite(*session_, rc, c.db());
+    detail::reportAcquire(*session_, rc);
     return false;
   }
   detail::TableCheck check;

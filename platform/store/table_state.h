@@ -123,6 +123,8 @@ sqlite3_stmt* keyStatement(Table& table, int key, KeyStatement which);
 
 // Maps an SQLite result to the store's error in the session; returns the store's code.
 int reportSqlite(Session& session, int rc, sqlite3* db);
+// The same for a file the connection could not open or attach.
+int reportAcquire(Session& session, int rc);
 
 }  // namespace detail
 }  // namespace store

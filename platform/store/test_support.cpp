@@ -1,0 +1,62 @@
+// Test-only damage to a stored table's keys. Part of platform/store; never called by the program.
+#include "platform/store/test_support.h"
+
+#include <sqlite3.h>
+
+#include "platform/store/schema.h"
+
+namespace store::testing {
+
+namespace {
+
+bool withTable(const std::string& nameText, const std::string& sqlFor) {
+  const std::size_t bang = nameText.rfind("\\!");
+  if (bang == std::string::npos) return false;
+  const std::string path = nameText.substr(0, bang);
+  const std::string table = nameText.substr(bang + 2);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  std::string sql = sqlFor;
+  for (std::size_t at = sql.find("$T"); at != std::string::npos; at = sql.find("$T"))
+    sql.replace(at, 2, table);
+  const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
+  sqlite3_close(db);
+  return ok;
+}
+
+}  // namespace
+
+bool dropOneKey(const std::string& nameText) {
+  // The index is found by name (no collation is needed to drop it).
+  const std::size_t bang = nameText.rfind("\\!");
+  if (bang == std::string::npos) return false;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(nameText.substr(0, bang).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  std::string index;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=?1 AND sql IS NOT NULL",
+                     -1, &stmt, nullptr);
+  const std::string table = nameText.substr(bang + 2);
+  sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  if (sqlite3_step(stmt) == SQLITE_ROW) index = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  sqlite3_finalize(stmt);
+  const bool ok = !index.empty() &&
+                  sqlite3_exec(db, ("DROP INDEX " + detail::quoteName(index)).c_str(), nullptr, nullptr, nullptr) ==
+                      SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+bool markKeysBuiltWithOtherCollation(const std::string& nameText) {
+  return withTable(nameText, std::string("UPDATE ") + detail::MetadataTable +
+                                 " SET collation='another collation' WHERE name='$T'");
+}
+
+}  // namespace store::testing

@@ -1,0 +1,14 @@
+// Puts a stored table into states that tests need and that normal use does not make: keys that
+// are missing or were built with another collation (OPEN then answers 46 until BUILD).
+// Part of platform/store; for tests only, never called by the program.
+#pragma once
+
+#include <string>
+
+namespace store::testing {
+
+// nameText: "path\!TableName". Each returns false when the file or table is not there.
+bool dropOneKey(const std::string& nameText);
+bool markKeysBuiltWithOtherCollation(const std::string& nameText);
+
+}  // namespace store::testing

@@ -1,0 +1,160 @@
+// The store's refusals: missing files and tables, wrong declarations, damaged keys, closed
+// tables, restricted creation, file-system errors, removal of a file in use.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/store/test_support.h"
+#include "tests/platform/store/store_fixture.h"
+
+namespace {
+
+// The People layout with one field changed in size: another program's idea of the record.
+const store::TableDeclaration& otherPersonDeclaration() {
+  static const store::TableDeclaration declaration = [] {
+    store::TableDeclaration d = personDeclaration();
+    d.fields[1].size = 19;
+    return d;
+  }();
+  return declaration;
+}
+
+TEST_F(StoreTest, OpenRefusesMissingFilesTablesAndSecondOpens) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  EXPECT_FALSE(t.open());
+  EXPECT_EQ(t.errorCode(), store::FileNotFound);
+  EXPECT_EQ(session_.errorText(), "File Not Found");
+  makeTable(t);
+  EXPECT_FALSE(t.open());
+  EXPECT_EQ(t.errorCode(), store::FileAlreadyOpen);
+  EXPECT_EQ(session_.errorText(), "File Already Open");
+  store::NameVariable otherTable = path_ + "\\!Nobody";
+  PeopleTable missing(session_, personDeclaration(), &otherTable);
+  EXPECT_FALSE(missing.open());
+  EXPECT_EQ(missing.errorCode(), store::FileNotFound);
+  store::NameVariable blank;
+  PeopleTable unnamed(session_, personDeclaration(), &blank);
+  EXPECT_FALSE(unnamed.open());
+  EXPECT_EQ(unnamed.errorCode(), store::FileNotFound);
+}
+
+TEST_F(StoreTest, ClosedTableRefusesWork) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  EXPECT_FALSE(t.add());
+  EXPECT_EQ(t.errorCode(), store::FileNotOpen);
+  EXPECT_FALSE(t.next());
+  EXPECT_EQ(t.errorCode(), store::FileNotOpen);
+}
+
+TEST_F(StoreTest, AnotherRecordLayoutOpensWithInvalidRecordDeclaration) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  store::TypedTable<PersonRecord> other(session_, otherPersonDeclaration(), &name_);
+  EXPECT_FALSE(other.open());
+  EXPECT_EQ(other.errorCode(), store::InvalidRecordDeclaration);
+  EXPECT_EQ(session_.errorText(), "Invalid Record Declaration");
+}
+
+TEST_F(StoreTest, DamagedKeysOpenWithKeyFileMustBeRebuiltUntilBuild) {
+  using Damage = bool (*)(const std::string&);
+  for (Damage damage :
+       {Damage(store::testing::dropOneKey), Damage(store::testing::markKeysBuiltWithOtherCollation)}) {
+    PeopleTable t(session_, personDeclaration(), &name_);
+    makeTable(t);
+    addPerson(t, 1, "Ann");
+    addPerson(t, 2, "Bo");
+    t.close();
+    ASSERT_TRUE(damage(std::string(name_.clipped())));
+    EXPECT_FALSE(t.open());
+    EXPECT_EQ(t.errorCode(), store::KeysMustBeRebuilt);
+    EXPECT_EQ(session_.errorText(), "Key File Must Be Rebuilt");
+    ASSERT_TRUE(t.send("FULLBUILD=ON"));
+    ASSERT_TRUE(t.build()) << t.errorCode();
+    ASSERT_TRUE(t.open());
+    ASSERT_TRUE(t.set(P_NAMEKEY));
+    EXPECT_EQ(walk(t), "1,2");
+    t.close();
+  }
+}
+
+TEST_F(StoreTest, BuildOfAnOpenTableKeepsItsRecords) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  addPerson(t, 2, "b");
+  addPerson(t, 1, "a");
+  t.close();
+  ASSERT_TRUE(t.open(store::ReadWriteDenyWrite));
+  ASSERT_TRUE(t.send("FULLBUILD=ON"));
+  ASSERT_TRUE(t.build());
+  ASSERT_TRUE(t.set(P_NUMBERKEY));
+  EXPECT_EQ(walk(t), "1,2");
+}
+
+TEST_F(StoreTest, RestrictedCreateAnswersNoCreateAttribute) {
+  store::TableDeclaration creatable = personDeclaration();
+  creatable.alwaysCreatable = true;
+  store::setCreateRestricted(true);
+  PeopleTable t(session_, personDeclaration(), &name_);
+  EXPECT_FALSE(t.create());
+  EXPECT_EQ(t.errorCode(), store::NoCreateAttribute);
+  EXPECT_EQ(session_.errorText(), "No Create Attribute");
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  PeopleTable allowed(session_, creatable, &name_);
+  EXPECT_TRUE(allowed.create());
+  store::setCreateRestricted(false);
+  EXPECT_TRUE(t.create());
+}
+
+TEST_F(StoreTest, FileSystemErrorsCarryTheirCodeAndText) {
+  {
+    std::ofstream notADatabase(path_);
+    notADatabase << "this is a text file, long enough to be looked at as a database header........";
+  }
+  PeopleTable t(session_, personDeclaration(), &name_);
+  EXPECT_FALSE(t.open());
+  EXPECT_EQ(t.errorCode(), store::FileSystemError);
+  EXPECT_EQ(session_.errorText(), "File System Error");
+  EXPECT_NE(session_.fileErrorCode(), 0);
+  EXPECT_FALSE(session_.fileErrorText().empty());
+
+  // A folder that is really a file: the operating system says why.
+  store::NameVariable inside = path_ + "/sub.db\\!People";
+  PeopleTable nested(session_, personDeclaration(), &inside);
+  EXPECT_FALSE(nested.create());
+  EXPECT_EQ(nested.errorCode(), store::FileSystemError);
+  EXPECT_EQ(session_.fileErrorCode(), ENOTDIR);
+  EXPECT_EQ(session_.fileErrorText(), std::strerror(ENOTDIR));
+}
+
+TEST_F(StoreTest, RemoveDeletesTheFileOnlyWhenNobodyHasItOpen) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  store::Session other;
+  PeopleTable remover(other, personDeclaration(), &name_);
+  EXPECT_FALSE(remover.remove());
+  EXPECT_EQ(remover.errorCode(), store::FileLocked);
+  t.close();
+  EXPECT_TRUE(remover.remove());
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_FALSE(remover.remove());
+  EXPECT_EQ(remover.errorCode(), store::FileNotFound);
+  // The same name can be made again from scratch.
+  makeTable(t);
+  EXPECT_EQ(t.records(), 0);
+}
+
+TEST_F(StoreTest, RelativeNamesAreFoundFromTheCurrentFolder) {
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  store::NameVariable relative = "rel.db\\!People";
+  PeopleTable t(session_, personDeclaration(), &relative);
+  EXPECT_TRUE(t.create());
+  EXPECT_TRUE(t.open());
+  t.close();
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/rel.db"));
+}
+
+}  // namespace
