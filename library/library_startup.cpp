@@ -1,0 +1,50 @@
+// Start-up and shut-down of the host library, and the Qt application it makes for hosts without
+// one. Part of library/; sets globals and owns at most one QApplication, opens no table.
+#include "library/library_startup.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+#include "frame/design_names.h"
+#include "frame/global_data.h"
+
+namespace library {
+namespace {
+
+QApplication* ownApplication = nullptr;
+
+bool hasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void LibraryLoaded() {
+  setProgramKind(ProgramKind::Library);
+  frame::InitGlobalData();
+}
+
+void LibraryUnloading() {
+  frame::FreeGlobalData();
+  delete ownApplication;
+  ownApplication = nullptr;
+}
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  // Qt keeps argc and argv for the application's life.
+  static int argc = 1;
+  static char name[] = "qosimex";
+  static char platformOption[] = "-platform";
+  static char offscreen[] = "offscreen";
+  static char* argv[] = {name, platformOption, offscreen, nullptr};
+  if (!hasDisplay()) argc = 3;
+  ownApplication = new QApplication(argc, argv);
+}
+
+}  // namespace library

@@ -1,0 +1,18 @@
+// The library's start-up and shut-down: global data set up when the library is loaded and freed when
+// it is unloaded, and the Qt application a host without one needs before a report is built.
+// Part of library/; no table is opened here.
+#pragma once
+
+namespace library {
+
+// On load: this build's table-creation rule (only R_StdDes, E_Design and E_Content may be created)
+// and the global-data initialisation.
+void LibraryLoaded();
+// On unload: the global data's teardown, then the Qt application when the library made it.
+void LibraryUnloading();
+
+// Makes a QApplication when the process has none (a C host): on the offscreen platform when there
+// is no display to show on and the host named no platform. Exported procedures call it first.
+void EnsureApplication();
+
+}  // namespace library
