@@ -1,19 +1,34 @@
 // Names of the control types for the designer's lists and status line.
-// Part of designer/; gives the built-in English names until the user-interface text table
-// serves them. No windows here.
+// Part of designer/; takes them from the user-interface text table (frame), no windows here.
 #include "designer/control_type_text.h"
 
-#include <array>
-#include <string_view>
+#include "designer/layout_record.h"
+#include "frame/designer_texts.h"
 
 namespace designer {
 
 std::string ControlTypeText(std::uint8_t controlType) {
-  // Built-in defaults of ControlTypeImage ... ControlTypeTextField, in control-type order.
-  static constexpr std::array<std::string_view, 8> kDefaults = {"Image",  "Box",   "Line",     "Group",
-                                                                "String", "Field", "Checkbox", "TextField"};
-  if (controlType < 1 || controlType > kDefaults.size()) return {};
-  return std::string(kDefaults[controlType - 1]);
+  const frame::DesignerTextTable& texts = frame::DesignerTexts;
+  switch (controlType) {
+    case ImageControl:
+      return texts.ControlTypeImage.str();
+    case BoxControl:
+      return texts.ControlTypeBox.str();
+    case LineControl:
+      return texts.ControlTypeLine.str();
+    case GroupControl:
+      return texts.ControlTypeGroup.str();
+    case StringControl:
+      return texts.ControlTypeString.str();
+    case FieldControl:
+      return texts.ControlTypeField.str();
+    case CheckBoxControl:
+      return texts.ControlTypeCheckbox.str();
+    case TextFieldControl:
+      return texts.ControlTypeTextField.str();
+    default:
+      return {};
+  }
 }
 
 }  // namespace designer

@@ -1,6 +1,5 @@
 // The designer's name of each control type, as the user sees it in drop lists and the status line.
-// Part of designer/; the one place the designer asks for these names, so that the translated
-// user-interface texts replace the built-in ones here alone. No windows here.
+// Part of designer/; reads the user-interface text table, no windows here.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +7,10 @@
 
 namespace designer {
 
-// The name of control type 1 (image) to 8 (text field): the user-interface texts ControlTypeImage,
-// ControlTypeBox, ControlTypeLine, ControlTypeGroup, ControlTypeString, ControlTypeField,
-// ControlTypeCheckbox and ControlTypeTextField. Blank for any other type.
+// The name of control type 1 (image) to 8 (text field) without trailing blanks: the user-interface
+// texts ControlTypeImage, ControlTypeBox, ControlTypeLine, ControlTypeGroup, ControlTypeString,
+// ControlTypeField, ControlTypeCheckbox and ControlTypeTextField (blank until the table is loaded).
+// Blank for any other type.
 std::string ControlTypeText(std::uint8_t controlType);
 
 }  // namespace designer

@@ -44,6 +44,14 @@ inline constexpr std::uint8_t kPageHeaderPosition = 2;
 inline constexpr std::uint8_t kPageFooterPosition = 3;
 inline constexpr std::uint8_t kFirstDetailPosition = 4;
 
+// The band position the structure import writes and the library looks up for a detail band:
+// 3 + its detail number. It equals the designer's place in its band list when the report type's
+// detail numbers run 1, 2, 3 ... without gaps. 0 (no band) when the sum does not fit in the byte.
+constexpr std::uint8_t detailBandPosition(int detailNumber) {
+  const int position = 3 + detailNumber;
+  return position >= kFirstDetailPosition && position <= 255 ? static_cast<std::uint8_t>(position) : 0;
+}
+
 // Units: every position and size is a whole number in the design's unit (PAPERSCALE: thousandths of
 // an inch or millimetres). Colours are LONGs 0BBGGRRh (0FF0000h is blue), -1 = none. A font style
 // is a weight (400 normal, 700 bold) + 1000h italic + 2000h underline, 0 = not set.

@@ -58,9 +58,13 @@ void Connection::closeDb() {
 }
 
 int Connection::openMain(const std::string& path, bool create) {
-  const int flags =
-      SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  int rc = sqlite3_open_v2(fileUri(path, create).c_str(), &db_, flags, nullptr);
+  // A mode in the main file's URI would become the limit of every later ATTACH, so the main file
+  // is opened without one (callers have checked that a file to open exists) and the flags allow
+  // creating, which attached files may ask for.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  std::string uri = fileUri(path, create);
+  uri.erase(uri.rfind('?'));
+  int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     acquireErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
     if (db_) sqlite3_close_v2(db_);

@@ -193,10 +193,11 @@ int recordKeys(sqlite3* db, const std::string& schema, const std::string& table,
 }  // namespace
 
 const CompiledDeclaration& compile(const TableDeclaration& declaration) {
+  // Kept for the process's whole life, also while tables are destroyed at exit.
   static std::mutex mutex;
-  static std::map<const TableDeclaration*, std::unique_ptr<CompiledDeclaration>> compiled;
+  static auto* compiled = new std::map<const TableDeclaration*, std::unique_ptr<CompiledDeclaration>>;
   std::lock_guard lock(mutex);
-  auto& slot = compiled[&declaration];
+  auto& slot = (*compiled)[&declaration];
   if (!slot) {
     slot = std::make_unique<CompiledDeclaration>();
     compileInto(declaration, *slot);

@@ -13,6 +13,8 @@ namespace store {
 class Table;
 class Connection;
 
+// Tables bound to a session must be destroyed before it (a logical thread's context destroys its
+// values newest first, and a thread's tables are made after its session).
 class Session {
  public:
   Session();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -174,8 +175,9 @@ void Table::close() {
   s.open = false;
   s.currentRid = 0;
   s.ahead.clear();
+  // The error state is left as it was, so that a failure is still there to be shown after the
+  // tables have been closed on the way out.
   session_->connection().release(s.path);
-  session_->setError(NoError);
 }
 
 bool Table::create() {

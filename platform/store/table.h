@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,7 @@ class Table {
   // CREATE: an empty table (an existing one is emptied), creating the file when missing.
   // NoCreateAttribute when restricted (declaration.h); the instance stays closed.
   bool create();
+  // CLOSE: also flushes stream mode and releases held records; leaves the error state alone.
   void close();
   bool isOpen() const;
 
@@ -145,6 +147,8 @@ class TypedTable : public Table {
  public:
   TypedTable(Session& session, const TableDeclaration& declaration, const NameVariable* name)
       : Table(session, declaration, name, &record_) {
+    if (sizeof(Record) != declaration.recordSize)
+      throw std::logic_error("record type does not match " + declaration.label);
     clear();
   }
   Record& record() { return record_; }

@@ -288,10 +288,22 @@ bool Table::get(const Key& key) {
   if (!stmt) return false;
   detail::bindKey(stmt, *s.compiled, key.index, buffer_, s.scratch);
   const int rc = sqlite3_step(stmt);
-  long long rid = 0;
-  if (rc == SQLITE_ROW) rid = sqlite3_column_int64(stmt, 0);
+  if (rc == SQLITE_ROW) {
+    const long long rid = sqlite3_column_int64(stmt, 0);
+    if (s.holdArmed && !s.locks.holdRecord(s.slot, rid)) {
+      sqlite3_reset(stmt);
+      s.currentRid = 0;
+      session_->setError(RecordHeld);
+      return false;
+    }
+    s.holdArmed = false;
+    detail::readRecord(stmt, *s.compiled, 2, buffer_);
+    makeCurrent(s, buffer_, declaration_->recordSize, rid, sqlite3_column_int64(stmt, 1));
+    sqlite3_reset(stmt);
+    session_->setError(NoError);
+    return true;
+  }
   sqlite3_reset(stmt);
-  if (rc == SQLITE_ROW) return readByRid(*this, rid);
   s.currentRid = 0;
   if (rc == SQLITE_DONE)
     session_->setError(RecordNotFound);

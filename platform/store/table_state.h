@@ -35,7 +35,9 @@ struct Cursor {
 };
 
 // Rows read ahead in one query so that a walk costs one index search per batch, not per record.
-// They are dropped on any write by this process and whenever the position is set again.
+// They are dropped on any write by this process and whenever the position is set again; a change
+// by another process shows at the latest with the next batch (SEND "QUICKSCAN=off" reads every
+// record afresh). GET, REGET and every write always go to the file.
 struct ReadAhead {
   std::vector<unsigned char> rows;  // count records of recordSize bytes
   std::vector<long long> rids, revs;

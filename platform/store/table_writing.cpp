@@ -33,6 +33,9 @@ bool checkCurrent(Table& table) {
 bool Table::add() {
   if (!checkOpen(*this)) return false;
   TableState& s = *state_;
+  // Whatever was current is not the record being added: a refused ADD leaves none current, so
+  // that DUPLICATE then compares the buffer with every record.
+  s.currentRid = 0;
   sqlite3_stmt* stmt = detail::statement(*this, InsertRecord);
   if (!stmt) return false;
   detail::bindRecord(stmt, *s.compiled, buffer_, 1, s.scratch);

@@ -23,7 +23,8 @@ bool withTable(const std::string& nameText, const std::string& sqlFor) {
   std::string sql = sqlFor;
   for (std::size_t at = sql.find("$T"); at != std::string::npos; at = sql.find("$T"))
     sql.replace(at, 2, table);
-  const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
+  const bool ok =
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
   sqlite3_close(db);
   return ok;
 }
@@ -41,15 +42,15 @@ bool dropOneKey(const std::string& nameText) {
   }
   sqlite3_stmt* stmt = nullptr;
   std::string index;
-  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=?1 AND sql IS NOT NULL",
+  sqlite3_prepare_v2(db,
+                     "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=?1 AND sql IS NOT NULL",
                      -1, &stmt, nullptr);
   const std::string table = nameText.substr(bang + 2);
   sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
   if (sqlite3_step(stmt) == SQLITE_ROW) index = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
   sqlite3_finalize(stmt);
-  const bool ok = !index.empty() &&
-                  sqlite3_exec(db, ("DROP INDEX " + detail::quoteName(index)).c_str(), nullptr, nullptr, nullptr) ==
-                      SQLITE_OK;
+  const bool ok = !index.empty() && sqlite3_exec(db, ("DROP INDEX " + detail::quoteName(index)).c_str(),
+                                                 nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(db);
   return ok;
 }

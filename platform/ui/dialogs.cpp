@@ -31,8 +31,12 @@ typename Queue::value_type scriptedDialog(detail::TestScript& script, Queue& que
   ++script.pendingDialogs;
   struct Done {
     int& pending;
-    ~Done() { --pending; }
-  } done{script.pendingDialogs};
+    std::vector<WindowHost*> blocked;
+    ~Done() {
+      --pending;
+      Runtime::instance().unblock(blocked);
+    }
+  } done{script.pendingDialogs, Runtime::instance().blockThread(scheduler.currentThread())};
   scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
   auto answer = std::move(queue.front());
   queue.pop_front();
@@ -89,7 +93,7 @@ long fromQColor(const QColor& color) {
 
 bool fileDialog(std::string_view caption, std::string& path, std::string_view filter, FileMode mode) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script()) {
+  if (auto* script = runtime.script(); script && !script->realDialogs) {
     auto answer = scriptedDialog(*script, script->fileAnswers, "file", caption, filter);
     if (!answer) return false;
     path = *answer;
@@ -114,7 +118,7 @@ bool fileDialog(std::string_view caption, std::string& path, std::string_view fi
 
 bool fontDialog(std::string_view caption, FontChoice& font) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script()) {
+  if (auto* script = runtime.script(); script && !script->realDialogs) {
     auto answer = scriptedDialog(*script, script->fontAnswers, "font", caption, {});
     if (!answer) return false;
     font = *answer;
@@ -141,7 +145,7 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
 
 bool colorDialog(std::string_view caption, long& color) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script()) {
+  if (auto* script = runtime.script(); script && !script->realDialogs) {
     auto answer = scriptedDialog(*script, script->colorAnswers, "colour", caption, {});
     if (!answer) return false;
     color = *answer;

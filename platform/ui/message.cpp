@@ -57,10 +57,15 @@ typename Queue::value_type nextScripted(Queue& queue, int& pending, std::string_
     throw std::logic_error("test: " + std::string(what) + " on the main stack needs a scripted answer first");
   long asked = scheduler.nextSequence();
   ++pending;
+  // Like a shown box, the waiting call keeps the thread's own windows from taking input.
   struct Done {
     int& pending;
-    ~Done() { --pending; }
-  } done{pending};
+    std::vector<WindowHost*> blocked;
+    ~Done() {
+      --pending;
+      Runtime::instance().unblock(blocked);
+    }
+  } done{pending, Runtime::instance().blockThread(scheduler.currentThread())};
   scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
   auto answer = std::move(queue.front());
   queue.pop_front();
@@ -87,7 +92,7 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
             int defaultButton) {
   if (buttons == 0) buttons = Button::Ok;
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script())
+  if (auto* script = runtime.script(); script && !script->realDialogs)
     return scriptedMessage(*script, text, caption, icon, buttons, defaultButton);
   if (!qApp) {
     std::fprintf(stderr, "%.*s: %s\n", int(caption.size()), caption.data(), detail::lineBreaks(text).c_str());
@@ -147,7 +152,7 @@ int popup(std::string_view items) {
   Runtime& runtime = Runtime::instance();
   Scheduler& scheduler = Scheduler::instance();
   std::vector<PopupEntry> entries = parsePopupItems(items);
-  if (auto* script = runtime.script()) {
+  if (auto* script = runtime.script(); script && !script->realDialogs) {
     script->popups.push_back({scheduler.currentThread(), std::string(items), 0});
     std::size_t index = script->popups.size() - 1;
     int answer = nextScripted(script->popupAnswers, script->pendingPopups,

@@ -21,6 +21,7 @@ namespace ui::detail {
 
 // What a test has scripted and what the program asked.
 struct TestScript {
+  bool realDialogs = false;  // show message boxes, menus and dialogs as Qt windows instead
   std::deque<int> messageAnswers;
   std::deque<int> popupAnswers;
   std::deque<std::optional<std::string>> fileAnswers;

@@ -263,6 +263,13 @@ void Scheduler::endAllThreads() {
   // A procedure that swallowed the unwinding and kept waiting: its fiber is destroyed as is.
   threads_.clear();
   pending_ = nullptr;
+  nextNumber_ = 2;
+}
+
+ThreadContext* Scheduler::context(int thread) {
+  if (thread == 1) return &mainContext();
+  auto found = threads_.find(thread);
+  return found == threads_.end() ? nullptr : found->second->context.get();
 }
 
 }  // namespace ui::detail

@@ -42,8 +42,12 @@ class Scheduler {
   // A number that orders events across threads (earlier events first).
   long nextSequence() { return ++sequence_; }
 
-  // Ends every fiber (unwinding their stacks) and forgets any pending failure; for tests.
+  // Ends every fiber (unwinding their stacks), forgets any pending failure and numbers the next
+  // thread 2 again; for tests.
   void endAllThreads();
+
+  // The context of a running thread (1: the main context), nullptr when it has ended.
+  ThreadContext* context(int thread);
 
   // Test mode: a main-stack wait that cannot be woken fails instead of hanging.
   void setTestMode(bool on) { testMode_ = on; }

@@ -97,10 +97,11 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPointF local, Qt::MouseButto
   QCoreApplication::sendEvent(widget, &event);
 }
 
-// The offscreen platform cannot raise windows and says so each time; that says nothing to a test.
+// The offscreen platform cannot raise windows (and more) and says so each time; that says
+// nothing to a test.
 QtMessageHandler previousHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.contains("does not support raise()")) return;
+  if (text.contains("This plugin does not support")) return;
   if (previousHandler) previousHandler(type, context, text);
 }
 
@@ -116,6 +117,7 @@ TestRuntime::TestRuntime() {
     previousHandler = qInstallMessageHandler(quietHandler);
   }
   if (Runtime::instance().script()) throw std::logic_error("test: one TestRuntime at a time");
+  Scheduler::instance().endAllThreads();  // none should run; this numbers the first thread 2
   Runtime::instance().setTestMode(true);
   Runtime::instance().prepareApplication();
 }
@@ -149,6 +151,18 @@ void TestRuntime::post(int event, std::string_view use, int thread) {
   runUntilIdle();
 }
 
+void TestRuntime::withThreadValues(int thread, const std::function<void()>& code) {
+  ThreadContext* context = Scheduler::instance().context(thread);
+  if (!context) throw std::logic_error("test: thread " + std::to_string(thread) + " has ended");
+  if (!Scheduler::instance().isOnMainStack())
+    throw std::logic_error("test: withThreadValues is for the main stack");
+  setCurrentContext(context);
+  struct Restore {
+    ~Restore() { setCurrentContext(nullptr); }
+  } restore;
+  code();
+}
+
 Window* TestRuntime::window(int thread) const {
   Runtime& runtime = Runtime::instance();
   WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
@@ -178,6 +192,10 @@ void TestRuntime::answerFont(std::optional<FontChoice> font) {
 void TestRuntime::answerColor(std::optional<long> color) {
   script().colorAnswers.push_back(color);
   runUntilIdle();
+}
+
+void TestRuntime::showRealDialogs() {
+  script().realDialogs = true;
 }
 
 const std::vector<AskedMessage>& TestRuntime::messages() const {

@@ -48,7 +48,8 @@ struct AskedDialog {
 };
 
 // One per test: sets up an offscreen QApplication when none exists, enters test mode, and on
-// destruction ends every logical thread it started and leaves test mode. Not nestable.
+// destruction ends every logical thread it started and leaves test mode. Not nestable. Threads
+// are numbered 2, 3, ... in the order a test starts them.
 class TestRuntime {
  public:
   TestRuntime();
@@ -67,6 +68,10 @@ class TestRuntime {
   void post(int event, int control = 0, int thread = 0);
   void post(int event, std::string_view use, int thread = 0);
 
+  // Runs code on the main stack with thread's per-thread values current (to prepare or read
+  // them); throws when the thread has ended.
+  void withThreadValues(int thread, const std::function<void()>& code);
+
   // The top (newest open) window of a thread; nullptr when it has none. thread 0: the newest
   // thread with a window.
   Window* window(int thread = 0) const;
@@ -78,6 +83,10 @@ class TestRuntime {
   void answerFile(std::optional<std::string> path);  // nullopt: cancelled
   void answerFont(std::optional<FontChoice> font);
   void answerColor(std::optional<long> color);
+
+  // From now on message boxes, pop-up menus and dialogs are real Qt windows (offscreen) that
+  // the test finds among the top-level widgets and works; halt() still throws.
+  void showRealDialogs();
 
   const std::vector<AskedMessage>& messages() const;
   const std::vector<AskedPopup>& popups() const;

@@ -25,11 +25,12 @@ void* ThreadContext::value(const void* key, const std::function<std::shared_ptr<
   return raw;
 }
 
-namespace {
 ThreadContext& mainContext() {
   static ThreadContext context(1);
   return context;
 }
+
+namespace {
 ThreadContext* current = nullptr;
 }  // namespace
 

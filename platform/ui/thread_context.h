@@ -36,6 +36,8 @@ class ThreadContext {
 
 // The context of the running logical thread.
 ThreadContext& currentContext();
+// The main stack's context (thread 1).
+ThreadContext& mainContext();
 // Makes context current (the runtime calls this when it switches fibers); nullptr restores the
 // main context.
 void setCurrentContext(ThreadContext* context);

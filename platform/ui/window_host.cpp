@@ -1,14 +1,12 @@
-// The runtime's side of a window: builds the Qt widgets from the declared structure, keeps each
-// control's logical properties, converts units only when painting, and queues the window's
-// events for its logical thread. Part of platform/ui; window procedures reach it via Window.
+// The runtime's side of a window: builds the Qt widgets from the declared structure, opens and
+// closes the window, and creates and destroys its controls. Part of platform/ui; window
+// procedures reach it through Window. Properties and events live in their own files.
 #include "platform/ui/window_host.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -36,7 +34,6 @@ using detail::Scheduler;
 
 namespace {
 
-constexpr double screenDpi = 96.0;  // logical pixels per inch; units convert at this density
 const char* controlTag = "tolmerinControl";
 
 bool isCanvasKind(ControlKind kind) {
@@ -54,6 +51,8 @@ bool isCanvasKind(ControlKind kind) {
   }
 }
 
+}  // namespace
+
 QFont fontFrom(const std::string& name, int size, int style) {
   QFont font(QString::fromStdString(name));
   if (size > 0) font.setPixelSize(int(std::lround(size * screenDpi / 72.0)));
@@ -63,19 +62,6 @@ QFont fontFrom(const std::string& name, int size, int style) {
   if (style & 0x2000) font.setUnderline(true);
   return font;
 }
-
-// The identifier of list ("a,b") that ids also holds, or empty.
-std::string commonId(const std::string& list, const std::vector<std::string>& ids) {
-  QStringList accepted = QString::fromStdString(list).split(',', Qt::SkipEmptyParts);
-  for (const QString& id : accepted) {
-    std::string plain = id.trimmed().toStdString();
-    for (const std::string& offered : ids)
-      if (offered == plain) return plain;
-  }
-  return {};
-}
-
-}  // namespace
 
 WindowHost::WindowHost(const WindowSpec& spec) : spec_(spec) {}
 
@@ -121,6 +107,17 @@ void WindowHost::closeNow() {
   blocked_.clear();
   if (timer_) timer_->stop();
   widget_->setOpened(false);
+  if (mdiArea_) {
+    // The children outlive the frame until their procedures take CloseDown: out of the frame,
+    // hidden, they keep their widgets.
+    for (WindowHost* window : runtime.windows()) {
+      auto* sub = window->widget_ ? qobject_cast<QMdiSubWindow*>(window->widget_->parentWidget()) : nullptr;
+      if (!sub || sub->mdiArea() != mdiArea_) continue;
+      window->widget_->hide();
+      window->widget_->setParent(nullptr);
+      delete sub;
+    }
+  }
   QWidget* outer = widget_->outer();
   outer->hide();
   delete outer;  // the sub-window of an MDI child takes its window with it
@@ -192,8 +189,12 @@ void WindowHost::buildWidget() {
     windowAlerts_.insert(key);
   for (auto& [number, state] : controls_)
     applyAll(state);
-  int width = int(std::lround(pixelsX(property(0, Prop::Width, 0).number())));
-  int height = int(std::lround(pixelsY(property(0, Prop::Height, 0).number())));
+  auto declared = [&](Prop prop, int value) {
+    auto written = windowValues_.find(prop);
+    return written == windowValues_.end() ? value : int(written->second.number());
+  };
+  int width = int(std::lround(pixelsX(declared(Prop::Width, spec_.width))));
+  int height = int(std::lround(pixelsY(declared(Prop::Height, spec_.height))));
   widget_->resize(std::max(width, 60), std::max(height, 1) + extraHeight);
   if (spec_.x >= 0 && spec_.y >= 0) {
     widget_->move(int(std::lround(pixelsX(spec_.x))), int(std::lround(pixelsY(spec_.y))));
@@ -484,433 +485,6 @@ int WindowHost::controlAt(QWidget* widget) const {
     if (at == client_ || at == toolbar_ || at == widget_) return 0;
   }
   return -1;
-}
-
-// --- properties -----------------------------------------------------------------------------
-
-Value WindowHost::property(int control, Prop prop, int index) const {
-  if (control == 0) {
-    if (prop == Prop::StatusText) {
-      auto found = statusTexts_.find(index > 0 ? index : 1);
-      return found == statusTexts_.end() ? Value() : found->second;
-    }
-    auto written = windowValues_.find(prop);
-    if (written != windowValues_.end()) return written->second;
-    switch (prop) {
-      case Prop::Text:
-        return Value(spec_.caption);
-      case Prop::Xpos:
-        return Value(widget_ ? unitsX(widget_->outer()->x()) : spec_.x);
-      case Prop::Ypos:
-        return Value(widget_ ? unitsY(widget_->outer()->y()) : spec_.y);
-      case Prop::Width:
-        return Value(spec_.width);
-      case Prop::Height:
-        return Value(spec_.height);
-      case Prop::Thous:
-        return Value(unit() == Unit::Thous ? 1 : 0);
-      case Prop::MM:
-        return Value(unit() == Unit::MM ? 1 : 0);
-      case Prop::FontName:
-        return Value(spec_.fontName);
-      case Prop::FontSize:
-        return Value(spec_.fontSize);
-      case Prop::FontStyle:
-        return Value(spec_.fontStyle);
-      case Prop::Icon:
-        return Value(spec_.icon);
-      case Prop::DropID:
-        return Value(spec_.dropId);
-      case Prop::Maximize:
-        return Value(widget_ && widget_->outer()->isMaximized() ? 1 : 0);
-      case Prop::Active:
-        return Value(widget_ && widget_->outer()->isActiveWindow() ? 1 : 0);
-      case Prop::Alrt: {
-        std::string list;
-        for (int key : windowAlerts_)
-          list += (list.empty() ? "" : ",") + std::to_string(key);
-        return Value(list);
-      }
-      default:
-        return Value();
-    }
-  }
-  const ControlState* found = state(control);
-  if (!found) return Value();
-  if (prop == Prop::Type) return Value(int(found->kind));
-  if (prop == Prop::Use) return Value(found->use);
-  if (prop == Prop::Alrt) {
-    std::string list;
-    for (int key : found->alerts)
-      list += (list.empty() ? "" : ",") + std::to_string(key);
-    return Value(list);
-  }
-  auto written = found->values.find(prop);
-  bool isSize = prop == Prop::Width || prop == Prop::Height;
-  if (written != found->values.end() &&
-      !(isSize && written->second.number() == 0 && found->kind != ControlKind::Line))
-    return written->second;
-  switch (prop) {
-    case Prop::Width:
-      return Value(unitsX(naturalPixels(control).width()));
-    case Prop::Height:
-      return Value(unitsY(naturalPixels(control).height()));
-    case Prop::Xpos:
-    case Prop::Ypos:
-      return Value(0);
-    case Prop::FontName:
-      return property(0, Prop::FontName, 0);
-    case Prop::FontSize:
-      return property(0, Prop::FontSize, 0);
-    case Prop::FontStyle:
-      return property(0, Prop::FontStyle, 0);
-    case Prop::FontColor:
-    case Prop::Color:
-    case Prop::Fill:
-      return Value(-1);
-    default:
-      return Value();
-  }
-}
-
-void WindowHost::setProperty(int control, Prop prop, const Value& value, int index) {
-  if (control == 0) {
-    if (prop == Prop::StatusText) {
-      statusTexts_[index > 0 ? index : 1] = value;
-    } else {
-      windowValues_[prop] = value;
-      if (prop == Prop::Thous && value.number()) windowValues_[Prop::MM] = Value(0);
-      if (prop == Prop::MM && value.number()) windowValues_[Prop::Thous] = Value(0);
-    }
-    if (widget_) applyWindowProperty(prop, index);
-    return;
-  }
-  ControlState* found = state(control);
-  if (!found || prop == Prop::Type || prop == Prop::Use) return;
-  if (prop == Prop::Alrt) {
-    if (value.number()) found->alerts.insert(int(value.number()));
-    return;
-  }
-  found->values[prop] = value;
-  if ((prop == Prop::Left || prop == Prop::Center || prop == Prop::Right) && value.number()) {
-    // One justification at a time.
-    for (Prop other : {Prop::Left, Prop::Center, Prop::Right})
-      if (other != prop) found->values[other] = Value(0);
-  }
-  applyAll(*found);
-}
-
-void WindowHost::applyWindowProperty(Prop prop, int index) {
-  QWidget* outer = widget_->outer();
-  Value value = property(0, prop, index);
-  switch (prop) {
-    case Prop::Text:
-      widget_->setWindowTitle(QString::fromStdString(value.text()));
-      break;
-    case Prop::Xpos:
-    case Prop::Ypos:
-      outer->move(int(std::lround(pixelsX(property(0, Prop::Xpos, 0).number()))),
-                  int(std::lround(pixelsY(property(0, Prop::Ypos, 0).number()))));
-      break;
-    case Prop::Width:
-    case Prop::Height: {
-      QSize extra = widget_->size() - client_->size();
-      widget_->resize(
-          std::max(1, int(std::lround(pixelsX(property(0, Prop::Width, 0).number())))) + extra.width(),
-          std::max(1, int(std::lround(pixelsY(property(0, Prop::Height, 0).number())))) + extra.height());
-      break;
-    }
-    case Prop::Timer:
-      if (value.number() > 0)
-        timer_->start(int(value.number() * 10));
-      else
-        timer_->stop();
-      break;
-    case Prop::Maximize:
-      if (value.number())
-        outer->showMaximized();
-      else
-        outer->showNormal();
-      break;
-    case Prop::Thous:
-    case Prop::MM:
-      for (auto& [number, state] : controls_)
-        applyAll(state);
-      break;
-    case Prop::StatusText: {
-      std::size_t zone = std::size_t(index > 0 ? index : 1);
-      if (zone <= statusZones_.size()) statusZones_[zone - 1]->setText(QString::fromStdString(value.text()));
-      break;
-    }
-    case Prop::Hide:
-      outer->setVisible(!value.number());
-      break;
-    case Prop::Disable:
-      outer->setEnabled(!value.number() && blockDepth_ == 0);
-      break;
-    case Prop::Icon:
-      widget_->setWindowIcon(QIcon(QString::fromStdString(value.text())));
-      break;
-    case Prop::Active:
-      if (value.number()) outer->activateWindow();
-      break;
-    default:
-      break;
-  }
-}
-
-// --- units and painting -------------------------------------------------------------------------
-
-Unit WindowHost::unit() const {
-  auto thous = windowValues_.find(Prop::Thous);
-  if (thous != windowValues_.end() && thous->second.number()) return Unit::Thous;
-  auto mm = windowValues_.find(Prop::MM);
-  if (mm != windowValues_.end() && mm->second.number()) return Unit::MM;
-  bool overridden = thous != windowValues_.end() || mm != windowValues_.end();
-  return overridden ? Unit::Dialog : spec_.unit;
-}
-
-namespace {
-// Dialog units: a quarter of the font's average character width, an eighth of its height.
-QSizeF dialogBase(const WindowSpec& spec) {
-  QFontMetricsF metrics(fontFrom(spec.fontName, spec.fontSize, spec.fontStyle));
-  return QSizeF(metrics.averageCharWidth() / 4.0, metrics.height() / 8.0);
-}
-}  // namespace
-
-double WindowHost::pixelsX(double units) const {
-  switch (unit()) {
-    case Unit::Thous:
-      return units * screenDpi / 1000.0;
-    case Unit::MM:
-      return units * screenDpi / 25.4;
-    case Unit::Dialog:
-      break;
-  }
-  return units * dialogBase(spec_).width();
-}
-
-double WindowHost::pixelsY(double units) const {
-  switch (unit()) {
-    case Unit::Thous:
-      return units * screenDpi / 1000.0;
-    case Unit::MM:
-      return units * screenDpi / 25.4;
-    case Unit::Dialog:
-      break;
-  }
-  return units * dialogBase(spec_).height();
-}
-
-int WindowHost::unitsX(double pixels) const {
-  return int(std::lround(pixels / pixelsX(1.0)));
-}
-
-int WindowHost::unitsY(double pixels) const {
-  return int(std::lround(pixels / pixelsY(1.0)));
-}
-
-QFont WindowHost::controlFont(int number) const {
-  std::string name = property(number, Prop::FontName, 0).text();
-  if (name.empty()) name = spec_.fontName;
-  long size = property(number, Prop::FontSize, 0).number();
-  long style = property(number, Prop::FontStyle, 0).number();
-  return fontFrom(name, int(size > 0 ? size : spec_.fontSize), int(style));
-}
-
-QSize WindowHost::naturalPixels(int number) const {
-  const ControlState* found = state(number);
-  if (!found) return {};
-  QString text = QString::fromStdString(property(number, Prop::Text, 0).text());
-  QFontMetrics metrics(controlFont(number));
-  switch (found->kind) {
-    case ControlKind::String:
-    case ControlKind::SString:
-    case ControlKind::Prompt:
-      return QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
-    case ControlKind::Group:
-      return QSize(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
-    case ControlKind::Image: {
-      QImage image(text);
-      return image.isNull() ? QSize(0, 0) : image.size();
-    }
-    case ControlKind::Region:
-    case ControlKind::Line:
-    case ControlKind::Box:
-    case ControlKind::Panel:
-      return QSize(0, 0);
-    default:
-      return found->widget ? found->widget->sizeHint() : QSize(0, 0);
-  }
-}
-
-QRect WindowHost::pixelRect(int number) const {
-  const ControlState* found = state(number);
-  if (!found) return {};
-  auto written = [&](Prop prop) {
-    auto at = found->values.find(prop);
-    return at == found->values.end() ? 0L : at->second.number();
-  };
-  int x = int(std::lround(pixelsX(written(Prop::Xpos))));
-  int y = int(std::lround(pixelsY(written(Prop::Ypos))));
-  long width = written(Prop::Width);
-  long height = written(Prop::Height);
-  if (found->kind == ControlKind::Line) {
-    // A line from (x, y) to (x + width, y + height), either of them negative; one pixel thick.
-    int w = int(std::lround(pixelsX(width)));
-    int h = int(std::lround(pixelsY(height)));
-    return QRect(std::min(x, x + w), std::min(y, y + h), std::abs(w) + 1, std::abs(h) + 1);
-  }
-  QSize natural = (width > 0 && height > 0) ? QSize() : naturalPixels(number);
-  int w = width > 0 ? int(std::lround(pixelsX(width))) : natural.width();
-  int h = height > 0 ? int(std::lround(pixelsY(height))) : natural.height();
-  return QRect(x, y, std::max(w, 1), std::max(h, 1));
-}
-
-// --- events -------------------------------------------------------------------------------------
-
-EventRecord WindowHost::inputEvent(int event, int field, int keyCode) const {
-  EventRecord record;
-  record.event = event;
-  record.field = field;
-  record.keyCode = keyCode;
-  record.mouseX = mouseX_;
-  record.mouseY = mouseY_;
-  record.sequence = Scheduler::instance().nextSequence();
-  return record;
-}
-
-void WindowHost::enqueue(EventRecord record) {
-  if (!open_ && record.event != Event::OpenWindow) return;
-  if (record.sequence == 0) record.sequence = Scheduler::instance().nextSequence();
-  // Mouse moves arriving faster than the procedure takes them replace the one still waiting.
-  if (record.event == Event::MouseMove && !queue_.empty() && queue_.back().event == Event::MouseMove &&
-      queue_.back().field == record.field) {
-    queue_.back() = std::move(record);
-    return;
-  }
-  queue_.push_back(std::move(record));
-}
-
-void WindowHost::post(int event, int control) {
-  EventRecord record = inputEvent(event, control);
-  record.posted = true;
-  enqueue(std::move(record));
-}
-
-bool WindowHost::accept() {
-  finishCurrent();
-  if (!open_) return false;
-  if (thread_ != Scheduler::instance().currentThread())
-    throw std::logic_error("a window takes its events on its own logical thread");
-  Scheduler::instance().waitUntil(std::function<long()>([this]() -> long {
-    if (!open_) return 0;
-    return queue_.empty() ? -1 : queue_.front().sequence;
-  }));
-  if (!open_) return false;
-  current_ = std::move(queue_.front());
-  queue_.pop_front();
-  consumed_ = false;
-  if (current_.posted) actOnPosted(current_);
-  return true;
-}
-
-void WindowHost::finishCurrent() {
-  EventRecord done = std::move(current_);
-  current_ = EventRecord{};
-  bool consumed = consumed_;
-  consumed_ = false;
-  if (!open_) return;
-  if (done.event == Event::PreAlert) {
-    if (consumed) {
-      if (done.ownAction) done.ownAction();
-    } else {
-      done.event = Event::AlertKey;
-      done.ownAction = nullptr;
-      done.posted = false;
-      queue_.push_front(std::move(done));
-    }
-  } else if ((done.event == Event::CloseWindow || done.event == Event::CloseDown) && !consumed) {
-    closeNow();
-  }
-}
-
-void WindowHost::actOnPosted(const EventRecord& record) {
-  if (!widget_) return;
-  QWidget* outer = widget_->outer();
-  switch (record.event) {
-    case Event::Maximize:
-      outer->showMaximized();
-      break;
-    case Event::GainFocus:
-      outer->raise();
-      outer->activateWindow();
-      break;
-    case Event::Selected:
-      select(record.field);
-      break;
-    default:
-      break;
-  }
-}
-
-std::string WindowHost::dropId() const {
-  if (current_.drag && !current_.drag->datum.empty() && current_.event == Event::Drop)
-    return current_.drag->datum;
-  return current_.dropId;
-}
-
-void WindowHost::setDropId(std::string_view datum) {
-  if (current_.drag)
-    current_.drag->datum = std::string(datum);
-  else if (activeDrag_)
-    activeDrag_->datum = std::string(datum);
-}
-
-void WindowHost::alert(int control, int keyCode, bool on) {
-  std::set<int>* keys = &windowAlerts_;
-  if (control != 0) {
-    ControlState* found = state(control);
-    if (!found) return;
-    keys = &found->alerts;
-  }
-  if (on)
-    keys->insert(keyCode);
-  else
-    keys->erase(keyCode);
-}
-
-bool WindowHost::isAlerted(int control, int keyCode) const {
-  if (windowAlerts_.count(keyCode)) return true;
-  const ControlState* found = state(control);
-  return found && found->alerts.count(keyCode);
-}
-
-void WindowHost::select(int control) {
-  if (QWidget* widget = controlWidget(control)) widget->setFocus(Qt::OtherFocusReason);
-}
-
-void WindowHost::display() {
-  for (auto& [number, state] : controls_)
-    if (state.widget) state.widget->update();
-}
-
-void WindowHost::setBlocked(bool blocked) {
-  blockDepth_ += blocked ? 1 : -1;
-  if (widget_) widget_->outer()->setEnabled(blockDepth_ == 0 && !property(0, Prop::Disable, 0).number());
-}
-
-std::pair<int, std::string> WindowHost::dropTargetAt(QPointF global,
-                                                     const std::vector<std::string>& ids) const {
-  for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-    const ControlState* found = state(*it);
-    if (!found || !found->widget || !found->widget->isVisible()) continue;
-    QRect area(found->widget->mapToGlobal(QPoint(0, 0)), found->widget->size());
-    if (!area.contains(global.toPoint())) continue;
-    std::string id = commonId(property(*it, Prop::DropID, 0).text(), ids);
-    if (!id.empty()) return {*it, id};
-  }
-  return {0, commonId(property(0, Prop::DropID, 0).text(), ids)};
 }
 
 }  // namespace ui

@@ -28,6 +28,12 @@ class QSize;
 
 namespace ui {
 
+// Logical pixels per inch: thousandths and millimetres convert at this density, and font points too.
+constexpr double screenDpi = 96.0;
+
+// The Qt font of a font name, size in points and style (weight + 1000h italic + 2000h underline).
+QFont fontFrom(const std::string& name, int size, int style);
+
 namespace widgets {
 class WindowWidget;
 class InputFilter;
@@ -99,6 +105,8 @@ class WindowHost {
 
   Value property(int control, Prop prop, int index) const;
   void setProperty(int control, Prop prop, const Value& value, int index);
+  // The user moved or sized the window: reading these answers the real place or size again.
+  void forgetWritten(Prop first, Prop second);
 
   void create(int number, ControlKind kind, int parent);
   void destroy(int number);

@@ -149,12 +149,16 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (opened_ && event->spontaneous()) host_->enqueue(host_->inputEvent(Event::Moved, 0));
+  if (!opened_ || !event->spontaneous()) return;
+  host_->forgetWritten(Prop::Xpos, Prop::Ypos);  // the user moved it: its place is the real one now
+  host_->enqueue(host_->inputEvent(Event::Moved, 0));
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (opened_ && event->spontaneous()) host_->enqueue(host_->inputEvent(Event::Sized, 0));
+  if (!opened_ || !event->spontaneous()) return;
+  host_->forgetWritten(Prop::Width, Prop::Height);
+  host_->enqueue(host_->inputEvent(Event::Sized, 0));
 }
 
 void WindowWidget::changeEvent(QEvent* event) {
@@ -314,6 +318,13 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
       return mouseRelease(widget, static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
       return keyPress(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: {
+      // A control's message shows in the status bar's first zone while it has the focus.
+      int control = host_->controlAt(widget);
+      std::string text = control > 0 ? host_->property(control, Prop::Msg, 0).text() : std::string();
+      if (!text.empty()) host_->setProperty(0, Prop::StatusText, Value(text), 1);
+      return false;
+    }
     case QEvent::Enter:
     case QEvent::Leave: {
       int control = host_->controlAt(widget);
@@ -343,7 +354,7 @@ bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleCli
     QPointF atClient = clientPoint(widget, event->position());
     record.ownAction = [this, target, control, draggable, atClient] {
       if (!target) return;
-      if (draggable && (QApplication::mouseButtons() & Qt::LeftButton || host_->activeDrag() == nullptr)) {
+      if (draggable) {
         pressedControl_ = control;
         pressClient_ = atClient;
       }

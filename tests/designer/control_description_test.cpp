@@ -5,10 +5,18 @@
 
 #include <string>
 
+#include "frame/designer_texts.h"
+
 namespace designer {
 namespace {
 
-TEST(ControlDescription, ByControlType) {
+// The text table with its English defaults (no translation file there).
+class ControlDescriptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { frame::DesignerTexts.load("/nonexistent-folder/qosimes.ini"); }
+};
+
+TEST_F(ControlDescriptionTest, ByControlType) {
   const struct {
     int type;
     const char* userField;
@@ -33,10 +41,18 @@ TEST(ControlDescription, ByControlType) {
   }
 }
 
-TEST(ControlDescription, CutAt64Characters) {
+TEST_F(ControlDescriptionTest, CutAt64Characters) {
   const std::string text(100, 't');
   const std::string description = ControlDescription(5, "", "", text).str();
   EXPECT_EQ(description, "String: " + std::string(56, 't'));
+}
+
+// The type names come from the user-interface texts, translated or not, without trailing blanks.
+TEST_F(ControlDescriptionTest, TypeNamesAreTheUserInterfaceTexts) {
+  const auto saved = frame::DesignerTexts.ControlTypeField;
+  frame::DesignerTexts.ControlTypeField.assign("Feld");
+  EXPECT_EQ(ControlDescription(6, "Kunde", "KUN:Name", "").str(), "Feld: Kunde/KUN:Name");
+  frame::DesignerTexts.ControlTypeField = saved;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class StoreTest : public ::testing::Test {
 
   // A created and opened People table on the session.
   void makeTable(PeopleTable& table) {
-    ASSERT_TRUE(table.create()) << table.session().errorCode();
+    ASSERT_TRUE(table.create()) << table.session().errorCode() << " " << table.session().fileErrorText();
     ASSERT_TRUE(table.open()) << table.session().errorCode();
   }
   void addPerson(PeopleTable& t, int number, const char* name, int team = 0, int level = 0, int badge = 0) {

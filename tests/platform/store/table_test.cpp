@@ -266,6 +266,15 @@ TEST_F(StoreTest, DuplicateAsksWithoutCountingTheCurrentRecord) {
   t.getNone();
   t.record().NAME = "Bo";
   EXPECT_TRUE(t.duplicate(P_NAMEKEY));
+  // A refused ADD leaves no current record, so DUPLICATE names the key it collided with even
+  // when that is the record that was current before.
+  t.clear();
+  t.record().NUMBER = 2;
+  ASSERT_TRUE(t.get(P_NUMBERKEY));
+  t.record().NUMBER = 3;
+  t.record().NAME = "BO";
+  EXPECT_FALSE(t.add());
+  EXPECT_TRUE(t.duplicate(P_NAMEKEY));
 }
 
 TEST_F(StoreTest, PutChangesTheCurrentRecordAndRefusesDuplicates) {

@@ -2,6 +2,7 @@
 // sizes, window units, menus and posted runtime events.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
 
@@ -200,6 +201,21 @@ TEST(Controls, PostedMaximizeMaximisesAndStatusZonesTakeText) {
   rt.post(Event::Maximize, 0, thread);
   EXPECT_NE(std::find(events.begin(), events.end(), Event::Maximize), events.end());
   EXPECT_EQ(window->property(0, Prop::Maximize), 1);
+}
+
+TEST(Controls, OldFaceNamesResolveToTheInstalledMetricCompatibleFaces) {
+  TestRuntime rt;
+  struct Case {
+    const char* named;
+    const char* installed;
+  };
+  const Case cases[] = {
+      {"MS Sans Serif", "Liberation Sans"},
+      {"Arial", "Liberation Sans"},
+      {"Courier New", "Liberation Mono"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QFontInfo(QFont(c.named)).family(), c.installed) << c.named;
 }
 
 }  // namespace

@@ -189,4 +189,33 @@ TEST(Input, DropOnAWindowThatAcceptsNothingOnlyEndsTheDrag) {
   EXPECT_EQ(source.seen.back().event, Event::Drag);
 }
 
+TEST(Input, EditingControlsKeepTheUsersValueAndReportAccepted) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvas(0);
+  spec.statusZones = {0};
+  spec.controls = {
+      {"?Name", 1, ControlKind::Entry, 100, 100, 1000, 250, "", {{Prop::Msg, "Type the name"}}},
+      {"?Resizable", 2, ControlKind::Check, 100, 500, 1000, 250, "Resizable"},
+      {"?Step", 3, ControlKind::Spin, 100, 900, 600, 250, "40", {{Prop::Step, 40}}},
+  };
+  CanvasProcedure procedure{.spec = spec};
+  int thread = rt.start(std::ref(procedure));
+  ui::Window* window = rt.window(thread);
+  window->select(1);
+  rt.pressKey(thread, 1, 'A');
+  rt.pressKey(thread, 1, 'B' | Key::Shift);
+  rt.pressKey(thread, 1, Key::Enter);
+  rt.click(thread, 2, 3, 50);
+  window->host()->controlWidget(3)->setFocus();
+  rt.pressKey(thread, 3, Key::Up);
+  EXPECT_EQ(window->property("?Name", Prop::Text), "aB");
+  EXPECT_EQ(window->property("?Resizable", Prop::Checked), 1);
+  EXPECT_EQ(window->property("?Step", Prop::Text), 80);
+  std::vector<std::pair<int, int>> events;
+  for (const Seen& s : procedure.seen)
+    if (s.event != Event::GainFocus) events.push_back({s.event, s.field});
+  EXPECT_EQ(events, (std::vector<std::pair<int, int>>{
+                        {Event::Accepted, 1}, {Event::Accepted, 2}, {Event::NewSelection, 3}}));
+}
+
 }  // namespace

@@ -73,14 +73,15 @@ TEST(Halt, OnALogicalThreadReachesTheTestAndEndsThatThread) {
   TestRuntime rt;
   bool after = false;
   int thread = 0;
-  EXPECT_THROW(thread = rt.start([&] {
+  EXPECT_THROW(rt.start([&] {
+    thread = ui::currentThread();
     ui::halt("fatal");
     after = true;
   }),
                ui::Halted);
+  EXPECT_EQ(thread, 2);
   EXPECT_FALSE(after);
-  EXPECT_FALSE(ui::isThreadRunning(2));
-  (void)thread;
+  EXPECT_FALSE(ui::isThreadRunning(thread));
 }
 
 TEST(Popup, ScriptedChoiceAndRecord) {

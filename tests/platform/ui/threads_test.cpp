@@ -137,4 +137,39 @@ TEST(Threads, RefusedCloseKeepsTheWindowOpen) {
   EXPECT_EQ(closes, 2);
 }
 
+TEST(Threads, ProcedureStartsAnotherThatOpensItsOwnWindow) {
+  TestRuntime rt;
+  int started = 0;
+  bool resumedAfterStart = false;
+  Recorder tool;
+  int designer = rt.start([&] {
+    ui::Window window(smallWindow("Designer", 10));
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::User) {
+        started = ui::start([&] { tool("Tool", 300); });
+        resumedAfterStart = true;
+        ui::post(Event::User + 3, 0, started);
+      }
+  });
+  rt.post(Event::User, 0, designer);
+  EXPECT_EQ(started, designer + 1);
+  EXPECT_TRUE(resumedAfterStart);
+  EXPECT_EQ(tool.events, (std::vector<int>{Event::OpenWindow, Event::User + 3}));
+}
+
+TEST(Threads, RunReturnsOnceEveryThreadHasEnded) {
+  TestRuntime rt;
+  // A window that closes itself on its first timer tick; run() waits for Qt's timer.
+  ui::start([] {
+    ui::Window window(smallWindow("Short-lived", 10));
+    window.open();
+    window.setProperty(0, ui::Prop::Timer, 1);
+    while (window.accept())
+      if (window.event() == Event::Timer) window.post(Event::CloseWindow);
+  });
+  ui::run();
+  EXPECT_FALSE(ui::isThreadRunning(2));
+}
+
 }  // namespace

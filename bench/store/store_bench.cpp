@@ -1,0 +1,284 @@
+// The keyed-file store beside raw prepared SQLite on the content table's layout: ADD in stream
+// mode, a full walk by the duplicates key, and GETs by the unique key, at 10,000 and 100,000
+// records. Benchmark only; the raw side uses SQLite directly on purpose, as the yardstick.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "platform/store/table.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct ContentRecord {
+  std::int32_t DESIGNNUMBER;
+  std::int32_t SEQUENCENUMBER;
+  store::FixedString<1> RECORDTYPE;
+  std::uint8_t BCTYPE;
+  store::FixedString<500> THEDATA;
+};
+#pragma pack(pop)
+
+const store::TableDeclaration& contentDeclaration() {
+  static const store::TableDeclaration declaration{
+      "R_Content",
+      "R_C",
+      "Contents",
+      sizeof(ContentRecord),
+      {{"DESIGNNUMBER", store::FieldType::Long, offsetof(ContentRecord, DESIGNNUMBER), 4},
+       {"SEQUENCENUMBER", store::FieldType::Long, offsetof(ContentRecord, SEQUENCENUMBER), 4},
+       {"RECORDTYPE", store::FieldType::String, offsetof(ContentRecord, RECORDTYPE), 1},
+       {"BCTYPE", store::FieldType::Byte, offsetof(ContentRecord, BCTYPE), 1},
+       {"THEDATA", store::FieldType::Binary, offsetof(ContentRecord, THEDATA), 500}},
+      {{"DESIGNNUMBERKEY", {"DESIGNNUMBER", "RECORDTYPE", "BCTYPE"}, false, false, true},
+       {"DESIGNNUMBERSEQ", {"DESIGNNUMBER", "SEQUENCENUMBER"}, true, true, false}},
+  };
+  return declaration;
+}
+const store::Key DesignNumberKey{&contentDeclaration(), 0};
+const store::Key DesignNumberSeq{&contentDeclaration(), 1};
+
+constexpr int PerDesign = 100;  // content records per design
+
+// The i-th record of a test set: designs of 100 records, a header, 9 bands, 90 controls.
+void fill(ContentRecord& r, int i) {
+  r.DESIGNNUMBER = i / PerDesign + 1;
+  r.SEQUENCENUMBER = i % PerDesign + 1;
+  const int within = i % PerDesign;
+  r.RECORDTYPE = within == 0 ? "A" : within < 10 ? "B" : "C";
+  r.BCTYPE = static_cast<std::uint8_t>(within == 0 ? 0 : within < 10 ? 7 : 1 + within % 8);
+  for (int k = 0; k < 500; ++k)
+    r.THEDATA.data()[k] = static_cast<char>((i + k) & 0xFF);
+}
+
+std::string tempDir() {
+  static std::string dir = [] {
+    char pattern[] = "/tmp/store-bench-XXXXXX";
+    return std::string(mkdtemp(pattern));
+  }();
+  return dir;
+}
+
+// --- the store ---
+
+std::string storeFile(int n) {
+  return tempDir() + "/store-" + std::to_string(n) + ".db";
+}
+
+void storeFill(int n, const std::string& path) {
+  store::Session session;
+  store::NameVariable name = path + "\\!Contents";
+  store::TypedTable<ContentRecord> t(session, contentDeclaration(), &name);
+  t.create();
+  t.open();
+  t.stream();
+  for (int i = 0; i < n; ++i) {
+    fill(t.record(), i);
+    t.add();
+  }
+  t.flush();
+}
+
+void BM_StoreAddStreamed(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string path = tempDir() + "/store-add.db";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(path);
+    state.ResumeTiming();
+    storeFill(n, path);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+const std::string& storeData(int n) {
+  static std::map<int, std::string> made;
+  if (!made.count(n)) {
+    made[n] = storeFile(n);
+    storeFill(n, made[n]);
+  }
+  return made[n];
+}
+
+void BM_StoreScanByKey(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  store::Session session;
+  store::NameVariable name = storeData(n) + "\\!Contents";
+  store::TypedTable<ContentRecord> t(session, contentDeclaration(), &name);
+  t.open();
+  long long sum = 0;
+  for (auto _ : state) {
+    t.set(DesignNumberKey);
+    int count = 0;
+    while (t.next()) {
+      sum += t.record().SEQUENCENUMBER;
+      ++count;
+    }
+    if (count != n) state.SkipWithError("scan missed records");
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_StoreGetByKey(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  store::Session session;
+  store::NameVariable name = storeData(n) + "\\!Contents";
+  store::TypedTable<ContentRecord> t(session, contentDeclaration(), &name);
+  t.open();
+  std::mt19937 random(7);
+  for (auto _ : state) {
+    const int i = static_cast<int>(random() % n);
+    t.record().DESIGNNUMBER = i / PerDesign + 1;
+    t.record().SEQUENCENUMBER = i % PerDesign + 1;
+    if (!t.get(DesignNumberSeq)) state.SkipWithError("get failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// --- raw SQLite: the same table shape, prepared statements, one transaction ---
+
+void rawCreate(sqlite3* db) {
+  sqlite3_exec(
+      db,
+      "CREATE TABLE c(_rid INTEGER PRIMARY KEY AUTOINCREMENT, _rev INTEGER NOT NULL DEFAULT 0,"
+      " DESIGNNUMBER INTEGER, SEQUENCENUMBER INTEGER, RECORDTYPE TEXT COLLATE NOCASE, BCTYPE INTEGER,"
+      " THEDATA BLOB);"
+      "CREATE INDEX c_key ON c(DESIGNNUMBER, RECORDTYPE, BCTYPE, _rid)"
+      " WHERE NOT(DESIGNNUMBER=0 AND RECORDTYPE='' AND BCTYPE=0);"
+      "CREATE UNIQUE INDEX c_seq ON c(DESIGNNUMBER, SEQUENCENUMBER);",
+      nullptr, nullptr, nullptr);
+}
+
+void rawFill(int n, const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  rawCreate(db);
+  sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(
+      db, "INSERT INTO c(DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA) VALUES(?,?,?,?,?)", -1,
+      &insert, nullptr);
+  ContentRecord r;
+  for (int i = 0; i < n; ++i) {
+    fill(r, i);
+    sqlite3_bind_int(insert, 1, r.DESIGNNUMBER);
+    sqlite3_bind_int(insert, 2, r.SEQUENCENUMBER);
+    sqlite3_bind_text(insert, 3, r.RECORDTYPE.data(), 1, SQLITE_STATIC);
+    sqlite3_bind_int(insert, 4, r.BCTYPE);
+    sqlite3_bind_blob(insert, 5, r.THEDATA.data(), 500, SQLITE_STATIC);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+void BM_RawAddInTransaction(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string path = tempDir() + "/raw-add.db";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(path);
+    state.ResumeTiming();
+    rawFill(n, path);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+const std::string& rawData(int n) {
+  static std::map<int, std::string> made;
+  if (!made.count(n)) {
+    made[n] = tempDir() + "/raw-" + std::to_string(n) + ".db";
+    rawFill(n, made[n]);
+  }
+  return made[n];
+}
+
+// Reads a row into a record the way a caller of the raw API would.
+void rawRead(sqlite3_stmt* stmt, ContentRecord& r) {
+  r.DESIGNNUMBER = sqlite3_column_int(stmt, 0);
+  r.SEQUENCENUMBER = sqlite3_column_int(stmt, 1);
+  r.RECORDTYPE = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+  r.BCTYPE = static_cast<std::uint8_t>(sqlite3_column_int(stmt, 3));
+  std::memcpy(r.THEDATA.data(), sqlite3_column_blob(stmt, 4), 500);
+}
+
+void BM_RawScanByKey(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  sqlite3* db = nullptr;
+  sqlite3_open(rawData(n).c_str(), &db);
+  sqlite3_stmt* scan = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA FROM c"
+                     " WHERE NOT(DESIGNNUMBER=0 AND RECORDTYPE='' AND BCTYPE=0)"
+                     " ORDER BY DESIGNNUMBER, RECORDTYPE, BCTYPE, _rid",
+                     -1, &scan, nullptr);
+  ContentRecord r;
+  long long sum = 0;
+  for (auto _ : state) {
+    int count = 0;
+    while (sqlite3_step(scan) == SQLITE_ROW) {
+      rawRead(scan, r);
+      sum += r.SEQUENCENUMBER;
+      ++count;
+    }
+    sqlite3_reset(scan);
+    if (count != n) state.SkipWithError("scan missed records");
+  }
+  benchmark::DoNotOptimize(sum);
+  sqlite3_finalize(scan);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_RawGetByKey(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  sqlite3* db = nullptr;
+  sqlite3_open(rawData(n).c_str(), &db);
+  sqlite3_stmt* get = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA FROM c"
+                     " WHERE DESIGNNUMBER=?1 AND SEQUENCENUMBER=?2",
+                     -1, &get, nullptr);
+  std::mt19937 random(7);
+  ContentRecord r;
+  for (auto _ : state) {
+    const int i = static_cast<int>(random() % n);
+    sqlite3_bind_int(get, 1, i / PerDesign + 1);
+    sqlite3_bind_int(get, 2, i % PerDesign + 1);
+    if (sqlite3_step(get) != SQLITE_ROW) state.SkipWithError("get failed");
+    rawRead(get, r);
+    sqlite3_reset(get);
+  }
+  sqlite3_finalize(get);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_StoreAddStreamed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawAddInTransaction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreScanByKey)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawScanByKey)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreGetByKey)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_RawGetByKey)->Arg(10000)->Arg(100000);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(tempDir());
+  return 0;
+}

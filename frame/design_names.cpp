@@ -1,0 +1,93 @@
+// The design database's name variables and SETRPTDESFILENAMES; which tables this build may create.
+// Part of frame; sets texts and one store setting, opens nothing.
+#include "frame/design_names.h"
+
+#include <string_view>
+
+store::NameVariable Glo_RptDes1_Name;
+store::NameVariable Glo_Layoutfile_Name;
+store::NameVariable Glo_File_I_Files;
+store::NameVariable GLO_EXPORTFILENAME;
+
+store::NameVariable Glo_R_Types_Name;
+store::NameVariable Glo_R_Fields_Name;
+store::NameVariable Glo_R_FonT_Name;
+store::NameVariable Glo_R_BonTypes_Name;
+store::NameVariable Glo_R_Pformats_Name;
+store::NameVariable Glo_R_Design_Name;
+store::NameVariable Glo_R_Content_Name;
+store::NameVariable Glo_R_StdDes_Name;
+store::NameVariable Glo_I_Types_Name;
+store::NameVariable Glo_I_Fields_Name;
+store::NameVariable Glo_I_FonT_Name;
+store::NameVariable Glo_I_BonTypes_Name;
+store::NameVariable Glo_E_Design_Name;
+store::NameVariable Glo_E_Content_Name;
+
+namespace {
+
+std::string namesProblem;
+ProgramKind currentKind = ProgramKind::SetupProgram;
+
+struct TableSuffix {
+  store::NameVariable* name;
+  std::string_view suffix;
+};
+
+// Sets each name to the database name followed by its suffix. A database name so long that a
+// name would be cut at 255 characters (and so address another table, or another file) is
+// refused: all its names are left blank and the problem is remembered for the user.
+template <std::size_t N>
+void setNames(const store::NameVariable& database, const TableSuffix (&tables)[N]) {
+  const std::string_view base = database.clipped();
+  bool fits = true;
+  for (const TableSuffix& t : tables)
+    fits = fits && base.size() + t.suffix.size() <= store::NameVariable::size();
+  for (const TableSuffix& t : tables)
+    *t.name = fits ? std::string(base) + std::string(t.suffix) : std::string();
+  if (!fits) {
+    namesProblem += (namesProblem.empty() ? "" : "\n");
+    namesProblem += "The database name is too long to address its tables (at most " +
+                    std::to_string(store::NameVariable::size() - 11) + " characters): " + std::string(base);
+  }
+}
+
+}  // namespace
+
+void SETRPTDESFILENAMES() {
+  namesProblem.clear();
+  const TableSuffix mainTables[] = {
+      {&Glo_R_BonTypes_Name, "\\!BonTypes"}, {&Glo_R_Fields_Name, "\\!AllFields"},
+      {&Glo_R_FonT_Name, "\\!FonTypes"},     {&Glo_R_Pformats_Name, "\\!PaperFor"},
+      {&Glo_R_Types_Name, "\\!LTypes"},
+  };
+  setNames(Glo_RptDes1_Name, mainTables);
+  const TableSuffix layoutTables[] = {
+      {&Glo_R_Content_Name, "\\!Contents"},
+      {&Glo_R_Design_Name, "\\!Layouts"},
+      {&Glo_R_StdDes_Name, "\\!StdDesign"},
+  };
+  setNames(Glo_Layoutfile_Name, layoutTables);
+  if (!Glo_File_I_Files.isBlank()) {
+    const TableSuffix updateTables[] = {
+        {&Glo_I_Types_Name, "\\!LTypes"},
+        {&Glo_I_FonT_Name, "\\!FonTypes"},
+        {&Glo_I_Fields_Name, "\\!AllFields"},
+        {&Glo_I_BonTypes_Name, "\\!BonTypes"},
+    };
+    setNames(Glo_File_I_Files, updateTables);
+  }
+}
+
+std::string RptDesFileNamesProblem() {
+  return namesProblem;
+}
+
+void setProgramKind(ProgramKind kind) {
+  currentKind = kind;
+  store::setCreateRestricted(kind != ProgramKind::SetupProgram);
+}
+
+ProgramKind programKind() {
+  return currentKind;
+}

@@ -1,0 +1,102 @@
+// The real message box and pop-up menu: shown as Qt windows without a nested event loop, modal
+// to the caller's thread only, answering the button or item the user picks.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ui/message.h"
+#include "platform/ui/test_runtime.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_host.h"
+#include "platform/ui/window_widgets.h"
+
+namespace {
+
+using ui::Button;
+using ui::Event;
+using ui::test::TestRuntime;
+
+template <class T>
+T* shown() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<T*>(widget); found && found->isVisible()) return found;
+  return nullptr;
+}
+
+ui::WindowSpec plain(const char* caption) {
+  ui::WindowSpec spec;
+  spec.caption = caption;
+  return spec;
+}
+
+TEST(RealDialogs, MessageBoxAnswersTheClickedButtonWhileOtherThreadsWork) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int answer = 0;
+  int asker = rt.start([&] {
+    ui::Window window(plain("Asker"));
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::User)
+        answer = ui::message("Layout not saved, save now??|Really?", "Not saved", ui::Icon::Question,
+                             Button::Yes | Button::No | Button::Cancel, Button::Yes);
+  });
+  std::vector<int> otherEvents;
+  int other = rt.start([&] {
+    ui::Window window(plain("Other"));
+    window.open();
+    while (window.accept())
+      otherEvents.push_back(window.event());
+  });
+  rt.post(Event::User, 0, asker);
+  QMessageBox* box = shown<QMessageBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "Layout not saved, save now??\nReally?");
+  EXPECT_EQ(box->windowTitle(), "Not saved");
+  EXPECT_EQ(box->icon(), QMessageBox::Question);
+  EXPECT_EQ(box->buttons().size(), 3);
+  EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+  EXPECT_FALSE(rt.window(asker)->host()->widget()->isEnabled());
+  rt.post(Event::User + 1, 0, other);  // the other thread goes on meanwhile
+  EXPECT_EQ(otherEvents.back(), Event::User + 1);
+  box->button(QMessageBox::No)->click();
+  rt.runUntilIdle();
+  EXPECT_EQ(answer, Button::No);
+  EXPECT_TRUE(rt.window(asker)->host()->widget()->isEnabled());
+  EXPECT_EQ(shown<QMessageBox>(), nullptr);
+}
+
+TEST(RealDialogs, PopupAnswersTheItemCountingRealItemsOnly) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int chosen = -1;
+  rt.start([&] { chosen = ui::popup("&New|~&Change|-|&Select"); });
+  QMenu* menu = shown<QMenu>();
+  ASSERT_NE(menu, nullptr);
+  QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_FALSE(actions[1]->isEnabled());
+  EXPECT_TRUE(actions[2]->isSeparator());
+  actions[3]->trigger();
+  menu->hide();
+  rt.runUntilIdle();
+  EXPECT_EQ(chosen, 3);
+}
+
+TEST(RealDialogs, PopupClosedWithoutChoiceAnswersZero) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int chosen = -1;
+  rt.start([&] { chosen = ui::popup("&New|&Change"); });
+  QMenu* menu = shown<QMenu>();
+  ASSERT_NE(menu, nullptr);
+  menu->hide();
+  rt.runUntilIdle();
+  EXPECT_EQ(chosen, 0);
+}
+
+}  // namespace
