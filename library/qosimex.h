@@ -56,9 +56,9 @@ void SETRPTDESFILENAMES(void);
 extern char Glo_R_Design_Name[255];
 extern char Glo_R_Types_Name[255];
 extern char Glo_R_StdDes_Name[255];
-extern char Glo_RptDes1_Name[255];   /* main database, set by the host */
+extern char Glo_RptDes1_Name[255];    /* main database, set by the host */
 extern char Glo_Layoutfile_Name[255]; /* layout database, set by the host */
-extern char Glo_File_I_Files[255];   /* update database, set by the host or left blank */
+extern char Glo_File_I_Files[255];    /* update database, set by the host or left blank */
 
 #ifdef __cplusplus
 }

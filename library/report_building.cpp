@@ -145,11 +145,12 @@ std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::in
       return ReadBandToReport(report, action, designer::kPageHeaderPosition, band, counter, fieldName);
     case PageFooterAction:
       return ReadBandToReport(report, action, designer::kPageFooterPosition, band, counter, fieldName);
-    case DetailAction:
-      // A band position is one byte: detail numbers run from 1 to 252.
-      if (detailNumber < 1 || detailNumber > 0xFF - designer::kPageFooterPosition) return 0;
-      return ReadBandToReport(report, action, static_cast<std::uint8_t>(designer::kPageFooterPosition + detailNumber),
-                              band, counter, fieldName);
+    case DetailAction: {
+      // Position 0 (no band): a detail number below 1, or one too high for a band position byte.
+      const std::uint8_t position = designer::detailBandPosition(detailNumber);
+      if (position == 0) return 0;
+      return ReadBandToReport(report, action, position, band, counter, fieldName);
+    }
     default:
       return 0;
   }
