@@ -49,7 +49,15 @@ void OpenFileChecked(store::Table& table, std::uint8_t create, int mode) {
 }
 
 void RebuildFileKeys(store::Table& table) {
-  if (!table.open(store::ReadWriteDenyWrite)) return;
+  if (!table.open(store::ReadWriteDenyWrite)) {
+    // Keys that must be rebuilt are what this routine is for (a collation change marks them so),
+    // and they stop the open: rebuild them on the closed table, which the store does only while
+    // nobody else has it open. Any other failure skips the table.
+    if (table.errorCode() != store::KeysMustBeRebuilt) return;
+    table.send("FULLBUILD=ON");
+    table.build();
+    return;
+  }
   table.send("FULLBUILD=ON");
   table.build();
   table.close();

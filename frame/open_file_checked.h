@@ -12,6 +12,7 @@
 // created empty (where the build may create it) and opened without a message.
 void OpenFileChecked(store::Table& table, std::uint8_t create, int mode = store::ReadWriteDenyNone);
 
-// Rebuilds all keys of table: opens it letting others only read, rebuilds, closes. A table that
-// cannot be opened so (missing, or held open for writing elsewhere) is skipped; nothing is reported.
+// Rebuilds all keys of table: opens it letting others only read, rebuilds, closes. Keys that stop
+// the open because they must be rebuilt are rebuilt all the same. A table that cannot be opened so
+// (missing, or held open for writing elsewhere) is skipped; nothing is reported.
 void RebuildFileKeys(store::Table& table);

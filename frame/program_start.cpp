@@ -1,5 +1,5 @@
-// The programs' start-up and shutdown sequence. Part of frame; starts Qt's application object and
-// the logical-thread scheduler, opens no window itself.
+// The programs' start-up and shutdown sequence. Part of frame; makes Qt's application object and
+// runs the frame it is given, opens no window itself.
 #include "frame/program_start.h"
 
 #include <QApplication>
@@ -7,8 +7,6 @@
 #include <cstdio>
 
 #include "frame/global_data.h"
-#include "frame/runtime_version.h"
-#include "platform/ui/threads.h"
 
 namespace frame {
 namespace {
@@ -28,12 +26,12 @@ void SetHelpFile(std::string file) {
   helpFile() = std::move(file);
 }
 
-int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)()) {
+int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
   QApplication application(argc, argv);
   setProgramKind(kind);
   InitGlobalData();
 
-  if (!CheckRuntimeVersion()) {
+  if (!versionCheck()) {
     // Reported as a failure: a program that did not run must not look to the shell as if it had.
     std::fprintf(stderr, "The Qt libraries found (%s) are not those this program was built for (%s).\n",
                  qVersion(), QT_VERSION_STR);
@@ -43,8 +41,9 @@ int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)
   SetHelpFile("Tolmerin.hlp");
   SetHelpFile(kind == ProgramKind::Standalone ? "RPTDES.HLP" : "TOLMERIN.HLP");
 
+  // The frame is a window procedure on the main stack: while it waits for its events the
+  // runtime runs the windows of every other logical thread.
   applicationFrame();
-  ui::run();
 
   FreeGlobalData();
   return 0;

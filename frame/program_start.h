@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/design_names.h"
+#include "frame/runtime_version.h"
 
 namespace frame {
 
@@ -12,10 +13,11 @@ namespace frame {
 inline constexpr int kExitRuntimeMismatch = 3;
 
 // Runs the program: starts the window runtime and the global data, checks the runtime's version
-// (a mismatch ends at once, before any window, with kExitRuntimeMismatch and a line on standard
-// error), names the help file, runs applicationFrame on the main thread until it ends, then frees
-// the global data. Answers the exit status: 0 after a normal end.
-int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)());
+// with versionCheck (a mismatch ends at once, before any window, with kExitRuntimeMismatch and a
+// line on standard error), names the help file, runs applicationFrame on the main thread until it
+// returns, then frees the global data. Answers the exit status: 0 after a normal end.
+int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(),
+               bool (*versionCheck)() = CheckRuntimeVersion);
 
 // The help file in force: "TOLMERIN.HLP" for the setup program, "RPTDES.HLP" for the standalone
 // program, empty before start-up and in the library.

@@ -63,8 +63,8 @@ std::optional<WarningBox> ComposeWarning(std::int32_t number, std::string_view t
     return WarningBox{std::move(caption), std::move(text)};
   };
   const auto yesNoCancel = [](std::string caption, std::string text) {
-    return WarningBox{std::move(caption), std::move(text), WarningIcon::Exclamation,
-                      ButtonYes | ButtonNo | ButtonCancel, ButtonCancel};
+    return WarningBox{std::move(caption), std::move(text), ui::Icon::Exclamation,
+                      ui::Button::Yes | ui::Button::No | ui::Button::Cancel, ui::Button::Cancel};
   };
   const auto fatal = [](std::string caption, std::string text, std::string halt) {
     WarningBox box{std::move(caption), std::move(text)};
@@ -77,9 +77,9 @@ std::optional<WarningBox> ComposeWarning(std::int32_t number, std::string_view t
       return fatal("Invalid File", "Error: (" + E + ") accessing " + t + endHere, "Invalid File!");
     case 2: {
       WarningBox box{"Invalid Key", t + " key file is invalid.  Do you want to rebuild the key?",
-                     WarningIcon::Question, ButtonYes | ButtonNo, ButtonYes};
+                     ui::Icon::Question, ui::Button::Yes | ui::Button::No, ui::Button::Yes};
       box.haltText = "Invalid Key!";
-      box.haltButton = ButtonNo;
+      box.haltButton = ui::Button::No;
       return box;
     }
     case 3:
@@ -121,14 +121,14 @@ std::optional<WarningBox> ComposeWarning(std::int32_t number, std::string_view t
     case 25:
       return WarningBox{"Auto Increment Error",
                         "Attempts to automatically number this record have failed.  Error: " + E + ".",
-                        WarningIcon::Exclamation, ButtonRetry | ButtonCancel, ButtonCancel};
+                        ui::Icon::Exclamation, ui::Button::Retry | ui::Button::Cancel, ui::Button::Cancel};
     case 30:
       return exclamation("File Access Error", "File (" + t + ") could not be opened.  Error: " + E + ".");
     case 32:
       return WarningBox{"Confirm Delete",
                         "You've selected to delete the highlighted record.  Press OK to confirm deletion of "
                         "this record.",
-                        WarningIcon::Question, ButtonOk | ButtonCancel, ButtonCancel};
+                        ui::Icon::Question, ui::Button::Ok | ui::Button::Cancel, ui::Button::Cancel};
     case 34:
       return exclamation("Transaction Framing Error", "Error: (" + E + ") attempting to frame the " +
                                                           lower(t) + " transaction on " + t2 + ".  " + t +

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/message.h"
+
 namespace frame {
 
 // The store's current error, as read after the failed operation.
@@ -27,24 +29,15 @@ struct ErrorDescription {
 // (whatever the warning): a saved error is reported by exactly one warning.
 ErrorDescription TakeErrorDescription(const ErrorState& current);
 
-enum class WarningIcon { Exclamation, Question };
-
-// Button values of the warnings' boxes (a bit set in the box, one value as its answer).
-inline constexpr std::int32_t ButtonOk = 1;
-inline constexpr std::int32_t ButtonYes = 2;
-inline constexpr std::int32_t ButtonNo = 4;
-inline constexpr std::int32_t ButtonRetry = 16;
-inline constexpr std::int32_t ButtonCancel = 64;
-
 // One warning's box and what follows it.
 struct WarningBox {
   std::string caption;
   std::string text;
-  WarningIcon icon = WarningIcon::Exclamation;
-  std::int32_t buttons = ButtonOk;        // bit set of the buttons shown
-  std::int32_t defaultButton = ButtonOk;  // the button that Enter presses
-  std::string haltText;                   // empty: the program goes on after the box
-  std::int32_t haltButton = 0;            // with haltText: 0 ends whatever is pressed, else only this one
+  std::string_view icon = ui::Icon::Exclamation;  // or ui::Icon::Question
+  std::int32_t buttons = ui::Button::Ok;          // bit set of the buttons shown (ui::Button)
+  std::int32_t defaultButton = ui::Button::Ok;    // the button that Enter presses
+  std::string haltText;                           // empty: the program goes on after the box
+  std::int32_t haltButton = 0;  // with haltText: 0 ends whatever is pressed, else only this one
 };
 
 // The box for warning number with the texts t and t2 (trailing blanks do not count) and the

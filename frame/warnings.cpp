@@ -10,9 +10,8 @@ std::int32_t ShowWarning(std::int32_t number, std::string_view text, std::string
   const frame::ErrorDescription e = frame::TakeErrorDescription(frame::CurrentStoreError());
   const std::optional<frame::WarningBox> box = frame::ComposeWarning(number, text, text2, e);
   if (!box) return 0;
-  const std::string_view icon =
-      box->icon == frame::WarningIcon::Question ? ui::Icon::Question : ui::Icon::Exclamation;
-  const std::int32_t pressed = ui::message(box->text, box->caption, icon, box->buttons, box->defaultButton);
+  const std::int32_t pressed =
+      ui::message(box->text, box->caption, box->icon, box->buttons, box->defaultButton);
   if (!box->haltText.empty() && (box->haltButton == 0 || box->haltButton == pressed)) ui::halt(box->haltText);
   return pressed;
 }

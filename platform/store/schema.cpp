@@ -132,6 +132,18 @@ void compileInto(const TableDeclaration& d, CompiledDeclaration& c) {
         std::string(")") + (k.unique ? "u" : "") + (k.primary ? "p" : "") + (k.omitEmpty ? "e" : "");
     c.keys.push_back(std::move(ck));
   }
+  std::vector<bool> used(d.recordSize, false);
+  for (const CompiledKey& k : c.keys)
+    for (int i : k.fields)
+      for (std::size_t b = 0; b < d.fields[i].size; ++b)
+        used[d.fields[i].offset + b] = true;
+  for (std::size_t b = 0; b < used.size(); ++b) {
+    if (!used[b]) continue;
+    if (!c.keyRanges.empty() && c.keyRanges.back().first + c.keyRanges.back().second == b)
+      ++c.keyRanges.back().second;
+    else
+      c.keyRanges.emplace_back(b, 1);
+  }
 }
 
 int prepare(sqlite3* db, const std::string& sql, sqlite3_stmt** stmt) {

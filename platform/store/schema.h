@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store/declaration.h"
@@ -28,6 +29,9 @@ struct CompiledDeclaration {
   const TableDeclaration* declaration = nullptr;
   std::vector<CompiledKey> keys;
   std::string columns;  // all field columns, in field order
+  // Byte ranges (offset, size) of the fields that some key uses, merged where they touch: all a
+  // read position or a record position needs of a record.
+  std::vector<std::pair<std::size_t, std::size_t>> keyRanges;
   std::string layoutSignature;
   std::string keySignature;
   std::string error;  // non-empty when the declaration itself is unusable

@@ -101,10 +101,16 @@ int refill(Table& table, bool forward) {
   return SQLITE_OK;
 }
 
-void makeCurrent(TableState& s, const unsigned char* record, std::size_t size, long long rid, long long rev) {
+// Copies the bytes of a record that keys use (all that positions need).
+inline void copyKeyBytes(unsigned char* to, const unsigned char* from, const detail::CompiledDeclaration& c) {
+  for (const auto& [offset, size] : c.keyRanges)
+    std::memcpy(to + offset, from + offset, size);
+}
+
+void makeCurrent(TableState& s, const unsigned char* record, long long rid, long long rev) {
   s.currentRid = rid;
   s.currentRev = rev;
-  std::memcpy(s.currentImage.data(), record, size);
+  copyKeyBytes(s.currentImage.data(), record, *s.compiled);
 }
 
 bool readNext(Table& table, bool forward) {
@@ -140,10 +146,10 @@ bool readNext(Table& table, bool forward) {
     s.holdArmed = false;
   }
   std::memcpy(table.buffer(), row, size);
-  std::memcpy(s.cursor.image.data(), row, size);
+  copyKeyBytes(s.cursor.image.data(), row, *s.compiled);
   s.cursor.kind = Cursor::AfterRecord;
   s.cursor.rid = rid;
-  makeCurrent(s, row, size, rid, ahead.revs[ahead.next]);
+  makeCurrent(s, row, rid, ahead.revs[ahead.next]);
   ++ahead.next;
   session.setError(NoError);
   return true;
@@ -183,7 +189,7 @@ bool readByRid(Table& table, long long rid) {
     }
     s.holdArmed = false;
     detail::readRecord(stmt, *s.compiled, 2, table.buffer());
-    makeCurrent(s, table.buffer(), table.declaration().recordSize, rid, sqlite3_column_int64(stmt, 1));
+    makeCurrent(s, table.buffer(), rid, sqlite3_column_int64(stmt, 1));
     found = true;
   }
   sqlite3_reset(stmt);
@@ -298,7 +304,7 @@ bool Table::get(const Key& key) {
     }
     s.holdArmed = false;
     detail::readRecord(stmt, *s.compiled, 2, buffer_);
-    makeCurrent(s, buffer_, declaration_->recordSize, rid, sqlite3_column_int64(stmt, 1));
+    makeCurrent(s, buffer_, rid, sqlite3_column_int64(stmt, 1));
     sqlite3_reset(stmt);
     session_->setError(NoError);
     return true;

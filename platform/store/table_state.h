@@ -30,7 +30,7 @@ struct Cursor {
   };
   Kind kind = FromStart;
   int order = -1;                    // key index, or -1 for storage order
-  std::vector<unsigned char> image;  // record bytes holding the key values
+  std::vector<unsigned char> image;  // record bytes holding the key values (other bytes unused)
   long long rid = 0;
 };
 
@@ -88,7 +88,7 @@ struct TableState {
 
   long long currentRid = 0;  // 0: no current record
   long long currentRev = 0;
-  std::vector<unsigned char> currentImage;  // the current record as last read or written
+  std::vector<unsigned char> currentImage;  // key bytes of the current record as last read or written
 
   bool watchArmed = false;
   bool holdArmed = false;

@@ -16,6 +16,7 @@
 #include "platform/ui/popup_items.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
+#include "platform/ui/window_widgets.h"
 
 namespace ui {
 
@@ -197,34 +198,13 @@ int popup(std::string_view items) {
 namespace {
 Cursor shownCursor = Cursor::Normal;
 
-Qt::CursorShape cursorShape(Cursor cursor) {
-  switch (cursor) {
-    case Cursor::Wait:
-      return Qt::WaitCursor;
-    case Cursor::Cross:
-      return Qt::CrossCursor;
-    case Cursor::Move:
-      return Qt::SizeAllCursor;
-    case Cursor::SizeNWSE:
-      return Qt::SizeFDiagCursor;
-    case Cursor::SizeNESW:
-      return Qt::SizeBDiagCursor;
-    case Cursor::SizeWE:
-      return Qt::SizeHorCursor;
-    case Cursor::SizeNS:
-      return Qt::SizeVerCursor;
-    case Cursor::Normal:
-      break;
-  }
-  return Qt::ArrowCursor;
-}
 }  // namespace
 
 void setCursor(Cursor cursor) {
   if (cursor == shownCursor) return;
   if (qApp) {
     if (shownCursor != Cursor::Normal) QGuiApplication::restoreOverrideCursor();
-    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(cursorShape(cursor)));
+    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(widgets::cursorShape(cursor)));
   }
   shownCursor = cursor;
 }

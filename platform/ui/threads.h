@@ -22,7 +22,9 @@ bool post(int event, int control = 0, int thread = 0);
 bool isThreadRunning(int thread);
 
 // Runs the scheduler on the main stack until every logical thread has ended: Qt's event
-// loop, resuming each thread whose window has an event. The program's main calls this.
+// loop, resuming each thread whose window has an event. The program's main calls this (after
+// its own frame procedure returns, when the frame runs on the main stack). A window procedure
+// on the main stack needs no call: its waits run the scheduler.
 void run();
 
 // Runs Qt's pending events and every logical thread that can go on, until each of them waits

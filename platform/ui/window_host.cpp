@@ -77,6 +77,14 @@ void WindowHost::open() {
   Runtime& runtime = Runtime::instance();
   runtime.prepareApplication();
   thread_ = Scheduler::instance().currentThread();
+  // Opening again starts from the structure; after a close the last values stay readable.
+  controls_.clear();
+  zOrder_.clear();
+  windowValues_.clear();
+  statusTexts_.clear();
+  windowAlerts_.clear();
+  lastNumber_ = 0;
+  current_ = EventRecord{};
   buildWidget();
   runtime.addWindow(this);
   if (spec_.kind == WindowKind::Dialog) blocked_ = runtime.blockThread(thread_, this);
@@ -234,12 +242,50 @@ void WindowHost::buildMenus() {
     } else {
       state.kind = ControlKind::Item;
       state.action = into->addAction(QString::fromStdString(item.text));
-      QObject::connect(state.action, &QAction::triggered,
-                       [this, number] { enqueue(inputEvent(Event::Accepted, number)); });
+      if (item.key) state.action->setShortcut(widgets::keySequenceOf(item.key));
+      StandardAction standard = item.action;
+      QObject::connect(state.action, &QAction::triggered, [this, number, standard] {
+        if (standard == StandardAction::None)
+          enqueue(inputEvent(Event::Accepted, number));
+        else
+          runStandardAction(standard);
+      });
     }
   };
   for (const MenuSpec& menu : spec_.menus)
     addItem(nullptr, menu);
+}
+
+void WindowHost::runStandardAction(StandardAction action) {
+  // Arrangements act on the application frame's children; editing on the focused control.
+  WindowHost* frame = mdiArea_ ? this : Runtime::instance().frame();
+  QMdiArea* area = frame ? frame->mdiArea_ : nullptr;
+  QWidget* focus = QApplication::focusWidget();
+  auto* entry = qobject_cast<QLineEdit*>(focus);
+  auto* text = qobject_cast<QPlainTextEdit*>(focus);
+  switch (action) {
+    case StandardAction::Tile:
+      if (area) area->tileSubWindows();
+      break;
+    case StandardAction::Cascade:
+    case StandardAction::ArrangeIcons:
+      if (area) area->cascadeSubWindows();
+      break;
+    case StandardAction::Cut:
+      if (entry) entry->cut();
+      if (text) text->cut();
+      break;
+    case StandardAction::Copy:
+      if (entry) entry->copy();
+      if (text) text->copy();
+      break;
+    case StandardAction::Paste:
+      if (entry) entry->paste();
+      if (text) text->paste();
+      break;
+    case StandardAction::None:
+      break;
+  }
 }
 
 void WindowHost::addControl(const ControlSpec& spec, bool inToolbar) {

@@ -147,6 +147,7 @@ class WindowHost {
   void actOnPosted(const EventRecord& record);
   void buildWidget();
   void buildMenus();
+  void runStandardAction(StandardAction action);
   void addControl(const ControlSpec& spec, bool inToolbar);
   void createWidget(ControlState& state);
   void applyAll(ControlState& state);

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/ui/window_host.h"
 #include "platform/ui/window_widgets.h"
@@ -102,6 +104,10 @@ Value WindowHost::property(int control, Prop prop, int index) const {
 
 void WindowHost::setProperty(int control, Prop prop, const Value& value, int index) {
   if (control == 0) {
+    if (prop == Prop::Alrt) {
+      if (value.number()) windowAlerts_.insert(int(value.number()));
+      return;
+    }
     if (prop == Prop::StatusText) {
       statusTexts_[index > 0 ? index : 1] = value;
     } else {
@@ -208,10 +214,19 @@ Unit WindowHost::unit() const {
 }
 
 namespace {
-// Dialog units: a quarter of the font's average character width, an eighth of its height.
+// Dialog units: a quarter of the font's character width, an eighth of its height, each taken in
+// whole pixels the way the old platform did (the mean width of the 52 letters, rounded; the
+// ascent and descent each rounded up). "MS Sans Serif" 8 gives 6 by 13 pixels, as it did there.
 QSizeF dialogBase(const WindowSpec& spec) {
+  static std::map<std::tuple<std::string, int, int>, QSizeF> known;
+  auto key = std::make_tuple(spec.fontName, spec.fontSize, spec.fontStyle);
+  auto found = known.find(key);
+  if (found != known.end()) return found->second;
   QFontMetricsF metrics(fontFrom(spec.fontName, spec.fontSize, spec.fontStyle));
-  return QSizeF(metrics.averageCharWidth() / 4.0, metrics.height() / 8.0);
+  double letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+  double width = std::round(letters);
+  double height = std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
+  return known[key] = QSizeF(width / 4.0, height / 8.0);
 }
 }  // namespace
 

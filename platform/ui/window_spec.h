@@ -31,8 +31,9 @@ enum class ControlKind : int {
   Item = 33,
 };
 
-// Window units: dialog units (quarters of the font's average character width horizontally,
-// eighths of its height vertically), thousandths of an inch, or millimetres.
+// Window units: dialog units (quarters of the window font's character width horizontally,
+// eighths of its height vertically; 1.5 by 1.625 pixels for "MS Sans Serif" 8), thousandths of
+// an inch, or millimetres; inches are 96 pixels.
 enum class Unit { Dialog, Thous, MM };
 
 enum class WindowKind {
@@ -57,6 +58,9 @@ struct ControlSpec {
   std::vector<int> alerts;                         // key codes alerted on the control
 };
 
+// What the runtime itself does for a menu item, instead of reporting it as Accepted.
+enum class StandardAction { None, Tile, Cascade, ArrangeIcons, Cut, Copy, Paste };
+
 // A menu or a menu item; a menu has items, an item without text is a separator line.
 struct MenuSpec {
   std::string use;
@@ -64,6 +68,8 @@ struct MenuSpec {
   std::string text;  // "&File"; "&" marks the access key
   std::vector<MenuSpec> items;
   bool disabled = false;
+  int key = 0;  // a shortcut as a key code (Key::Ctrl | 'N'), shown beside the text; 0 none
+  StandardAction action = StandardAction::None;
 };
 
 struct WindowSpec {

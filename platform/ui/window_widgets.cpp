@@ -119,6 +119,24 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   return code | modifierBits(modifiers);
 }
 
+QKeySequence keySequenceOf(int keyCode) {
+  int plain = keyCode & 0xFF;
+  int key = plain;
+  static const std::pair<int, int> named[] = {
+      {Key::Tab, Qt::Key_Tab},       {Key::Enter, Qt::Key_Return},  {Key::Esc, Qt::Key_Escape},
+      {Key::Delete, Qt::Key_Delete}, {Key::Insert, Qt::Key_Insert}, {Key::Left, Qt::Key_Left},
+      {Key::Up, Qt::Key_Up},         {Key::Right, Qt::Key_Right},   {Key::Down, Qt::Key_Down},
+  };
+  for (auto [code, qt] : named)
+    if (plain == code) key = qt;
+  if (plain >= Key::F1 && plain < Key::F1 + 12) key = Qt::Key_F1 + (plain - Key::F1);
+  int modifiers = 0;
+  if (keyCode & Key::Shift) modifiers |= Qt::SHIFT;
+  if (keyCode & Key::Ctrl) modifiers |= Qt::CTRL;
+  if (keyCode & Key::Alt) modifiers |= Qt::ALT;
+  return QKeySequence(key | modifiers);
+}
+
 int mouseCodeOf(Qt::MouseButton button, bool doubleClick, Qt::KeyboardModifiers modifiers) {
   int code = 0;
   if (button == Qt::LeftButton)

@@ -3,6 +3,7 @@
 // of platform/ui; only window_host.cpp and the test runtime use it.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
@@ -21,6 +22,7 @@ namespace ui::widgets {
 Qt::CursorShape cursorShape(Cursor cursor);
 QColor toQColor(long color);  // 0BBGGRRh
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
+QKeySequence keySequenceOf(int keyCode);  // the runtime's key code as a Qt shortcut
 int mouseCodeOf(Qt::MouseButton button, bool doubleClick, Qt::KeyboardModifiers modifiers);
 
 class WindowWidget : public QMainWindow {

@@ -2,8 +2,12 @@
 // scripted answers, the halts that end the program, and the silent key rebuild.
 #include "frame/open_file_checked.h"
 
+#include <fstream>
+
 #include "design_fixture.h"
 #include "frame/tables_in_use.h"
+#include "frame/use_counts.h"
+#include "platform/store/test_support.h"
 #include "platform/ui/message.h"
 
 namespace {
@@ -30,8 +34,8 @@ TEST_F(OpenFileCheckedTest, ATableMissingFromAnExistingFileIsCreatedSilentlyInTh
 }
 
 TEST_F(OpenFileCheckedTest, TheStandaloneProgramCreatesTheStandardDesignTableSilently) {
-  setProgramKind(ProgramKind::Standalone);
   createEmpty(R_Design);
+  setProgramKind(ProgramKind::Standalone);
   TablesInUse tables{R_StdDes};
   EXPECT_TRUE(R_StdDes->isOpen());
   EXPECT_TRUE(rt_.messages().empty());
@@ -49,8 +53,8 @@ TEST_F(OpenFileCheckedTest, ATableTheBuildMayNotCreateEndsWithWarning4) {
       {"create 1: the refused creation is reported", frame::CreateMissing::Always,
        "No Create Attribute (54)"},
   };
-  setProgramKind(ProgramKind::Standalone);
   createEmpty(R_StdDes);
+  setProgramKind(ProgramKind::Standalone);
   for (const MissingCase& c : cases) {
     SCOPED_TRACE(c.why);
     const std::size_t before = rt_.messages().size();
@@ -94,12 +98,118 @@ TEST_F(OpenFileCheckedTest, ATableStillLockedAfterRecoveryEndsWithWarning30AndDi
   ui::setCurrentContext(nullptr);
 }
 
+// R_Types with two report types whose keys were then damaged.
+class DamagedKeysTest : public OpenFileCheckedTest {
+ protected:
+  void SetUp() override {
+    OpenFileCheckedTest::SetUp();
+    createEmpty(R_Types);
+    ASSERT_TRUE(R_Types->open());
+    for (std::int32_t number : {2, 1}) {
+      R_T->TYPENUMBER = number;
+      R_T->TYPENAME = number == 1 ? "Invoices" : "Letters";
+      ASSERT_TRUE(R_Types->add());
+    }
+    R_Types->close();
+    ASSERT_TRUE(store::testing::dropOneKey(Glo_R_Types_Name.str()));
+  }
+  static std::string typesInNameOrder() {
+    std::string out;
+    R_Types->set(R_T_TYPENAMEKEY);
+    while (R_Types->next())
+      out += R_T->TYPENAME.str() + ";";
+    return out;
+  }
+};
+
+TEST_F(DamagedKeysTest, AnsweringNoToTheRebuildEndsWithInvalidKey) {
+  rt_.answerMessage(ui::Button::No);
+  EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Invalid Key!");
+  ASSERT_EQ(rt_.messages().size(), 2u);
+  const ui::test::AskedMessage& asked = rt_.messages()[0];
+  EXPECT_EQ(asked.caption, "Invalid Key");
+  EXPECT_EQ(asked.text, Glo_R_Types_Name.str() + " key file is invalid.  Do you want to rebuild the key?");
+  EXPECT_EQ(asked.icon, ui::Icon::Question);
+  EXPECT_EQ(asked.buttons, ui::Button::Yes | ui::Button::No);
+  EXPECT_EQ(asked.defaultButton, ui::Button::Yes);
+  EXPECT_FALSE(R_Types->isOpen());
+}
+
+TEST_F(DamagedKeysTest, AnsweringYesRebuildsTheKeysAndOpens) {
+  rt_.answerMessage(ui::Button::Yes);
+  OpenFileChecked(*R_Types, 1);
+  EXPECT_TRUE(R_Types->isOpen());
+  EXPECT_EQ(rt_.messages().size(), 1u);
+  EXPECT_EQ(typesInNameOrder(), "Invoices;Letters;");
+}
+
+TEST_F(DamagedKeysTest, RebuildFileKeysRepairsAFreeTableSilently) {
+  RebuildFileKeys(*R_Types);  // the open answers 46: exactly the keys this rebuild is for
+  EXPECT_FALSE(R_Types->isOpen());
+  ASSERT_TRUE(R_Types->open());
+  EXPECT_EQ(typesInNameOrder(), "Invoices;Letters;");
+  EXPECT_TRUE(rt_.messages().empty());
+}
+
+TEST_F(OpenFileCheckedTest, ATableOfAnotherRecordLayoutEndsWithInvalidFile) {
+  // The same table name written by a program whose report-type name is shorter.
+  store::TableDeclaration older = R_Types_Declaration;
+  older.fields[1].size = 30;
+  for (std::size_t i = 2; i < older.fields.size(); ++i)
+    older.fields[i].offset -= 2;
+  older.recordSize -= 2;
+  unsigned char buffer[64] = {};
+  store::Table other(DesignSession(), older, &Glo_R_Types_Name, buffer);
+  ASSERT_TRUE(other.create());
+  other.close();
+
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Invalid File!");
+  ASSERT_EQ(rt_.messages().size(), 2u);
+  EXPECT_EQ(rt_.messages()[0].caption, "Invalid File");
+  EXPECT_EQ(rt_.messages()[0].text, "Error: (Invalid Record Declaration (47)) accessing " +
+                                        Glo_R_Types_Name.str() + ".  Press OK to end this application.");
+}
+
+TEST_F(OpenFileCheckedTest, AFileSystemErrorIsReportedWithTheSystemsTextAndCode) {
+  {
+    std::ofstream notADatabase(path("main.db"));
+    notADatabase << "a text file where the main database should be, long enough to be read as a header";
+  }
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Disk Error");
+  ASSERT_EQ(ERRORCODE(), store::FileSystemError);
+  ASSERT_FALSE(rt_.messages().empty());
+  EXPECT_EQ(rt_.messages()[0].text, "File (" + Glo_R_Types_Name.str() + ") could not be opened.  Error: " +
+                                        FILEERROR() + " (" + std::to_string(FILEERRORCODE()) + ").");
+  EXPECT_EQ(rt_.messages()[0].text.find("File System Error"), std::string::npos);
+}
+
 TEST_F(OpenFileCheckedTest, AnOpenInstanceCountsAsOpened) {
   createEmpty(R_Types);
   ASSERT_TRUE(R_Types->open());
   OpenFileChecked(*R_Types, 0);  // 52 "File Already Open"
   EXPECT_TRUE(R_Types->isOpen());
   EXPECT_TRUE(rt_.messages().empty());
+}
+
+TEST_F(DamagedKeysTest, RebuildFileKeysLeavesDamagedKeysThatAnotherThreadHolds) {
+  ui::ThreadContext designerThread(2);
+  ui::setCurrentContext(&designerThread);
+  ASSERT_TRUE(store::testing::markKeysBuiltWithOtherCollation(Glo_R_Types_Name.str()));
+  rt_.answerMessage(ui::Button::Yes);
+  OpenFileChecked(*R_Types, 1);  // the designer repairs and holds it
+  ASSERT_TRUE(store::testing::markKeysBuiltWithOtherCollation(Glo_R_Types_Name.str()));
+  ui::setCurrentContext(nullptr);
+
+  RebuildFileKeys(*R_Types);
+  EXPECT_EQ(rt_.messages().size(), 1u) << "the rebuild itself says nothing";
+  EXPECT_FALSE(R_Types->open());
+  EXPECT_EQ(R_Types->errorCode(), store::KeysMustBeRebuilt);
+
+  ui::setCurrentContext(&designerThread);
+  R_Types->close();
+  ui::setCurrentContext(nullptr);
 }
 
 TEST_F(OpenFileCheckedTest, RebuildSkipsATableAnotherThreadHoldsOpenForWriting) {

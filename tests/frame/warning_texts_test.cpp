@@ -27,15 +27,20 @@ struct WarningCase {
   std::int32_t code;  // the code E was built from
   const char* caption;
   const char* text;
-  WarningIcon icon;
+  std::string_view icon;
   std::int32_t buttons;
   std::int32_t defaultButton;
   const char* haltText;
   std::int32_t haltButton;
 };
 
-constexpr auto X = WarningIcon::Exclamation;
-constexpr auto Q = WarningIcon::Question;
+constexpr std::string_view X = ui::Icon::Exclamation;
+constexpr std::string_view Q = ui::Icon::Question;
+constexpr std::int32_t ButtonOk = ui::Button::Ok;
+constexpr std::int32_t ButtonYes = ui::Button::Yes;
+constexpr std::int32_t ButtonNo = ui::Button::No;
+constexpr std::int32_t ButtonRetry = ui::Button::Retry;
+constexpr std::int32_t ButtonCancel = ui::Button::Cancel;
 constexpr std::int32_t YNC = ButtonYes | ButtonNo | ButtonCancel;
 
 // T carries trailing blanks everywhere: they never reach the message. E is "Disk Full (5)".

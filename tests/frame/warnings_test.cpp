@@ -100,7 +100,8 @@ TEST_F(WarningsTest, TheSavedErrorIsShownOnceAfterARollbackThenTheCurrentErrorAg
   R_T->TYPENAME = "INVOICES";  // a duplicate name, whatever its case
   ASSERT_FALSE(R_Types->add());
   saveErrorAndRollBack();
-  ASSERT_FALSE(R_Types->next());  // a later operation leaves an error of its own: the table is empty again
+  R_T->TYPENUMBER = 99;
+  ASSERT_FALSE(R_Types->get(R_T_TYPENUMBERKEY));  // a later operation leaves an error of its own
 
   rt_.answerMessage(ui::Button::Ok);
   rt_.answerMessage(ui::Button::Ok);
@@ -111,10 +112,9 @@ TEST_F(WarningsTest, TheSavedErrorIsShownOnceAfterARollbackThenTheCurrentErrorAg
       rt_.messages()[0].text,
       "An error (Creates Duplicate Key (40)) was experienced when attempting to delete a record from the "
       "file R_Types.");
-  EXPECT_EQ(
-      rt_.messages()[1].text,
-      "An error (Record Not Available (33)) was experienced when attempting to delete a record from the "
-      "file R_Types.");
+  EXPECT_EQ(rt_.messages()[1].text,
+            "An error (Record Not Found (35)) was experienced when attempting to delete a record from the "
+            "file R_Types.");
 }
 
 }  // namespace

@@ -30,4 +30,14 @@ TEST(FixedString, TrailingBlanksNeverCount) {
   EXPECT_TRUE(store::FixedString<3>().isBlank());
 }
 
+TEST(FixedString, AssignsBetweenWidthsLikeText) {
+  store::FixedString<3> narrow = "abcdef";
+  store::FixedString<5> wide;
+  wide = narrow;
+  EXPECT_EQ(wide.view(), "abc  ");
+  wide = "vwxyz";
+  narrow = wide;
+  EXPECT_EQ(narrow.view(), "vwx");
+}
+
 }  // namespace

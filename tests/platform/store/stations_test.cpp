@@ -285,4 +285,43 @@ TEST_F(TwoFileTest, CrashInsideATransactionLeavesBothFilesAsBefore) {
   addPerson(layout, 2, "after");
 }
 
+// Killed at an arbitrary moment of a run of two-file commits, the files still agree: every
+// transaction is in both or in neither.
+TEST_F(TwoFileTest, KilledAnywhereInCommitsBothFilesStillAgree) {
+  {
+    PeopleTable main(session_, personDeclaration(), &name_);
+    PeopleTable layout(session_, personDeclaration(), &layoutName_);
+    makeTable(main);
+    makeTable(layout);
+  }
+  for (int round = 0; round < 3; ++round) {
+    ChildProcess child([&](ChildProcess& self) {
+      store::Session session;
+      PeopleTable main(session, personDeclaration(), &name_);
+      PeopleTable layout(session, personDeclaration(), &layoutName_);
+      if (!main.open() || !layout.open()) return 1;
+      self.ready();
+      for (int n = 1;; ++n) {
+        if (!session.logout(2, {&main, &layout})) return 2;
+        for (PeopleTable* t : {&main, &layout}) {
+          t->clear();
+          t->record().NUMBER = round * 1000000 + n;
+          t->record().NAME = std::to_string(round) + "-" + std::to_string(n);
+          if (!t->add()) return 3;
+        }
+        if (!session.commit()) return 4;
+      }
+    });
+    ASSERT_TRUE(child.waitUntilReady());
+    usleep(50000 + round * 37000);
+    child.killNow();
+    EXPECT_EQ(child.join(), -1);
+    PeopleTable main(session_, personDeclaration(), &name_);
+    PeopleTable layout(session_, personDeclaration(), &layoutName_);
+    ASSERT_TRUE(main.open());
+    ASSERT_TRUE(layout.open());
+    EXPECT_EQ(main.records(), layout.records()) << "round " << round;
+  }
+}
+
 }  // namespace

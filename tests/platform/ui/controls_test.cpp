@@ -91,6 +91,11 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   EXPECT_EQ(window.property(101, Prop::FontColor), -1);
   EXPECT_EQ(window.property(101, Prop::Xpos), 0);
   EXPECT_EQ(window.property(999, Prop::Text), "");  // no such control
+  window.setProperty(0, Prop::Alrt, 46);
+  window.alert(0, 13);
+  window.alert(101, 9);
+  EXPECT_EQ(window.property(0, Prop::Alrt), "13,46");
+  EXPECT_EQ(window.property(101, Prop::Alrt), "9");
 }
 
 TEST(Controls, JustificationIsOneOfThree) {
@@ -114,6 +119,7 @@ TEST(Controls, UnitsConvertOnlyWhenPainting) {
   const Case cases[] = {
       {ui::Unit::Thous, 1000, 96},  // an inch
       {ui::Unit::MM, 254, 960},     // ten inches
+      {ui::Unit::Dialog, 40, 60},   // ten characters of "MS Sans Serif" 8, 6 pixels each
   };
   for (const Case& c : cases) {
     TestRuntime rt;
@@ -201,6 +207,21 @@ TEST(Controls, PostedMaximizeMaximisesAndStatusZonesTakeText) {
   rt.post(Event::Maximize, 0, thread);
   EXPECT_NE(std::find(events.begin(), events.end(), Event::Maximize), events.end());
   EXPECT_EQ(window->property(0, Prop::Maximize), 1);
+}
+
+TEST(Controls, ValuesStayReadableAfterCloseAndReopeningStartsFromTheStructure) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+  spec.controls = {{"?Name", 1, ControlKind::Entry, 4, 4, 60, 10, "declared"}};
+  ui::Window window(spec);
+  window.open();
+  window.setProperty("?Name", Prop::Text, "typed");
+  window.create(101, ControlKind::Box);
+  window.close();
+  EXPECT_EQ(window.property("?Name", Prop::Text), "typed");
+  window.open();
+  EXPECT_EQ(window.property("?Name", Prop::Text), "declared");
+  EXPECT_FALSE(window.hasControl(101));
 }
 
 TEST(Controls, OldFaceNamesResolveToTheInstalledMetricCompatibleFaces) {

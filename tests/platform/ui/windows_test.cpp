@@ -98,6 +98,33 @@ TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   EXPECT_EQ(childEvents.back(), Event::CloseDown);
 }
 
+TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
+  TestRuntime rt;
+  std::vector<int> frameEvents;
+  int frame = rt.start([&] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Frame, "TOLMERIN program");
+    spec.width = 600;
+    spec.height = 400;
+    spec.menus = {{"?FILES", 1, "&File", {{"?FILESNEW", 2, "&New database", {}, false, ui::Key::Ctrl | 'N'}}},
+                  {"?WINDOWS", 3, "&Windows", {{"", 4, "&Tile", {}, false, 0, ui::StandardAction::Tile}}}};
+    runWindow(spec, &frameEvents);
+  });
+  for (const char* caption : {"One", "Two"})
+    rt.start([caption] {
+      ui::WindowSpec spec = windowOf(ui::WindowKind::Window, caption);
+      spec.mdiChild = true;
+      runWindow(spec);
+    });
+  ui::WindowHost* host = rt.window(frame)->host();
+  EXPECT_EQ(host->state(2)->action->shortcut(), QKeySequence("Ctrl+N"));
+  host->state(4)->action->trigger();
+  rt.runUntilIdle();
+  EXPECT_EQ(frameEvents, std::vector<int>{Event::OpenWindow});  // the runtime tiled; no Accepted
+  QWidget* first = outerOf(rt, frame + 1);
+  QWidget* second = outerOf(rt, frame + 2);
+  EXPECT_FALSE(first->geometry().intersects(second->geometry()));
+}
+
 TEST(Windows, TimerSendsTimerEvents) {
   TestRuntime rt;
   std::vector<int> events;
