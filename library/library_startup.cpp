@@ -24,15 +24,21 @@ bool hasDisplay() {
 
 }  // namespace
 
-void LibraryLoaded() {
-  setProgramKind(ProgramKind::Library);
-  frame::InitGlobalData();
-}
-
-void LibraryUnloading() {
-  frame::FreeGlobalData();
-  delete ownApplication;
-  ownApplication = nullptr;
+bool LibraryEntry(int reason) {
+  switch (reason) {
+    case LibraryLoading:
+      setProgramKind(ProgramKind::Library);
+      frame::InitGlobalData();
+      break;
+    case LibraryUnloading:
+      frame::FreeGlobalData();
+      delete ownApplication;
+      ownApplication = nullptr;
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 void EnsureApplication() {

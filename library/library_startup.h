@@ -5,11 +5,13 @@
 
 namespace library {
 
-// On load: this build's table-creation rule (only R_StdDes, E_Design and E_Content may be created)
-// and the global-data initialisation.
-void LibraryLoaded();
-// On unload: the global data's teardown, then the Qt application when the library made it.
-void LibraryUnloading();
+// The loader's reasons for calling LibraryEntry.
+enum LibraryEntryReason { LibraryUnloading = 0, LibraryLoading = 1 };
+
+// Loading: this build's table-creation rule (only R_StdDes, E_Design and E_Content may be created)
+// and the global-data initialisation. Unloading: the global data's teardown, then the Qt
+// application when the library made it. Other reasons do nothing. Answers true.
+bool LibraryEntry(int reason);
 
 // Makes a QApplication when the process has none (a C host): on the offscreen platform when there
 // is no display to show on and the host named no platform. Exported procedures call it first.

@@ -4,8 +4,9 @@
  * A host sets Glo_RptDes1_Name and Glo_Layoutfile_Name, then calls RDREPORTSTART with a report
  * type's and a design's name, RDREADTOREPORT once with action 1 for the page set-up, then for each
  * band of its report with the field name blank, attaching its variable to the control numbered
- * *controlCounter while the call returns 1; it prints, then calls RDREPORTEND. All calls for one
- * report come from the thread that loaded the library.
+ * *controlCounter while the call returns 1; it prints, then calls RDREPORTEND. All calls come from
+ * one thread: Qt's GUI thread (a host without a Qt application gets one, made on the first
+ * RDREPORTSTART or RDREADTOREPORT, offscreen when there is no display).
  *
  * Texts are fixed-width Latin-1 strings passed as pointer and length: blank means only spaces (or
  * NULs); texts the library writes are padded with spaces and not terminated. */

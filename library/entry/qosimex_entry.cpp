@@ -7,12 +7,12 @@
 
 namespace {
 
-__attribute__((constructor)) void LibraryEntryLoad() {
-  library::LibraryLoaded();
+__attribute__((constructor)) void LibraryLoad() {
+  library::LibraryEntry(library::LibraryLoading);
 }
 
-__attribute__((destructor)) void LibraryEntryUnload() {
-  library::LibraryUnloading();
+__attribute__((destructor)) void LibraryUnload() {
+  library::LibraryEntry(library::LibraryUnloading);
 }
 
 }  // namespace
