@@ -35,6 +35,9 @@ bool LibraryEntry(int reason) {
       delete ownApplication;
       ownApplication = nullptr;
       break;
+    case ProcessEnding:
+      frame::FreeGlobalData();
+      break;
     default:
       break;
   }

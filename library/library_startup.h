@@ -5,12 +5,13 @@
 
 namespace library {
 
-// The loader's reasons for calling LibraryEntry.
-enum LibraryEntryReason { LibraryUnloading = 0, LibraryLoading = 1 };
+// The loader's reasons for calling LibraryEntry, and the end of the process with the library loaded.
+enum LibraryEntryReason { LibraryUnloading = 0, LibraryLoading = 1, ProcessEnding = 4 };
 
 // Loading: this build's table-creation rule (only R_StdDes, E_Design and E_Content may be created)
 // and the global-data initialisation. Unloading: the global data's teardown, then the Qt
-// application when the library made it. Other reasons do nothing. Answers true.
+// application when the library made it. The process ending: the teardown only (Qt is being shut
+// down already, and the application goes with the process). Other reasons do nothing. Answers true.
 bool LibraryEntry(int reason);
 
 // Makes a QApplication when the process has none (a C host): on the offscreen platform when there
