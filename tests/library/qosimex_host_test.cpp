@@ -176,6 +176,37 @@ TEST(QosimexHost, HostPrintsAStoredDesignToPageImagesAndPdf) {
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 }
 
+// A host that builds and prints a report, then ends without unloading the library.
+[[noreturn]] void hostEndingWithTheLibraryLoaded() {
+  QTemporaryDir dir;
+  Glo_RptDes1_Name.assign(dir.filePath("main.db").toStdString());
+  Glo_Layoutfile_Name.assign(dir.filePath("layout.db").toStdString());
+  if (!writeStoredDesigns({{"INVOICES", "List", invoiceList()}})) std::exit(2);
+  auto* lib = new LoadedLibrary;  // never unloaded
+  lib->setName("Glo_RptDes1_Name", dir.filePath("main.db").toStdString());
+  lib->setName("Glo_Layoutfile_Name", dir.filePath("layout.db").toStdString());
+  lib->start("INVOICES", "List");
+  report::Report r;
+  const int detail = r.addBand(report::BandKind::Detail);
+  std::int32_t counter = 0;
+  std::array<char, 32> fieldName;
+  fieldName.fill(' ');
+  lib->read(r, 1, 0, 0, counter, fieldName);
+  while (lib->read(r, 7, 1, detail, counter, fieldName) == 1) {
+  }
+  report::ReportJob job(r);
+  job.print(detail);
+  if (!report::writePdf(job.finish(), dir.filePath("end.pdf"))) std::exit(4);
+  std::exit(0);
+}
+
+// The library's shut-down then runs among the exit handlers while Qt shuts down too, and the
+// process still ends cleanly.
+TEST(QosimexHost, HostEndingWithTheLibraryLoadedEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(hostEndingWithTheLibraryLoaded(), ::testing::ExitedWithCode(0), "");
+}
+
 // The names of the version script's global list, in its order.
 std::vector<std::string> versionScriptExports() {
   std::ifstream in(QOSIMEX_VERSION_SCRIPT);
