@@ -3,6 +3,7 @@
 // knows the byte offsets inside R_C:THEDATA. Plain data and pure functions: no store access here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

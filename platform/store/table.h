@@ -111,7 +111,9 @@ class Table {
   bool stream();
   bool flush();
 
-  // BUILD: rebuilds every key (repairs KeysMustBeRebuilt). The table must be open with 22h.
+  // BUILD: rebuilds every key (repairs KeysMustBeRebuilt). An open instance rebuilds in place; a
+  // closed one (as after OPEN answered 46) is opened for this alone, FileLocked while anyone else
+  // has the table open. DuplicateKey when the records break a unique key (keys stay as they were).
   bool build();
   // SEND: "FULLBUILD=ON", "Recover=10" (clears lock state left by processes that no longer
   // exist; never breaks a live holder), "QUICKSCAN=on"/"off". Other options are ignored.

@@ -204,7 +204,8 @@ void Scheduler::waitUntil(const std::function<bool()>& done) {
 bool Scheduler::runReadyThreads() {
   if (!isOnMainStack()) return false;
   bool ran = false;
-  for (;;) {
+  // A bounded round: a procedure that keeps posting itself events must not starve Qt's input.
+  for (int round = 0; round < 1000; ++round) {
     LogicalThread* next = nullptr;
     long best = 0;
     for (auto& [number, thread] : threads_) {
@@ -220,6 +221,7 @@ bool Scheduler::runReadyThreads() {
     ran = true;
     rethrowPending();
   }
+  return ran;
 }
 
 void Scheduler::rethrowPending() {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <stdexcept>
 
 #include "platform/ui/runtime.h"
@@ -97,6 +98,10 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPointF local, Qt::MouseButto
   QCoreApplication::sendEvent(widget, &event);
 }
 
+// The widget a test's mouse button went down on, which receives the moves until it goes up.
+QPointer<QWidget> pressedWidget;
+Qt::MouseButton pressedButton = Qt::LeftButton;
+
 // The offscreen platform cannot raise windows (and more) and says so each time; that says
 // nothing to a test.
 QtMessageHandler previousHandler = nullptr;
@@ -123,6 +128,7 @@ TestRuntime::TestRuntime() {
 }
 
 TestRuntime::~TestRuntime() {
+  pressedWidget = nullptr;
   Scheduler::instance().endAllThreads();
   setCursor(Cursor::Normal);
   Runtime::instance().setTestMode(false);
@@ -251,36 +257,65 @@ void TestRuntime::click(int thread, int control, int x, int y, int keyCode) {
   runUntilIdle();
 }
 
+// Where a point of a control lies for the widget that holds the mouse: whole-pixel offsets
+// between widgets, so that fractions of a pixel (a thousandth is a tenth of one) survive.
+struct MousePoint {
+  QPointF local;   // in the receiving widget
+  QPointF global;  // on the screen
+};
+
+MousePoint pointFor(QWidget* receiver, WindowHost* host, QWidget* widget, int x, int y) {
+  QPointF inWidget = localPixels(host, widget, x, y);
+  QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+  return {QPointF(receiver->mapFromGlobal(origin)) + inWidget, QPointF(origin) + inWidget};
+}
+
 void TestRuntime::moveMouse(int thread, int control, int x, int y) {
   WindowHost* host = hostOf(thread);
   QWidget* widget = widgetOf(host, control);
-  QPointF local = localPixels(host, widget, x, y);
-  sendMouse(widget, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton, Qt::NoModifier,
-            widget->mapToGlobal(local));
+  // While a button is down the widget it went down on receives the moves, as under a real mouse.
+  QWidget* receiver = pressedWidget ? pressedWidget.data() : widget;
+  MousePoint at = pointFor(receiver, host, widget, x, y);
+  Qt::MouseButtons held = pressedWidget ? Qt::MouseButtons(pressedButton) : Qt::MouseButtons(Qt::NoButton);
+  sendMouse(receiver, QEvent::MouseMove, at.local, Qt::NoButton, held, Qt::NoModifier, at.global);
+  runUntilIdle();
+}
+
+void TestRuntime::mouseDown(int thread, int control, int x, int y, int keyCode) {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = widgetOf(host, control);
+  MousePoint at = pointFor(widget, host, widget, x, y);
+  int plain = keyCode & 0xFF;
+  pressedButton = plain == Key::RightButton ? Qt::RightButton : Qt::LeftButton;
+  pressedWidget = widget;
+  sendMouse(widget, QEvent::MouseButtonPress, at.local, pressedButton, pressedButton, modifiersOf(keyCode),
+            at.global);
+  runUntilIdle();
+}
+
+void TestRuntime::mouseUp(int thread, int control, int x, int y) {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = widgetOf(host, control);
+  QWidget* receiver = pressedWidget ? pressedWidget.data() : widget;
+  MousePoint at = pointFor(receiver, host, widget, x, y);
+  Qt::MouseButton button = pressedButton;
+  pressedWidget = nullptr;
+  sendMouse(receiver, QEvent::MouseButtonRelease, at.local, button, Qt::NoButton, Qt::NoModifier, at.global);
   runUntilIdle();
 }
 
 void TestRuntime::drag(int fromThread, int fromControl, int toThread, int toControl, int toX, int toY) {
+  // Down on the source, a first step that starts the drag (the source may set its datum), then
+  // over the target and up.
+  mouseDown(fromThread, fromControl, 1, 1);
   WindowHost* source = hostOf(fromThread);
   QWidget* from = widgetOf(source, fromControl);
-  WindowHost* target = hostOf(toThread);
-  QWidget* to = widgetOf(target, toControl);
-  QPointF start(2, 2);
-  QPointF startGlobal = from->mapToGlobal(start);
-  QPointF endGlobal = to->mapToGlobal(localPixels(target, to, toX, toY));
-  sendMouse(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
-            startGlobal);
+  QPointF step(6, 6);
+  sendMouse(from, QEvent::MouseMove, step, Qt::NoButton, pressedButton, Qt::NoModifier,
+            from->mapToGlobal(step));
   runUntilIdle();
-  // The source sees the drag begin (and may set its datum) before the mouse arrives.
-  QPointF step = startGlobal + QPointF(4, 4);
-  sendMouse(from, QEvent::MouseMove, from->mapFromGlobal(step), Qt::NoButton, Qt::LeftButton, Qt::NoModifier,
-            step);
-  runUntilIdle();
-  sendMouse(from, QEvent::MouseMove, from->mapFromGlobal(endGlobal), Qt::NoButton, Qt::LeftButton,
-            Qt::NoModifier, endGlobal);
-  sendMouse(from, QEvent::MouseButtonRelease, from->mapFromGlobal(endGlobal), Qt::LeftButton, Qt::NoButton,
-            Qt::NoModifier, endGlobal);
-  runUntilIdle();
+  moveMouse(toThread, toControl, toX, toY);
+  mouseUp(toThread, toControl, toX, toY);
 }
 
 bool TestRuntime::screenshot(int thread, const std::string& path) const {

@@ -99,11 +99,16 @@ class TestRuntime {
   // Input through Qt, as a user would give it, then run until idle. keyCode is the runtime's
   // (Key::Tab | Key::Shift); x, y in the window's unit relative to the control (or, for
   // control 0, to the client area).
+  // Positions keep fractions of a pixel, so a thousandth of an inch is exact.
   void pressKey(int thread, int control, int keyCode);
   void click(int thread, int control, int x = 1, int y = 1, int keyCode = Key::LeftButton);
+  // A button held down: moves go to the control it went down on (a drag of a sizing handle),
+  // wherever the point lies; x, y are relative to the control named in each call.
+  void mouseDown(int thread, int control, int x, int y, int keyCode = Key::LeftButton);
   void moveMouse(int thread, int control, int x, int y);
-  // Presses on a control, moves and releases over another window's control (or its client
-  // area for control 0).
+  void mouseUp(int thread, int control, int x, int y);
+  // Down on a control, moves and up over another window's control (or its client area for
+  // control 0).
   void drag(int fromThread, int fromControl, int toThread, int toControl, int toX = 1, int toY = 1);
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.

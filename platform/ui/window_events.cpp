@@ -93,6 +93,9 @@ void WindowHost::finishCurrent() {
     }
   } else if ((done.event == Event::CloseWindow || done.event == Event::CloseDown) && !consumed) {
     closeNow();
+  } else if (done.event == Event::CloseDown && widget_ && !widget_->outer()->isVisible()) {
+    // A child that refuses to close down with its frame stays, as a window of its own.
+    widget_->outer()->show();
   }
 }
 

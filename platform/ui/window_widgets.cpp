@@ -327,6 +327,16 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || replaying_ || !host_->isOpen()) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      if (isPropagated(widget, static_cast<QMouseEvent*>(event))) return false;
+      break;
+    default:
+      break;
+  }
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
       return mousePress(widget, static_cast<QMouseEvent*>(event), false);
     case QEvent::MouseButtonDblClick:
       return mousePress(widget, static_cast<QMouseEvent*>(event), true);
@@ -356,6 +366,19 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool InputFilter::isPropagated(QWidget* widget, QMouseEvent* event) {
+  // A control that ignores a mouse event passes it on to its parent, where this filter sees it
+  // again (with the position rounded to whole pixels); the control has already answered for it.
+  bool again = lastWidget_ && lastWidget_ != widget && widget->isAncestorOf(lastWidget_) &&
+               event->type() == lastType_ && event->globalPosition() == lastGlobal_;
+  if (!again) {
+    lastWidget_ = widget;
+    lastType_ = event->type();
+    lastGlobal_ = event->globalPosition();
+  }
+  return again;
 }
 
 bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick) {

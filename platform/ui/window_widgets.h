@@ -3,6 +3,7 @@
 // of platform/ui; only window_host.cpp and the test runtime use it.
 #pragma once
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointF>
@@ -68,6 +69,7 @@ class InputFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool isPropagated(QWidget* widget, QMouseEvent* event);
   bool mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick);
   bool mouseMove(QWidget* widget, QMouseEvent* event);
   bool mouseRelease(QWidget* widget, QMouseEvent* event);
@@ -80,7 +82,10 @@ class InputFilter : public QObject {
   WindowHost* host_;
   bool replaying_ = false;
   int pressedControl_ = -1;  // a left press that may start a drag; -1 none
-  QPointF pressClient_;      // where that press was, in client-area pixels
+  QPointF pressClient_;
+  QPointer<QWidget> lastWidget_;  // the last mouse event seen, to know it when it propagates
+  QEvent::Type lastType_ = QEvent::None;
+  QPointF lastGlobal_;  // where that press was, in client-area pixels
 };
 
 }  // namespace ui::widgets

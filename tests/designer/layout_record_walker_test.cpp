@@ -4,38 +4,31 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frame/design_database.h"
+
 namespace designer {
 namespace {
 
-// The content table's layout and keys (design number + record type + control or band type with
-// duplicates, omitting empty entries; design number + sequence number, unique).
-const store::TableDeclaration& contentDeclaration() {
-  static const store::TableDeclaration declaration{
-      "R_Content",
-      "R_C",
-      "Contents",
-      sizeof(ContentRecord),
-      {
-          {"DESIGNNUMBER", store::FieldType::Long, offsetof(ContentRecord, DESIGNNUMBER), 4},
-          {"SEQUENCENUMBER", store::FieldType::Long, offsetof(ContentRecord, SEQUENCENUMBER), 4},
-          {"RECORDTYPE", store::FieldType::String, offsetof(ContentRecord, RECORDTYPE), 1},
-          {"BCTYPE", store::FieldType::Byte, offsetof(ContentRecord, BCTYPE), 1},
-          {"THEDATA", store::FieldType::Binary, offsetof(ContentRecord, THEDATA), 500},
-      },
-      {
-          {"DESIGNNUMBERKEY", {"DESIGNNUMBER", "RECORDTYPE", "BCTYPE"}, false, false, true},
-          {"DESIGNNUMBERSEQ", {"DESIGNNUMBER", "SEQUENCENUMBER"}, true, true, false},
-      },
-  };
-  return declaration;
+// The design's content table and its two keys: R_Content, or the exchange file's E_Content.
+struct ContentTableCase {
+  const char* label;
+  store::TypedTable<ContentRecord>& (*table)();
+  store::Key bySequence;
+  store::Key byKind;
+};
+const ContentTableCase kContentTables[] = {
+    {"R_Content", []() -> store::TypedTable<ContentRecord>& { return R_Content.get(); }, R_C_DESIGNNUMBERSEQ,
+     R_C_DESIGNNUMBERKEY},
+    {"E_Content", []() -> store::TypedTable<ContentRecord>& { return E_Content.get(); }, E_C_DESIGNNUMBERSEQ,
+     E_C_DESIGNNUMBERKEY},
+};
+void PrintTo(const ContentTableCase& c, std::ostream* out) {
+  *out << c.label;
 }
-const store::Key kByKind{&contentDeclaration(), 0};
-const store::Key kBySequence{&contentDeclaration(), 1};
 
 LayoutBand band(std::uint8_t type, std::uint8_t position) {
   LayoutBand b;
@@ -53,13 +46,17 @@ LayoutControl control(std::uint8_t type, std::uint8_t position, std::int32_t x) 
   return c;
 }
 
-class LayoutRecordWalkerTest : public ::testing::Test {
+class LayoutRecordWalkerTest : public ::testing::TestWithParam<ContentTableCase> {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/layout-walk-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    name_.assign(dir_ + "/layout.db\\!Contents");
+    Glo_RptDes1_Name = dir_ + "/main.db";
+    Glo_Layoutfile_Name = dir_ + "/layout.db";
+    SETRPTDESFILENAMES();
+    Glo_E_Design_Name = dir_ + "/exchange.db\\!Layouts";
+    Glo_E_Content_Name = dir_ + "/exchange.db\\!Contents";
     ASSERT_TRUE(content_.create()) << content_.errorCode();
     ASSERT_TRUE(content_.open()) << content_.errorCode();
   }
@@ -115,12 +112,12 @@ class LayoutRecordWalkerTest : public ::testing::Test {
   }
 
   std::string dir_;
-  store::NameVariable name_;
-  store::Session session_;
-  store::TypedTable<ContentRecord> content_{session_, contentDeclaration(), &name_};
+  store::TypedTable<ContentRecord>& content_ = GetParam().table();
+  const store::Key kBySequence = GetParam().bySequence;
+  const store::Key kByKind = GetParam().byKind;
 };
 
-TEST_F(LayoutRecordWalkerTest, SequenceOrderGivesTheRecordsAsWritten) {
+TEST_P(LayoutRecordWalkerTest, SequenceOrderGivesTheRecordsAsWritten) {
   addDesign(1);
   addDesign(2);
   addDesign(3);
@@ -131,7 +128,7 @@ TEST_F(LayoutRecordWalkerTest, SequenceOrderGivesTheRecordsAsWritten) {
   EXPECT_EQ(error, 0);  // ended by the first record of design 3
 }
 
-TEST_F(LayoutRecordWalkerTest, KeyOrderGroupsHeaderBandsAndControlsByType) {
+TEST_P(LayoutRecordWalkerTest, KeyOrderGroupsHeaderBandsAndControlsByType) {
   addDesign(1);
   addDesign(2);
   addDesign(3);
@@ -141,7 +138,7 @@ TEST_F(LayoutRecordWalkerTest, KeyOrderGroupsHeaderBandsAndControlsByType) {
   EXPECT_EQ(error, 0);
 }
 
-TEST_F(LayoutRecordWalkerTest, LastDesignEndsAtTheEndOfTheTable) {
+TEST_P(LayoutRecordWalkerTest, LastDesignEndsAtTheEndOfTheTable) {
   addDesign(1);
   addDesign(2);
   for (const store::Key& key : {kBySequence, kByKind}) {
@@ -151,7 +148,7 @@ TEST_F(LayoutRecordWalkerTest, LastDesignEndsAtTheEndOfTheTable) {
   }
 }
 
-TEST_F(LayoutRecordWalkerTest, HeaderOnlyDesign) {
+TEST_P(LayoutRecordWalkerTest, HeaderOnlyDesign) {
   addDesign(1);
   add(2, 1, encodeLayoutHeader({}));
   addDesign(3);
@@ -159,7 +156,7 @@ TEST_F(LayoutRecordWalkerTest, HeaderOnlyDesign) {
     EXPECT_EQ(walk(key, 2), "A");
 }
 
-TEST_F(LayoutRecordWalkerTest, DesignWithoutRecordsMeetsNothing) {
+TEST_P(LayoutRecordWalkerTest, DesignWithoutRecordsMeetsNothing) {
   addDesign(1);
   addDesign(3);
   int error = -1;
@@ -170,7 +167,7 @@ TEST_F(LayoutRecordWalkerTest, DesignWithoutRecordsMeetsNothing) {
 }
 
 // A record of an unknown type is met as such, and the walk goes on past it.
-TEST_F(LayoutRecordWalkerTest, UnknownRecordTypesAreReported) {
+TEST_P(LayoutRecordWalkerTest, UnknownRecordTypesAreReported) {
   add(2, 1, encodeLayoutHeader({}));
   add(2, 2, EncodedLayoutRecord{'X', 3, {}});
   add(2, 3, encodeLayoutControl(control(StringControl, 1, 5)));
@@ -179,7 +176,7 @@ TEST_F(LayoutRecordWalkerTest, UnknownRecordTypesAreReported) {
 }
 
 // A writer may rewrite or delete the record a walk has just read, then read on.
-TEST_F(LayoutRecordWalkerTest, CurrentRecordCanBeRewrittenOrDeleted) {
+TEST_P(LayoutRecordWalkerTest, CurrentRecordCanBeRewrittenOrDeleted) {
   addDesign(2);
   addDesign(3);
   LayoutRecordWalker walker(content_, kBySequence, 2);
@@ -196,13 +193,16 @@ TEST_F(LayoutRecordWalkerTest, CurrentRecordCanBeRewrittenOrDeleted) {
   EXPECT_EQ(walk(kBySequence, 3), "A,B5@2,B7@4,B4@1,C8@10,C1@20,C6@30,C1@40");
 }
 
-TEST_F(LayoutRecordWalkerTest, ClosedTableEndsTheWalkWithTheStoreError) {
+TEST_P(LayoutRecordWalkerTest, ClosedTableEndsTheWalkWithTheStoreError) {
   addDesign(2);
   content_.close();
   int error = 0;
   EXPECT_EQ(walk(kByKind, 2, &error), "");
   EXPECT_NE(error, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ContentTables, LayoutRecordWalkerTest, ::testing::ValuesIn(kContentTables),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace designer

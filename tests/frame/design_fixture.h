@@ -10,6 +10,7 @@
 
 #include "frame/design_database.h"
 #include "frame/global_data.h"
+#include "frame/use_counts.h"
 #include "platform/ui/test_runtime.h"
 
 class DesignFixture : public ::testing::Test {
@@ -22,7 +23,33 @@ class DesignFixture : public ::testing::Test {
     Glo_Layoutfile_Name.assign(path("layout.db"));
     SETRPTDESFILENAMES();
   }
-  void TearDown() override { setProgramKind(ProgramKind::SetupProgram); }
+  // The main thread's table instances and counts outlive a test: leave them as a new thread has them,
+  // so that tests run one after another in one process as well as each in its own.
+  void TearDown() override {
+    ui::setCurrentContext(nullptr);
+    for (store::Table* table : std::initializer_list<store::Table*>{
+             &*R_Types, &*R_Fields, &*R_FonT, &*R_BonTypes, &*R_Pformats, &*R_Design, &*R_Content, &*R_StdDes,
+             &*I_Types, &*I_Fields, &*I_FonT, &*I_BonTypes, &*E_Design, &*E_Content})
+      table->close();
+    for (ui::PerThread<std::int32_t>* count :
+         {&Glo_R_Types_UseCount, &Glo_R_Fields_UseCount, &Glo_R_FonT_UseCount, &Glo_R_BonTypes_UseCount,
+          &Glo_R_Pformats_UseCount, &Glo_R_Design_UseCount, &Glo_R_Content_UseCount, &Glo_R_StdDes_UseCount,
+          &Glo_E_Design_UseCount, &Glo_E_Content_UseCount})
+      **count = 0;
+    setProgramKind(ProgramKind::SetupProgram);
+    frame::FreeGlobalData();
+  }
+
+  // Runs what with context current, as on another logical thread, and comes back even when what
+  // fails an assertion.
+  template <class F>
+  static void onThread(ui::ThreadContext& context, F&& what) {
+    struct Back {
+      ~Back() { ui::setCurrentContext(nullptr); }
+    } back;
+    ui::setCurrentContext(&context);
+    what();
+  }
 
   std::string path(const std::string& file) const {
     return dir_.filePath(QString::fromStdString(file)).toStdString();

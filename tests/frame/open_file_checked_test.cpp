@@ -79,9 +79,9 @@ TEST_F(OpenFileCheckedTest, ATableTheBuildMayNotCreateEndsWithWarning4) {
 TEST_F(OpenFileCheckedTest, ATableStillLockedAfterRecoveryEndsWithWarning30AndDiskError) {
   createEmpty(R_Types);
   ui::ThreadContext rebuildThread(2);
-  ui::setCurrentContext(&rebuildThread);
-  ASSERT_TRUE(R_Types->open(store::ReadWriteDenyWrite));  // a live holder: recovery must not break it
-  ui::setCurrentContext(nullptr);
+  onThread(rebuildThread, [&] {
+    ASSERT_TRUE(R_Types->open(store::ReadWriteDenyWrite));  // a live holder: recovery must not break it
+  });
 
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Disk Error");
@@ -92,10 +92,10 @@ TEST_F(OpenFileCheckedTest, ATableStillLockedAfterRecoveryEndsWithWarning30AndDi
   EXPECT_EQ(rt_.messages()[0].buttons, ui::Button::Ok);
   EXPECT_EQ(rt_.messages()[1].text, "Disk Error");
 
-  ui::setCurrentContext(&rebuildThread);
-  EXPECT_TRUE(R_Types->isOpen());
-  R_Types->close();
-  ui::setCurrentContext(nullptr);
+  onThread(rebuildThread, [&] {
+    EXPECT_TRUE(R_Types->isOpen());
+    R_Types->close();
+  });
 }
 
 // R_Types with two report types whose keys were then damaged.
@@ -195,38 +195,34 @@ TEST_F(OpenFileCheckedTest, AnOpenInstanceCountsAsOpened) {
 
 TEST_F(DamagedKeysTest, RebuildFileKeysLeavesDamagedKeysThatAnotherThreadHolds) {
   ui::ThreadContext designerThread(2);
-  ui::setCurrentContext(&designerThread);
-  ASSERT_TRUE(store::testing::markKeysBuiltWithOtherCollation(Glo_R_Types_Name.str()));
-  rt_.answerMessage(ui::Button::Yes);
-  OpenFileChecked(*R_Types, 1);  // the designer repairs and holds it
-  ASSERT_TRUE(store::testing::markKeysBuiltWithOtherCollation(Glo_R_Types_Name.str()));
-  ui::setCurrentContext(nullptr);
+  onThread(designerThread, [&] {
+    ASSERT_TRUE(store::testing::markKeysBuiltWithOtherCollation(Glo_R_Types_Name.str()));
+    rt_.answerMessage(ui::Button::Yes);
+    OpenFileChecked(*R_Types, 1);  // the designer repairs and holds it
+    ASSERT_TRUE(store::testing::markKeysBuiltWithOtherCollation(Glo_R_Types_Name.str()));
+  });
 
   RebuildFileKeys(*R_Types);
   EXPECT_EQ(rt_.messages().size(), 1u) << "the rebuild itself says nothing";
   EXPECT_FALSE(R_Types->open());
   EXPECT_EQ(R_Types->errorCode(), store::KeysMustBeRebuilt);
 
-  ui::setCurrentContext(&designerThread);
-  R_Types->close();
-  ui::setCurrentContext(nullptr);
+  onThread(designerThread, [&] { R_Types->close(); });
 }
 
 TEST_F(OpenFileCheckedTest, RebuildSkipsATableAnotherThreadHoldsOpenForWriting) {
   createEmpty(R_Types);
   ui::ThreadContext designerThread(2);
-  ui::setCurrentContext(&designerThread);
-  ASSERT_TRUE(R_Types->open());
-  ui::setCurrentContext(nullptr);
+  onThread(designerThread, [&] { ASSERT_TRUE(R_Types->open()); });
 
   RebuildFileKeys(*R_Types);
   EXPECT_FALSE(R_Types->isOpen());
   EXPECT_TRUE(rt_.messages().empty());
 
-  ui::setCurrentContext(&designerThread);
-  EXPECT_TRUE(R_Types->isOpen()) << "the holder keeps its table";
-  R_Types->close();
-  ui::setCurrentContext(nullptr);
+  onThread(designerThread, [&] {
+    EXPECT_TRUE(R_Types->isOpen()) << "the holder keeps its table";
+    R_Types->close();
+  });
 }
 
 }  // namespace

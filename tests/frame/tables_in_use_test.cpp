@@ -37,16 +37,16 @@ TEST_F(TablesInUseTest, AnotherLogicalThreadOpensAndCountsItsOwnInstance) {
   TablesInUse here{R_Types};
 
   ui::ThreadContext browseThread(2);
-  ui::setCurrentContext(&browseThread);
-  EXPECT_EQ(*Glo_R_Types_UseCount, 0);
-  EXPECT_FALSE(R_Types->isOpen());
-  {
-    TablesInUse there{R_Types};
-    EXPECT_TRUE(R_Types->isOpen());
-    EXPECT_EQ(*Glo_R_Types_UseCount, 1);
-  }
-  EXPECT_FALSE(R_Types->isOpen());
-  ui::setCurrentContext(nullptr);
+  onThread(browseThread, [&] {
+    EXPECT_EQ(*Glo_R_Types_UseCount, 0);
+    EXPECT_FALSE(R_Types->isOpen());
+    {
+      TablesInUse there{R_Types};
+      EXPECT_TRUE(R_Types->isOpen());
+      EXPECT_EQ(*Glo_R_Types_UseCount, 1);
+    }
+    EXPECT_FALSE(R_Types->isOpen());
+  });
 
   EXPECT_TRUE(R_Types->isOpen());
   EXPECT_EQ(*Glo_R_Types_UseCount, 1);

@@ -13,6 +13,14 @@ class TagQueuesTest : public ::testing::Test {
  protected:
   void SetUp() override { clearAll(); }
   void TearDown() override { clearAll(); }
+  template <class F>
+  static void onThread(ui::ThreadContext& context, F&& what) {
+    struct Back {
+      ~Back() { ui::setCurrentContext(nullptr); }
+    } back;
+    ui::setCurrentContext(&context);
+    what();
+  }
   static void clearAll() {
     FreeDesignTags();
     FreeFieldOnTypeTags();
@@ -79,13 +87,13 @@ TEST_F(TagQueuesTest, EachLogicalThreadSeesOnlyItsOwnTags) {
   ToggleFieldTag();
 
   ui::ThreadContext exportThread(2);
-  ui::setCurrentContext(&exportThread);
-  EXPECT_TRUE(TAG::R_D->isEmpty());
-  EXPECT_EQ(CountFieldTags(), 0);
-  R_D->DESIGNNUMBER = 1;
-  EXPECT_FALSE(IsDesignTagged());
-  tagDesign(9);
-  ui::setCurrentContext(nullptr);
+  onThread(exportThread, [&] {
+    EXPECT_TRUE(TAG::R_D->isEmpty());
+    EXPECT_EQ(CountFieldTags(), 0);
+    R_D->DESIGNNUMBER = 1;
+    EXPECT_FALSE(IsDesignTagged());
+    tagDesign(9);
+  });
 
   EXPECT_EQ(designTags(), (std::vector<std::int32_t>{1}));
   EXPECT_EQ(CountFieldTags(), 1);

@@ -26,6 +26,11 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
+void PrintTo(const Seen& s, std::ostream* out) {
+  *out << "{event " << s.event << ", field " << s.field << ", key " << s.keyCode << ", at " << s.mouseX << ","
+       << s.mouseY << ", drop '" << s.dropId << "'}";
+}
+
 ui::WindowSpec canvas(int x) {
   ui::WindowSpec spec;
   spec.caption = "Canvas";
@@ -187,6 +192,27 @@ TEST(Input, DropOnAWindowThatAcceptsNothingOnlyEndsTheDrag) {
   rt.drag(from, 101, to, 0, 100, 100);
   EXPECT_TRUE(target.seen.empty());
   EXPECT_EQ(source.seen.back().event, Event::Drag);
+}
+
+TEST(Input, HandleDragInOneWindowAfterAConsumedPreAlert) {
+  // As the designer's sizing handles: the press is alerted, the procedure lets the press go on,
+  // the drag starts on the handle and every move reaches it in exact thousandths.
+  TestRuntime rt;
+  CanvasProcedure procedure{.consumePreAlert = true, .recordMouse = true, .spec = canvas(0)};
+  procedure.spec.controls[0].properties.push_back({Prop::DragID, "BdRptDes"});
+  procedure.spec.alerts = {Key::LeftButton};
+  int thread = rt.start(std::ref(procedure));
+  rt.mouseDown(thread, 101, 0, 0);     // the box's corner, at 1000, 500
+  rt.moveMouse(thread, 0, 1040, 500);  // 40 right: d = 1600
+  rt.moveMouse(thread, 0, 1040, 501);  // and 1 down: d = 1601
+  rt.mouseUp(thread, 0, 1040, 501);    // the end of a drag: Drag, not MouseUp
+  EXPECT_EQ(procedure.seen, (std::vector<Seen>{
+                                {Event::PreAlert, 101, Key::LeftButton, 1000, 500, ""},
+                                {Event::Dragging, 101, 0, 1000, 500, ""},
+                                {Event::MouseMove, 101, 0, 1040, 500, ""},
+                                {Event::MouseMove, 101, 0, 1040, 501, ""},
+                                {Event::Drag, 101, 0, 1040, 501, ""},
+                            }));
 }
 
 TEST(Input, EditingControlsKeepTheUsersValueAndReportAccepted) {

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
@@ -97,6 +100,37 @@ TEST(RealDialogs, PopupClosedWithoutChoiceAnswersZero) {
   menu->hide();
   rt.runUntilIdle();
   EXPECT_EQ(chosen, 0);
+}
+
+TEST(RealDialogs, ColourDialogAnswersInThePlatformsEncoding) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  long color = 0x0000FF;  // red
+  bool confirmed = false;
+  rt.start([&] { confirmed = ui::colorDialog("Colour", color); });
+  QColorDialog* dialog = shown<QColorDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->currentColor(), QColor(255, 0, 0));
+  dialog->setCurrentColor(QColor(0x11, 0x22, 0x33));
+  dialog->accept();
+  rt.runUntilIdle();
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(color, 0x332211);  // blue in the third byte
+}
+
+TEST(RealDialogs, CancelledFileDialogKeepsThePath) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  std::string path = "/tmp/start.tps";
+  bool confirmed = true;
+  rt.start([&] { confirmed = ui::fileDialog("Open", path, "Databases|*.tps|All files|*.*"); });
+  QFileDialog* dialog = shown<QFileDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->nameFilters(), (QStringList{"Databases (*.tps)", "All files (*.*)"}));
+  dialog->reject();
+  rt.runUntilIdle();
+  EXPECT_FALSE(confirmed);
+  EXPECT_EQ(path, "/tmp/start.tps");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/ui/thread_context.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_host.h"
+#include "platform/ui/window_widgets.h"
 
 namespace {
 
@@ -128,7 +130,8 @@ TEST(Threads, RefusedCloseKeepsTheWindowOpen) {
     while (window.accept())
       if (window.event() == Event::CloseWindow && ++closes == 1) window.consume();
   });
-  rt.post(Event::CloseWindow, 0, thread);
+  rt.window(thread)->host()->widget()->close();  // the close box
+  rt.runUntilIdle();
   EXPECT_TRUE(ui::isThreadRunning(thread));
   ASSERT_NE(rt.window(thread), nullptr);
   EXPECT_TRUE(rt.window(thread)->isOpen());

@@ -98,6 +98,23 @@ TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   EXPECT_EQ(childEvents.back(), Event::CloseDown);
 }
 
+TEST(Windows, ChildRefusingToCloseDownStaysAsAWindowOfItsOwn) {
+  TestRuntime rt;
+  int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
+  int child = rt.start([] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Unsaved");
+    spec.mdiChild = true;
+    ui::Window window(spec);
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::CloseDown) window.consume();
+  });
+  rt.post(Event::CloseWindow, 0, frame);
+  ASSERT_TRUE(ui::isThreadRunning(child));
+  EXPECT_TRUE(outerOf(rt, child)->isVisible());
+  EXPECT_TRUE(outerOf(rt, child)->isWindow());
+}
+
 TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
   TestRuntime rt;
   std::vector<int> frameEvents;
@@ -123,6 +140,31 @@ TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
   QWidget* first = outerOf(rt, frame + 1);
   QWidget* second = outerOf(rt, frame + 2);
   EXPECT_FALSE(first->geometry().intersects(second->geometry()));
+}
+
+TEST(Windows, ToolbarButtonsAreNumberedControlsAboveTheClientArea) {
+  TestRuntime rt;
+  std::vector<int> accepted;
+  int thread = rt.start([&] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
+    spec.alerts = {ui::Key::LeftButton};
+    spec.toolbar = {
+        {"?BUTTONSAVE", 38, ui::ControlKind::Button, 2, 2, 16, 14, "", {{Prop::Tip, "Save layout"}}},
+        {"?BUTTONOPEN", 0, ui::ControlKind::Button, 20, 2, 16, 14}};
+    ui::Window window(spec);
+    window.open();
+    while (window.accept()) {
+      if (window.event() == Event::PreAlert) window.consume();  // let the press reach the button
+      if (window.event() == Event::Accepted) accepted.push_back(window.field());
+      if (window.event() == Event::PreAlert) accepted.push_back(window.mouseY() < 0 ? -1 : 1);
+    }
+  });
+  ui::Window* window = rt.window(thread);
+  EXPECT_EQ(window->control("?BUTTONOPEN"), 39);
+  EXPECT_EQ(window->property(38, Prop::Tip), "Save layout");
+  rt.click(thread, 39, 4, 4);
+  // The press lies above the client area (negative vertical position); the button then runs.
+  EXPECT_EQ(accepted, (std::vector<int>{-1, 39}));
 }
 
 TEST(Windows, TimerSendsTimerEvents) {
