@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "frame/design_names.h"
 #include "frame/global_data.h"
@@ -14,15 +15,20 @@ namespace {
 
 QApplication* ownApplication = nullptr;
 
-bool hasDisplay() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return true;
-  }
-  return false;
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
 }
 
 }  // namespace
+
+bool HasScreen() {
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
+    const std::string_view name(platform);
+    return name != "offscreen" && name != "minimal";
+  }
+  return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
 
 bool LibraryEntry(int reason) {
   switch (reason) {
@@ -52,7 +58,7 @@ void EnsureApplication() {
   static char platformOption[] = "-platform";
   static char offscreen[] = "offscreen";
   static char* argv[] = {name, platformOption, offscreen, nullptr};
-  if (!hasDisplay()) argc = 3;
+  if (!HasScreen() && !isSet("QT_QPA_PLATFORM")) argc = 3;
   ownApplication = new QApplication(argc, argv);
 }
 

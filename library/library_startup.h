@@ -15,7 +15,12 @@ enum LibraryEntryReason { LibraryUnloading = 0, LibraryLoading = 1, ProcessEndin
 bool LibraryEntry(int reason);
 
 // Makes a QApplication when the process has none (a C host): on the offscreen platform when there
-// is no display to show on and the host named no platform. Exported procedures call it first.
+// is no display to show on and the host named no platform.
 void EnsureApplication();
+
+// True when message boxes can be seen and answered: a display, and no offscreen platform.
+// Without one, the library's warnings go to standard error (no application is made before them),
+// since a box nobody can see would wait for ever.
+bool HasScreen();
 
 }  // namespace library

@@ -35,7 +35,8 @@ enum {
 
 /* Finds the design typeName / designName (names compared regardless of case) and opens the
  * tables of the layout and main databases. A design not found builds nothing. A missing table
- * ends the program after its warning. */
+ * ends the program after its warning (a message box, or a line on standard error when there is
+ * no display). */
 void RDREPORTSTART(const char* typeName, size_t typeNameLength, const char* designName,
                    size_t designNameLength);
 

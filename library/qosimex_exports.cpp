@@ -1,6 +1,6 @@
-// The library's exported C procedures: each makes sure Qt is running, then calls the procedure
-// of the same name. Part of library/; argument translation only. The name variables are exported
-// as they are defined in frame (a STRING(255) is 255 plain bytes).
+// The library's exported C procedures: each calls the procedure of the same name, making sure a Qt
+// application runs for the host's report engine. Part of library/; argument translation only. The name
+// variables are exported as they are defined in frame (a STRING(255) is 255 plain bytes).
 #include "library/qosimex.h"
 
 #include "library/host_string.h"
@@ -12,9 +12,11 @@ extern "C" {
 
 void RDREPORTSTART(const char* typeName, size_t typeNameLength, const char* designName,
                    size_t designNameLength) {
-  library::EnsureApplication();
+  // The warnings of the tables' open are boxes only where a user can answer them.
+  if (library::HasScreen()) library::EnsureApplication();
   library::RDREPORTSTART(library::hostText(typeName, typeNameLength),
                          library::hostText(designName, designNameLength));
+  library::EnsureApplication();
 }
 
 int16_t RDREADTOREPORT(QosimexReport* report, int16_t action, int16_t detailNumber, int32_t band,

@@ -3,6 +3,7 @@
 // host variables attached, printed to page images and PDF; and the library's export list.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -205,6 +206,26 @@ TEST(QosimexHost, HostPrintsAStoredDesignToPageImagesAndPdf) {
 TEST(QosimexHost, HostEndingWithTheLibraryLoadedEndsCleanly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(hostEndingWithTheLibraryLoaded(), ::testing::ExitedWithCode(0), "");
+}
+
+// A headless host whose layout database lacks the design tables: the library may not create them,
+// so the start ends the host after warning 4, written to standard error where no box could be seen.
+[[noreturn]] void headlessHostWithoutDesignTables() {
+  QTemporaryDir dir;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto* lib = new LoadedLibrary;
+  lib->setName("Glo_RptDes1_Name", dir.filePath("main.db").toStdString());
+  lib->setName("Glo_Layoutfile_Name", dir.filePath("layout.db").toStdString());
+  lib->start("INVOICES", "List");
+  std::exit(0);  // not reached
+}
+
+TEST(QosimexHost, HeadlessHostWithoutDesignTablesEndsAfterTheWarningOnStandardError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      headlessHostWithoutDesignTables(), [](int status) { return WIFEXITED(status); }, "File Creation Error");
 }
 
 // The names of the version script's global list, in its order.
