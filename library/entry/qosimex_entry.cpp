@@ -1,0 +1,31 @@
+// The library's entry points: the loader runs the start-up when libqosimex.so is loaded, and the
+// shut-down runs when it is unloaded or the process ends. Part of library/; no work of its own.
+//
+// Linked after everything else in the library, so the loader, which runs initialisers in link
+// order, has set up every other static object before the start-up runs. The shut-down is an exit
+// handler registered once the start-up is done: handlers run newest first, so it runs while the
+// objects the start-up made still live. When the library is unloaded the loader runs the
+// library's finaliser before its exit handlers, and at the process's end after them; that tells
+// the shut-down whether the process goes on (and must get its Qt application freed) or ends.
+#include <cstdlib>
+
+#include "library/library_startup.h"
+
+namespace {
+
+bool unloading = false;
+
+void LibraryUnload() {
+  library::LibraryEntry(unloading ? library::LibraryUnloading : library::ProcessEnding);
+}
+
+__attribute__((constructor)) void LibraryLoad() {
+  library::LibraryEntry(library::LibraryLoading);
+  std::atexit(LibraryUnload);  // in a shared library, run at its unloading as well
+}
+
+__attribute__((destructor)) void LibraryFinalise() {
+  unloading = true;
+}
+
+}  // namespace

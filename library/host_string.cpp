@@ -1,0 +1,35 @@
+// Fixed-width host strings and Latin-1 upper case. Part of library/; plain text handling.
+#include "library/host_string.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace library {
+
+bool isBlankHostString(std::span<const char> text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+void assignHostString(std::span<char> target, std::string_view text) {
+  const std::size_t n = std::min(target.size(), text.size());
+  std::copy_n(text.data(), n, target.data());
+  std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), ' ');
+}
+
+std::string_view hostText(const char* text, std::size_t length) {
+  if (!text) return {};
+  const void* nul = std::memchr(text, '\0', length);
+  return {text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length};
+}
+
+std::string upperLatin1(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    const auto u = static_cast<unsigned char>(c);
+    // a-z, and Latin-1's lower-case letters E0h-FEh except the division sign F7h.
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+  }
+  return upper;
+}
+
+}  // namespace library

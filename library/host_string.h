@@ -1,0 +1,20 @@
+// Fixed-width host strings (STRING(n) passed by reference): blank tests, filling and reading them,
+// and the upper case of stored field names. Part of library/; plain text handling, no I/O.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace library {
+
+// True when every byte is a blank or a NUL (a C host's empty buffer).
+bool isBlankHostString(std::span<const char> text);
+// Writes text into the host string, cut at its length or padded with blanks.
+void assignHostString(std::span<char> target, std::string_view text);
+// A host's text argument up to its first NUL, as a C host may pass a terminated buffer.
+std::string_view hostText(const char* text, std::size_t length);
+// Upper case of Latin-1 text (ASCII and the accented letters that have an upper case in Latin-1).
+std::string upperLatin1(std::string_view text);
+
+}  // namespace library

@@ -1,0 +1,10 @@
+// The table-name set-up as the library's exports reach it. Part of library/; a plain call into frame,
+// kept in its own unit because the C export shares SETRPTDESFILENAMES's name.
+#pragma once
+
+namespace library {
+
+// SETRPTDESFILENAMES.
+void SetTableNames();
+
+}  // namespace library

@@ -1,0 +1,65 @@
+// Start-up and shut-down of the host library, and the Qt application it makes for hosts without
+// one. Part of library/; sets globals and owns at most one QApplication, opens no table.
+#include "library/library_startup.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "frame/design_names.h"
+#include "frame/global_data.h"
+
+namespace library {
+namespace {
+
+QApplication* ownApplication = nullptr;
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
+bool HasScreen() {
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
+    const std::string_view name(platform);
+    return name != "offscreen" && name != "minimal";
+  }
+  return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+bool LibraryEntry(int reason) {
+  switch (reason) {
+    case LibraryLoading:
+      setProgramKind(ProgramKind::Library);
+      frame::InitGlobalData();
+      break;
+    case LibraryUnloading:
+      frame::FreeGlobalData();
+      delete ownApplication;
+      ownApplication = nullptr;
+      break;
+    case ProcessEnding:
+      frame::FreeGlobalData();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  // Qt keeps argc and argv for the application's life.
+  static int argc = 1;
+  static char name[] = "qosimex";
+  static char platformOption[] = "-platform";
+  static char offscreen[] = "offscreen";
+  static char* argv[] = {name, platformOption, offscreen, nullptr};
+  if (!HasScreen() && !isSet("QT_QPA_PLATFORM")) argc = 3;
+  ownApplication = new QApplication(argc, argv);
+}
+
+}  // namespace library

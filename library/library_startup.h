@@ -1,0 +1,26 @@
+// The library's start-up and shut-down: global data set up when the library is loaded and freed when
+// it is unloaded, and the Qt application a host without one needs before a report is built.
+// Part of library/; no table is opened here.
+#pragma once
+
+namespace library {
+
+// The loader's reasons for calling LibraryEntry, and the end of the process with the library loaded.
+enum LibraryEntryReason { LibraryUnloading = 0, LibraryLoading = 1, ProcessEnding = 4 };
+
+// Loading: this build's table-creation rule (only R_StdDes, E_Design and E_Content may be created)
+// and the global-data initialisation. Unloading: the global data's teardown, then the Qt
+// application when the library made it. The process ending: the teardown only (Qt is being shut
+// down already, and the application goes with the process). Other reasons do nothing. Answers true.
+bool LibraryEntry(int reason);
+
+// Makes a QApplication when the process has none (a C host): on the offscreen platform when there
+// is no display to show on and the host named no platform.
+void EnsureApplication();
+
+// True when message boxes can be seen and answered: a display, and no offscreen platform.
+// Without one, the library's warnings go to standard error (no application is made before them),
+// since a box nobody can see would wait for ever.
+bool HasScreen();
+
+}  // namespace library

@@ -1,0 +1,168 @@
+// The report start, the read steps (page set-up and bands) and the report end of a host's report.
+// Part of library/; reads R_Types, R_Design and R_Content through frame, decodes content records
+// through the stored-design format, and writes only the host's report.
+#include "library/report_building.h"
+
+#include <array>
+#include <optional>
+#include <variant>
+
+#include "designer/layout_record_walker.h"
+#include "frame/design_database.h"
+#include "frame/open_file_checked.h"
+#include "frame/tables_in_use.h"
+#include "library/host_string.h"
+#include "library/paper_size_queue.h"
+#include "library/report_controls.h"
+#include "platform/report/report.h"
+
+namespace library {
+namespace {
+
+using report::Property;
+
+// The three tables of a report run, in the order they are opened and released.
+std::array<store::Table*, 3> reportTables() {
+  return {&*R_Types, &*R_Design, &*R_Content};
+}
+
+// Positions R_Content before the first content record of the design found by RDREPORTSTART.
+void StartOfDesign() {
+  R_Content->clear();
+  R_C->DESIGNNUMBER = R_D->DESIGNNUMBER;
+  R_Content->setFromBuffer(R_C_DESIGNNUMBERKEY);
+}
+
+// The design's next record in key order, decoded; nothing once the design has ended (a failed
+// read, or a record of another design).
+std::optional<designer::LayoutRecord> NextDesignRecord() {
+  if (!R_Content->next() || R_C->DESIGNNUMBER != R_D->DESIGNNUMBER) return std::nullopt;
+  return designer::layoutRecordOf(*R_C);
+}
+
+QString textOf(std::string_view latin1) {
+  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
+
+void ApplyHeader(report::Report& report, const designer::LayoutHeader& header) {
+  if (header.PAPERSCALE == 'M')
+    report.setProperty(0, Property::MM, 1);
+  else
+    report.setProperty(0, Property::Thous, 1);
+  if (header.ORIENTATION == 'L') report.setProperty(0, Property::Landscape, 1);
+
+  if (header.paper.WIDTH > 0 || header.paper.HEIGHT > 0) {
+    PaperSizeQueue papers;
+    FillPrinterPaperSizes(papers);
+    if (const auto paper = MatchPaper(papers, header.paper.WIDTH, header.paper.HEIGHT))
+      report.setProperty(0, Property::Paper, *paper);
+  }
+
+  report.setProperty(0, Property::Xpos, header.detailArea.XPOS);
+  report.setProperty(0, Property::Ypos, header.detailArea.YPOS);
+  report.setProperty(0, Property::Width, header.detailArea.WIDTH);
+  report.setProperty(0, Property::Height, header.detailArea.HEIGHT);
+
+  const std::string_view fontName = header.FONTNAME.clipped();
+  report.setProperty(0, Property::FontName, fontName.empty() ? QStringLiteral("Arial") : textOf(fontName));
+  report.setProperty(0, Property::FontStyle, header.FONTSTYLE != 0 ? header.FONTSTYLE : 700);
+  report.setProperty(0, Property::FontSize, header.FONTSIZE != 0 ? header.FONTSIZE : 10);
+  report.setProperty(0, Property::FontColor, header.FONTCOLOR);
+}
+
+std::int16_t PageSetUp(report::Report& report, std::int32_t& counter, std::span<char> fieldName) {
+  counter = 100;
+  StartOfDesign();
+  while (const auto record = NextDesignRecord()) {
+    if (const auto* header = std::get_if<designer::LayoutHeader>(&*record)) {
+      ApplyHeader(report, *header);
+      break;
+    }
+  }
+  assignHostString(fieldName, {});
+  return 0;
+}
+
+void ApplyBand(report::Report& report, std::int32_t band, const designer::LayoutBand& stored) {
+  if (stored.BANDTYPE == designer::DetailBand) {
+    if (stored.ABSOLUTE != 0) report.setProperty(band, Property::Absolute, 1);
+    if (stored.PAGEBEFORE != 0) report.setProperty(band, Property::PageBefore, 1);
+    if (stored.PAGEAFTER != 0) report.setProperty(band, Property::PageAfter, 1);
+    if (stored.WITHPRIOR != 0) report.setProperty(band, Property::WithPrior, stored.WITHPRIOR);
+    if (stored.WITHNEXT != 0) report.setProperty(band, Property::WithNext, stored.WITHNEXT);
+  }
+  report.setProperty(band, Property::Xpos, stored.XPOS);
+  report.setProperty(band, Property::Ypos, stored.YPOS);
+  report.setProperty(band, Property::Width, stored.WIDTH < 0 ? report.area.width : stored.WIDTH);
+  report.setProperty(band, Property::Height, stored.HEIGHT);
+}
+
+// One band's call: applies its band records and creates its controls, returning 1 at each control
+// the host supplies (the read position stays there for the next call), 0 once the design has ended.
+std::int16_t ReadBandToReport(report::Report& report, std::int16_t action, std::uint8_t bandPosition,
+                              std::int32_t band, std::int32_t& counter, std::span<char> fieldName) {
+  if (isBlankHostString(fieldName)) StartOfDesign();
+  while (const auto record = NextDesignRecord()) {
+    if (const auto* stored = std::get_if<designer::LayoutBand>(&*record)) {
+      if (stored->BANDTYPE == action && (action != DetailAction || stored->bandPosition == bandPosition))
+        ApplyBand(report, band, *stored);
+    } else if (const auto* control = std::get_if<designer::LayoutControl>(&*record)) {
+      if (control->bandPosition != bandPosition) continue;
+      CreateReportControl(report, band, counter, fieldName, *control);
+      if (!isBlankHostString(fieldName)) return 1;
+    }
+  }
+  assignHostString(fieldName, {});
+  return 0;
+}
+
+}  // namespace
+
+void RDREPORTSTART(std::string_view typeName, std::string_view designName) {
+  SETRPTDESFILENAMES();
+  for (store::Table* table : reportTables()) {
+    std::int32_t& count = *frame::UseCountOf(*table);
+    if (count == 0) OpenFileChecked(*table, frame::CreateArgument(*table, frame::CreateMissing::Always));
+    count += 1;
+  }
+
+  R_T->TYPENAME = typeName;
+  if (!R_Types->get(R_T_TYPENAMEKEY)) R_Types->clear();
+  R_D->TYPENUMBER = R_T->TYPENUMBER;
+  R_D->DESIGNNAME = designName;
+  if (!R_Design->get(R_D_TYPEKEY)) R_Design->clear();
+}
+
+std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::int16_t detailNumber,
+                            std::int32_t band, std::int32_t& counter, std::span<char> fieldName) {
+  if (action == 0 && detailNumber == 0 && band == 0 && counter == 0) return 0;
+  switch (action) {
+    case PageSetUpAction:
+      return PageSetUp(report, counter, fieldName);
+    case PageFormAction:
+      return ReadBandToReport(report, action, designer::kPageFormPosition, band, counter, fieldName);
+    case PageHeaderAction:
+      return ReadBandToReport(report, action, designer::kPageHeaderPosition, band, counter, fieldName);
+    case PageFooterAction:
+      return ReadBandToReport(report, action, designer::kPageFooterPosition, band, counter, fieldName);
+    case DetailAction: {
+      // Position 0 (no band): a detail number below 1, or one too high for a band position byte.
+      const std::uint8_t position = designer::detailBandPosition(detailNumber);
+      if (position == 0) return 0;
+      return ReadBandToReport(report, action, position, band, counter, fieldName);
+    }
+    default:
+      return 0;
+  }
+}
+
+void RDREPORTEND() {
+  for (store::Table* table : reportTables()) {
+    std::int32_t& count = *frame::UseCountOf(*table);
+    if (count <= 0) continue;
+    count -= 1;
+    if (count == 0) table->close();
+  }
+}
+
+}  // namespace library

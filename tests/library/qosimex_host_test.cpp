@@ -1,0 +1,267 @@
+// A host program using libqosimex.so as hosts do: loaded with dlopen, the database names set
+// through the exported variables, a report built from a stored design with the exported procedures,
+// host variables attached, printed to page images and PDF; and the library's export list.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/report/render_outputs.h"
+#include "platform/report/report_job.h"
+#include "tests/library/stored_design.h"
+
+#ifdef TOLMERIN_SANITIZE
+// The store keeps its compiled table declarations for the process's life on purpose; unloading the
+// library drops the only pointer to them, which the leak checker would report at every unload.
+extern "C" const char* __lsan_default_options() {
+  return "detect_leaks=0";
+}
+#endif
+
+namespace {
+
+using namespace testsupport;
+
+// The library loaded for one test, its exports looked up by name.
+class LoadedLibrary {
+ public:
+  LoadedLibrary() : handle_(dlopen(QOSIMEX_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {}
+  ~LoadedLibrary() {
+    if (handle_) dlclose(handle_);
+  }
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  bool isLoaded() const { return handle_ != nullptr; }
+  template <class T>
+  T* symbol(const char* name) const {
+    return reinterpret_cast<T*>(dlsym(handle_, name));
+  }
+  char* name(const char* variable) const { return symbol<char>(variable); }
+  void setName(const char* variable, const std::string& value) const {
+    char* target = name(variable);
+    std::fill_n(target, 255, ' ');
+    std::copy_n(value.data(), std::min<std::size_t>(value.size(), 255), target);
+  }
+
+  void start(const std::string& type, const std::string& design) const {
+    symbol<void(const char*, size_t, const char*, size_t)>("RDREPORTSTART")(type.data(), type.size(),
+                                                                            design.data(), design.size());
+  }
+  int16_t read(report::Report& r, int16_t action, int16_t detail, int32_t band, int32_t& counter,
+               std::array<char, 32>& fieldName) const {
+    return symbol<int16_t(void*, int16_t, int16_t, int32_t, int32_t*, char*, size_t)>("RDREADTOREPORT")(
+        &r, action, detail, band, &counter, fieldName.data(), fieldName.size());
+  }
+  void end() const { symbol<void()>("RDREPORTEND")(); }
+
+ private:
+  void* handle_;
+};
+
+std::string clipped(const char* text, std::size_t length) {
+  std::string s(text, length);
+  return s.erase(s.find_last_not_of(' ') + 1);
+}
+
+TEST(QosimexHost, NamesAreBlankAfterLoadingAndBuiltOnRequest) {
+  for (int load = 0; load < 2; ++load) {  // a second load starts blank again
+    LoadedLibrary lib;
+    ASSERT_TRUE(lib.isLoaded()) << dlerror();
+    for (const char* variable : {"Glo_R_Design_Name", "Glo_R_Types_Name", "Glo_R_StdDes_Name",
+                                 "Glo_RptDes1_Name", "Glo_Layoutfile_Name", "Glo_File_I_Files"}) {
+      ASSERT_NE(lib.name(variable), nullptr) << variable;
+      EXPECT_EQ(clipped(lib.name(variable), 255), "") << variable << " after load " << load;
+    }
+    lib.setName("Glo_RptDes1_Name", "/data/main.db");
+    lib.setName("Glo_Layoutfile_Name", "/data/layout.db");
+    lib.symbol<void()>("SETRPTDESFILENAMES")();
+    EXPECT_EQ(clipped(lib.name("Glo_R_Design_Name"), 255), "/data/layout.db\\!Layouts");
+    EXPECT_EQ(clipped(lib.name("Glo_R_StdDes_Name"), 255), "/data/layout.db\\!StdDesign");
+    EXPECT_EQ(clipped(lib.name("Glo_R_Types_Name"), 255), "/data/main.db\\!LTypes");
+  }
+}
+
+// An invoice list: a page header with a title and the page number, a detail of customer and amount.
+std::vector<StoredRecord> invoiceList() {
+  designer::LayoutHeader h = header('1', 8500, 11000);
+  h.detailArea = {500, 1500, 7500, 8500};
+  designer::LayoutControl amount = control(6, 4, "Amount", "@N12.2", 4000);
+  amount.JUSTIFICATION = 'R';
+  return {h,
+          band(5, 2, 500, 600),
+          band(7, 4, 0, 250),
+          control(5, 2, {}, "Invoice list", 0),
+          control(6, 2, "Pagenumber", "@N3", 6000),
+          control(6, 4, "customer", "@S20", 0),
+          amount};
+}
+
+TEST(QosimexHost, HostPrintsAStoredDesignToPageImagesAndPdf) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Glo_RptDes1_Name.assign(dir.filePath("main.db").toStdString());
+  Glo_Layoutfile_Name.assign(dir.filePath("layout.db").toStdString());
+  ASSERT_TRUE(writeStoredDesigns({{"INVOICES", "List", invoiceList()}}));
+
+  LoadedLibrary lib;
+  ASSERT_TRUE(lib.isLoaded()) << dlerror();
+  lib.setName("Glo_RptDes1_Name", dir.filePath("main.db").toStdString());
+  lib.setName("Glo_Layoutfile_Name", dir.filePath("layout.db").toStdString());
+  lib.start("Invoices", "list");
+
+  report::Report r;
+  const int header = r.addBand(report::BandKind::Header);
+  const int detail = r.addBand(report::BandKind::Detail);
+  std::int32_t counter = 0;
+  std::array<char, 32> fieldName;
+  fieldName.fill(' ');
+  EXPECT_EQ(lib.read(r, 1, 0, 0, counter, fieldName), 0);
+  EXPECT_EQ(counter, 100);
+
+  char customer[20];
+  double amount = 0;
+  std::vector<std::string> attached;
+  for (const auto& [action, detailNumber, band] :
+       {std::array<int, 3>{5, 0, header}, std::array<int, 3>{7, 1, detail}}) {
+    fieldName.fill(' ');
+    while (lib.read(r, static_cast<int16_t>(action), static_cast<int16_t>(detailNumber), band, counter,
+                    fieldName) == 1) {
+      const std::string name = clipped(fieldName.data(), fieldName.size());
+      attached.push_back(name);
+      if (name == "CUSTOMER") r.attachText(counter, customer, sizeof customer);
+      if (name == "AMOUNT") r.attachReal(counter, &amount);
+    }
+  }
+  lib.end();
+  EXPECT_EQ(attached, (std::vector<std::string>{"CUSTOMER", "AMOUNT"}));
+  EXPECT_EQ(r.paper, 1);
+
+  report::ReportJob job(r);
+  for (int row = 1; row <= 60; ++row) {
+    std::string text = "Customer " + std::to_string(row);
+    text.resize(sizeof customer, ' ');
+    std::copy_n(text.data(), sizeof customer, customer);
+    amount = row * 1234.5;
+    ASSERT_TRUE(job.print(detail));
+  }
+  const std::vector<report::Page> pages = job.finish();
+  ASSERT_GE(pages.size(), 2u);
+
+  std::vector<QString> texts;
+  for (const report::DrawItem& item : pages.back().items)
+    texts.push_back(item.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Customer 60"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "   74,070.00"), texts.end());  // @N12.2, 12 wide
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Invoice list"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QString::number(pages.size()).rightJustified(3, ' ')),
+            texts.end());
+
+  QString error;
+  const QStringList images = report::writePageImages(pages, dir.path(), "page", 48, &error);
+  EXPECT_EQ(images.size(), static_cast<qsizetype>(pages.size())) << error.toStdString();
+  ASSERT_TRUE(report::writePdf(pages, dir.filePath("invoices.pdf"), &error)) << error.toStdString();
+  QFile pdf(dir.filePath("invoices.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+}
+
+// A host that builds and prints a report, then ends without unloading the library.
+[[noreturn]] void hostEndingWithTheLibraryLoaded() {
+  QTemporaryDir dir;
+  Glo_RptDes1_Name.assign(dir.filePath("main.db").toStdString());
+  Glo_Layoutfile_Name.assign(dir.filePath("layout.db").toStdString());
+  if (!writeStoredDesigns({{"INVOICES", "List", invoiceList()}})) std::exit(2);
+  auto* lib = new LoadedLibrary;  // never unloaded
+  lib->setName("Glo_RptDes1_Name", dir.filePath("main.db").toStdString());
+  lib->setName("Glo_Layoutfile_Name", dir.filePath("layout.db").toStdString());
+  lib->start("INVOICES", "List");
+  report::Report r;
+  const int detail = r.addBand(report::BandKind::Detail);
+  std::int32_t counter = 0;
+  std::array<char, 32> fieldName;
+  fieldName.fill(' ');
+  lib->read(r, 1, 0, 0, counter, fieldName);
+  while (lib->read(r, 7, 1, detail, counter, fieldName) == 1) {
+  }
+  report::ReportJob job(r);
+  job.print(detail);
+  if (!report::writePdf(job.finish(), dir.filePath("end.pdf"))) std::exit(4);
+  std::exit(0);
+}
+
+// The library's shut-down then runs among the exit handlers while Qt shuts down too, and the
+// process still ends cleanly.
+TEST(QosimexHost, HostEndingWithTheLibraryLoadedEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(hostEndingWithTheLibraryLoaded(), ::testing::ExitedWithCode(0), "");
+}
+
+// A headless host whose layout database lacks the design tables: the library may not create them,
+// so the start ends the host after warning 4, written to standard error where no box could be seen.
+[[noreturn]] void headlessHostWithoutDesignTables() {
+  QTemporaryDir dir;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto* lib = new LoadedLibrary;
+  lib->setName("Glo_RptDes1_Name", dir.filePath("main.db").toStdString());
+  lib->setName("Glo_Layoutfile_Name", dir.filePath("layout.db").toStdString());
+  lib->start("INVOICES", "List");
+  std::exit(0);  // not reached
+}
+
+TEST(QosimexHost, HeadlessHostWithoutDesignTablesEndsAfterTheWarningOnStandardError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      headlessHostWithoutDesignTables(), [](int status) { return WIFEXITED(status); }, "File Creation Error");
+}
+
+// The names of the version script's global list, in its order.
+std::vector<std::string> versionScriptExports() {
+  std::ifstream in(QOSIMEX_VERSION_SCRIPT);
+  std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  script = std::regex_replace(script, std::regex(R"(/\*[\s\S]*?\*/)"), "");
+  const std::size_t global = script.find("global:");
+  const std::size_t local = script.find("local:");
+  std::vector<std::string> names;
+  const std::string list = script.substr(global + 7, local - global - 7);
+  const std::regex name(R"(([A-Za-z_][A-Za-z0-9_]*)\s*;)");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1]);
+  return names;
+}
+
+TEST(QosimexHost, ExportsAreExactlyTheVersionScriptsInTheExportTablesOrder) {
+  // The export table's order, without the designer (1) and the key rebuild (6) not yet built.
+  const std::vector<std::string> exportTable{
+      "RDREADTOREPORT",   "RDREPORTSTART",     "RDREPORTEND",      "SETRPTDESFILENAMES",  "Glo_R_Design_Name",
+      "Glo_R_Types_Name", "Glo_R_StdDes_Name", "Glo_RptDes1_Name", "Glo_Layoutfile_Name", "Glo_File_I_Files"};
+  EXPECT_EQ(versionScriptExports(), exportTable);
+
+  FILE* nm = popen("nm -D --defined-only " QOSIMEX_LIBRARY, "r");
+  ASSERT_NE(nm, nullptr);
+  std::set<std::string> defined;
+  char line[512];
+  while (fgets(line, sizeof line, nm)) {
+    std::string symbol = line;
+    symbol = symbol.substr(symbol.find_last_of(' ') + 1);
+    symbol = symbol.substr(0, symbol.find_first_of("@\n"));
+    if (symbol != "QOSIMEX_1") defined.insert(symbol);
+  }
+  ASSERT_EQ(pclose(nm), 0);
+  EXPECT_EQ(defined, std::set<std::string>(exportTable.begin(), exportTable.end()));
+}
+
+}  // namespace
