@@ -7,14 +7,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/property.h"
 #include "platform/ui/window_spec.h"
 
 #include <QPointF>
+#include <QSize>
 
 class QWidget;
 class QTimer;
@@ -24,7 +27,6 @@ class QMenu;
 class QLabel;
 class QFont;
 class QRect;
-class QSize;
 
 namespace ui {
 
@@ -64,13 +66,25 @@ struct ControlState {
   int number = 0;
   std::string use;
   ControlKind kind = ControlKind::String;
-  int parent = 0;  // a group it sits in (0: the window)
+  int parent = 0;    // a group it sits in (0: the window)
+  long stacked = 0;  // its place in the stacking order (higher is on top)
   bool inToolbar = false;
   std::map<Prop, Value> values;  // what the program wrote, read back as is
   std::set<int> alerts;
   QWidget* widget = nullptr;
   QAction* action = nullptr;  // menu items
   QMenu* menu = nullptr;      // menus
+  // What the widget was last given, so that a write leaving them as they were skips the costly
+  // font and palette changes.
+  std::optional<std::tuple<std::string, int, int>> shownFont;
+  std::optional<unsigned> shownTextColor;
+  // The natural size of a text it measured last, with the text and font it measured.
+  struct Measured {
+    std::string text;
+    std::tuple<std::string, int, int> font;
+    QSize size;
+  };
+  mutable std::optional<Measured> measured;
 };
 
 class Window;
@@ -124,6 +138,8 @@ class WindowHost {
   Unit unit() const;
   // The font a control paints with: its own properties over the window's font.
   QFont controlFont(int number) const;
+  // The same as name, size in points and style.
+  std::tuple<std::string, int, int> controlFontSpec(int number) const;
   // The control's rectangle in pixels, from its logical position and size.
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
@@ -166,8 +182,10 @@ class WindowHost {
   std::map<Prop, Value> windowValues_;
   std::map<int, Value> statusTexts_;
   std::set<int> windowAlerts_;
-  std::vector<int> zOrder_;           // control numbers, bottom first
-  std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
+  std::map<long, int> zOrder_;  // stacking place -> control number, bottom first
+  long lastStacked_ = 0;
+  std::map<int, std::set<int>> members_;  // group number -> the controls made inside it
+  std::vector<WindowHost*> blocked_;      // a dialog's blocking of its thread's other windows
   std::unique_ptr<widgets::InputFilter> filter_;
   int mouseX_ = 0;
   int mouseY_ = 0;

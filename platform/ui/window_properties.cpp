@@ -133,8 +133,10 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
   applyAll(*found);
   if (prop == Prop::Hide) {
     // Controls in a group show and hide with it.
-    for (auto& [number, inner] : controls_)
-      if (inner.parent == control) applyAll(inner);
+    auto members = members_.find(control);
+    if (members != members_.end())
+      for (int number : members->second)
+        if (ControlState* inner = state(number)) applyAll(*inner);
   }
 }
 
@@ -262,28 +264,42 @@ int WindowHost::unitsY(double pixels) const {
   return int(std::lround(pixels / pixelsY(1.0)));
 }
 
-QFont WindowHost::controlFont(int number) const {
+std::tuple<std::string, int, int> WindowHost::controlFontSpec(int number) const {
   std::string name = property(number, Prop::FontName, 0).text();
   if (name.empty()) name = spec_.fontName;
   long size = property(number, Prop::FontSize, 0).number();
   long style = property(number, Prop::FontStyle, 0).number();
-  return fontFrom(name, int(size > 0 ? size : spec_.fontSize), int(style));
+  return {name, int(size > 0 ? size : spec_.fontSize), int(style)};
+}
+
+QFont WindowHost::controlFont(int number) const {
+  auto [name, size, style] = controlFontSpec(number);
+  return fontFrom(name, size, style);
 }
 
 QSize WindowHost::naturalPixels(int number) const {
   const ControlState* found = state(number);
   if (!found) return {};
-  QString text = QString::fromStdString(property(number, Prop::Text, 0).text());
-  QFontMetrics metrics(controlFont(number));
+  std::string text = property(number, Prop::Text, 0).text();
   switch (found->kind) {
     case ControlKind::String:
     case ControlKind::SString:
     case ControlKind::Prompt:
-      return QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
-    case ControlKind::Group:
-      return QSize(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
+    case ControlKind::Group: {
+      // Measuring text is slow and every write places the control again: measure once per text
+      // and font.
+      auto font = controlFontSpec(number);
+      if (found->measured && found->measured->text == text && found->measured->font == font)
+        return found->measured->size;
+      QFontMetrics metrics(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+      int width = metrics.horizontalAdvance(QString::fromStdString(text));
+      QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
+                                                     : QSize(width + 2, metrics.height());
+      found->measured = ControlState::Measured{std::move(text), std::move(font), size};
+      return size;
+    }
     case ControlKind::Image: {
-      QImage image(text);
+      QImage image(QString::fromStdString(text));
       return image.isNull() ? QSize(0, 0) : image.size();
     }
     case ControlKind::Region:

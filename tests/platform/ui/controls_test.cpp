@@ -86,7 +86,11 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   window.setProperty(101, Prop::Text, "A much, much longer text than before");
   EXPECT_GT(window.property(101, Prop::Width).number(), natural);
   window.setProperty(101, Prop::Width, 0);  // 0 asks for the natural width again
-  EXPECT_GT(window.property(101, Prop::Width).number(), natural);
+  long longer = window.property(101, Prop::Width).number();
+  EXPECT_GT(longer, natural);
+  window.setProperty(101, Prop::FontSize, 16);  // a bigger font measures wider
+  EXPECT_GT(window.property(101, Prop::Width).number(), longer);
+  EXPECT_EQ(window.host()->controlWidget(101)->font().pixelSize(), 21);
   EXPECT_EQ(window.property(101, Prop::FontName), "MS Sans Serif");  // the window's
   EXPECT_EQ(window.property(101, Prop::FontColor), -1);
   EXPECT_EQ(window.property(101, Prop::Xpos), 0);
@@ -96,6 +100,41 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   window.alert(101, 9);
   EXPECT_EQ(window.property(0, Prop::Alrt), "13,46");
   EXPECT_EQ(window.property(101, Prop::Alrt), "9");
+}
+
+TEST(Controls, ControlsInAGroupShowAndHideWithIt) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  window.create(10, ControlKind::Group);
+  window.create(11, ControlKind::String, 10);
+  window.create(12, ControlKind::Box, 10);
+  window.create(13, ControlKind::Box);
+  auto shown = [&](int number) { return window.host()->controlWidget(number)->isVisible(); };
+  window.setProperty(10, Prop::Hide, 1);
+  EXPECT_FALSE(shown(11));
+  EXPECT_FALSE(shown(12));
+  EXPECT_TRUE(shown(13));
+  window.setProperty(12, Prop::Hide, 1);  // hidden itself: stays hidden when the group shows
+  window.setProperty(10, Prop::Hide, 0);
+  EXPECT_TRUE(shown(11));
+  EXPECT_FALSE(shown(12));
+  // Made again outside the group, a control no longer follows it.
+  window.create(11, ControlKind::String);
+  window.setProperty(10, Prop::Hide, 1);
+  EXPECT_TRUE(shown(11));
+}
+
+TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  window.create(101, ControlKind::Check);
+  QColor standard = window.host()->controlWidget(101)->palette().color(QPalette::WindowText);
+  window.setProperty(101, Prop::FontColor, 0x0000FF);  // red, as 0BBGGRRh
+  EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), QColor(Qt::red));
+  window.setProperty(101, Prop::FontColor, -1);
+  EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), standard);
 }
 
 TEST(Controls, JustificationIsOneOfThree) {
