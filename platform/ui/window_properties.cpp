@@ -299,6 +299,7 @@ QSize WindowHost::naturalPixels(int number) const {
       return size;
     }
     case ControlKind::Image: {
+      if (text.empty()) return QSize(0, 0);  // no file to read: Qt would only complain
       QImage image(QString::fromStdString(text));
       return image.isNull() ? QSize(0, 0) : image.size();
     }

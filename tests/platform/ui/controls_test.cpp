@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
@@ -135,6 +137,31 @@ TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
   EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), QColor(Qt::red));
   window.setProperty(101, Prop::FontColor, -1);
   EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), standard);
+}
+
+std::vector<std::string>* qtWarnings = nullptr;
+
+void keepQtWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (qtWarnings) qtWarnings->push_back(message.toStdString());
+}
+
+TEST(Controls, ImageWithoutAFileIsEmptyAndQuiet) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  std::vector<std::string> warnings;
+  qtWarnings = &warnings;
+  QtMessageHandler previous = qInstallMessageHandler(keepQtWarning);
+  window.create(101, ControlKind::Image);
+  window.setProperty(101, Prop::Text, "");
+  long width = window.property(101, Prop::Width).number();
+  long height = window.property(101, Prop::Height).number();
+  window.host()->client()->grab();  // paints it
+  qInstallMessageHandler(previous);
+  qtWarnings = nullptr;
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST(Controls, JustificationIsOneOfThree) {
