@@ -78,10 +78,13 @@ struct ControlState {
   // font and palette changes.
   std::optional<std::tuple<std::string, int, int>> shownFont;
   std::optional<unsigned> shownTextColor;
-  // The natural size of a text it measured last, with the text and font it measured.
+  // The natural size it measured last, with what it measured: the text and font, or for an
+  // image its file name and the file's time and length.
   struct Measured {
     std::string text;
     std::tuple<std::string, int, int> font;
+    long long stamp = 0;
+    long long length = 0;
     QSize size;
   };
   mutable std::optional<Measured> measured;

@@ -1,6 +1,8 @@
 // A window's logical properties: what the program wrote, read back as is, with defaults and
 // natural sizes for what it did not; units turn into pixels only here, for painting. Part of
 // platform/ui; no events here.
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -295,13 +297,23 @@ QSize WindowHost::naturalPixels(int number) const {
       int width = metrics.horizontalAdvance(QString::fromStdString(text));
       QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
                                                      : QSize(width + 2, metrics.height());
-      found->measured = ControlState::Measured{std::move(text), std::move(font), size};
+      found->measured = ControlState::Measured{std::move(text), std::move(font), 0, 0, size};
       return size;
     }
     case ControlKind::Image: {
       if (text.empty()) return QSize(0, 0);  // no file to read: Qt would only complain
-      QImage image(QString::fromStdString(text));
-      return image.isNull() ? QSize(0, 0) : image.size();
+      // Read again only when the file changed; a file that is not there has no size.
+      QFileInfo file(QString::fromStdString(text));
+      if (!file.isFile()) return QSize(0, 0);
+      long long stamp = file.lastModified().toMSecsSinceEpoch();
+      long long length = file.size();
+      if (found->measured && found->measured->text == text && found->measured->stamp == stamp &&
+          found->measured->length == length)
+        return found->measured->size;
+      QImage image(file.filePath());
+      QSize size = image.isNull() ? QSize(0, 0) : image.size();
+      found->measured = ControlState::Measured{std::move(text), {}, stamp, length, size};
+      return size;
     }
     case ControlKind::Region:
     case ControlKind::Line:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -162,6 +164,23 @@ TEST(Controls, ImageWithoutAFileIsEmptyAndQuiet) {
   EXPECT_EQ(width, 0);
   EXPECT_EQ(height, 0);
   EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST(Controls, ImageTakesTheSizeOfItsFileAsTheFileIsNow) {
+  TestRuntime rt;
+  QTemporaryDir dir;
+  QString file = dir.filePath("logo.png");
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  window.create(101, ControlKind::Image);
+  window.setProperty(101, Prop::Text, file.toStdString());
+  EXPECT_EQ(window.host()->naturalPixels(101), QSize(0, 0));  // not there yet
+  QImage(30, 20, QImage::Format_RGB32).save(file);
+  EXPECT_EQ(window.host()->naturalPixels(101), QSize(30, 20));
+  QImage wider(64, 10, QImage::Format_RGB32);
+  wider.fill(Qt::blue);
+  wider.save(file);
+  EXPECT_EQ(window.host()->naturalPixels(101), QSize(64, 10));
 }
 
 TEST(Controls, JustificationIsOneOfThree) {
