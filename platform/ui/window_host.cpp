@@ -407,7 +407,7 @@ void WindowHost::createWidget(ControlState& state) {
 }
 
 void WindowHost::applyAll(ControlState& state) {
-  auto value = [&](Prop prop) { return property(state.number, prop, 0); };
+  auto value = [&](Prop prop) { return controlProperty(state, prop); };
   if (state.action) {
     state.action->setEnabled(!value(Prop::Disable).number());
     state.action->setVisible(!value(Prop::Hide).number());
@@ -458,13 +458,14 @@ void WindowHost::applyAll(ControlState& state) {
   long fontColor = value(Prop::FontColor).number();
   QColor textColor =
       fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : widgets::toQColor(fontColor);
-  if (state.shownTextColor != textColor.rgba()) {
-    QPalette palette = widget->palette();
+  const QPalette& shown = widget->palette();
+  if (shown.color(QPalette::WindowText) != textColor || shown.color(QPalette::Text) != textColor ||
+      shown.color(QPalette::ButtonText) != textColor) {
+    QPalette palette = shown;
     palette.setColor(QPalette::WindowText, textColor);
     palette.setColor(QPalette::Text, textColor);
     palette.setColor(QPalette::ButtonText, textColor);
     widget->setPalette(palette);
-    state.shownTextColor = textColor.rgba();
   }
   widget->setToolTip(QString::fromStdString(value(Prop::Tip).text()));
   long cursorNumber = value(Prop::Cursor).number();

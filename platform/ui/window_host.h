@@ -74,10 +74,9 @@ struct ControlState {
   QWidget* widget = nullptr;
   QAction* action = nullptr;  // menu items
   QMenu* menu = nullptr;      // menus
-  // What the widget was last given, so that a write leaving them as they were skips the costly
-  // font and palette changes.
+  // The font the widget was last given, so that a write leaving it as it was skips the costly
+  // font change.
   std::optional<std::tuple<std::string, int, int>> shownFont;
-  std::optional<unsigned> shownTextColor;
   // The natural size it measured last, with what it measured: the text and font, or for an
   // image its file name and the file's time and length.
   struct Measured {
@@ -121,6 +120,7 @@ class WindowHost {
   const ControlState* state(int number) const;
 
   Value property(int control, Prop prop, int index) const;
+  Value controlProperty(const ControlState& state, Prop prop) const;
   void setProperty(int control, Prop prop, const Value& value, int index);
   // The user moved or sized the window: reading these answers the real place or size again.
   void forgetWritten(Prop first, Prop second);

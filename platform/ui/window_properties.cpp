@@ -67,7 +67,12 @@ Value WindowHost::property(int control, Prop prop, int index) const {
     }
   }
   const ControlState* found = state(control);
-  if (!found) return Value();
+  return found ? controlProperty(*found, prop) : Value();
+}
+
+Value WindowHost::controlProperty(const ControlState& state, Prop prop) const {
+  const ControlState* found = &state;
+  int control = state.number;
   if (prop == Prop::Type) return Value(int(found->kind));
   if (prop == Prop::Use) return Value(found->use);
   if (prop == Prop::Alrt) {
