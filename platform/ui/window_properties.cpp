@@ -272,9 +272,11 @@ int WindowHost::unitsY(double pixels) const {
 }
 
 std::tuple<std::string, int, int> WindowHost::controlFontSpec(int number) const {
+  // A blank name or a size of 0, written or not, is the window's font as it is now.
   std::string name = property(number, Prop::FontName, 0).text();
-  if (name.empty()) name = spec_.fontName;
+  if (name.find_first_not_of(' ') == std::string::npos) name = property(0, Prop::FontName, 0).text();
   long size = property(number, Prop::FontSize, 0).number();
+  if (size <= 0) size = property(0, Prop::FontSize, 0).number();
   long style = property(number, Prop::FontStyle, 0).number();
   return {name, int(size > 0 ? size : spec_.fontSize), int(style)};
 }

@@ -183,6 +183,34 @@ TEST(Controls, ImageTakesTheSizeOfItsFileAsTheFileIsNow) {
   EXPECT_EQ(window.host()->naturalPixels(101), QSize(64, 10));
 }
 
+TEST(Controls, BlankFontNameAndSizeAreTheWindowsFontAsItIsNow) {
+  struct Case {
+    const char* name;  // written on the control
+    long size;
+  };
+  const Case cases[] = {{"", 0}, {"   ", 0}, {"", 12}, {"Liberation Mono", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.name + "' " + std::to_string(c.size));
+    TestRuntime rt;
+    ui::WindowSpec spec = canvasWindow(ui::Unit::Thous);
+    spec.fontName = "Liberation Sans";
+    spec.fontSize = 8;
+    ui::Window window(spec);
+    window.open();
+    window.setProperty(0, Prop::FontName, "Liberation Serif");
+    window.setProperty(0, Prop::FontSize, 20);
+    window.create(101, ControlKind::Check);
+    window.setProperty(101, Prop::FontName, c.name);
+    window.setProperty(101, Prop::FontSize, c.size);
+    QFont shown = window.host()->controlWidget(101)->font();
+    std::string family = *c.name && *c.name != ' ' ? c.name : "Liberation Serif";
+    EXPECT_EQ(QFontInfo(shown).family().toStdString(), family);
+    EXPECT_EQ(shown.pixelSize(), c.size ? 16 : 27);  // points at 96 pixels per inch
+    EXPECT_EQ(window.host()->controlFont(101), shown);
+    EXPECT_EQ(window.property(101, Prop::FontName), c.name);  // read back as written
+  }
+}
+
 TEST(Controls, JustificationIsOneOfThree) {
   TestRuntime rt;
   ui::Window window(canvasWindow(ui::Unit::Dialog));
