@@ -44,7 +44,7 @@ struct DesignerTextTable {
 #include "frame/designer_text_entries.inc"
 #undef DESIGNER_TEXT
 
-  std::uint8_t loaded = 0;  // 1 once load() has run; never goes back to 0
+  std::uint8_t loaded = 0;  // 1 once load() has run; back to 0 only by InitGlobalData
 
   // Fills every text from the translation file fileName (its default where the file has no entry
   // under the text's section and key, or cannot be read) and marks the table loaded. Does nothing
