@@ -467,11 +467,12 @@ void WindowHost::applyAll(ControlState& state) {
     palette.setColor(QPalette::ButtonText, textColor);
     widget->setPalette(palette);
   }
-  widget->setToolTip(QString::fromStdString(value(Prop::Tip).text()));
+  QString tip = QString::fromStdString(value(Prop::Tip).text());
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
   long cursorNumber = value(Prop::Cursor).number();
   if (cursorNumber > 0)
     widget->setCursor(widgets::cursorShape(Cursor(cursorNumber)));
-  else
+  else if (widget->testAttribute(Qt::WA_SetCursor))
     widget->unsetCursor();
   widget->setMouseTracking(value(Prop::Imm).number());
   widget->setGeometry(pixelRect(state.number));

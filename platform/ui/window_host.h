@@ -120,6 +120,7 @@ class WindowHost {
   const ControlState* state(int number) const;
 
   Value property(int control, Prop prop, int index) const;
+  // What property() answers for a control, from its state.
   Value controlProperty(const ControlState& state, Prop prop) const;
   void setProperty(int control, Prop prop, const Value& value, int index);
   // The user moved or sized the window: reading these answers the real place or size again.
