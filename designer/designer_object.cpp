@@ -6,9 +6,6 @@
 
 namespace designer {
 
-DesignerClass* Glo_Designer = nullptr;
-std::int32_t Glo_HandleSize = 70;
-
 namespace {
 
 // A new box on the canvas under number, bordered black, with fill (-1 none), shown.

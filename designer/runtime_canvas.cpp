@@ -91,12 +91,6 @@ std::string RuntimeCanvas::textProperty(std::int32_t number, CanvasProperty p) c
 
 void RuntimeCanvas::setTextProperty(std::int32_t number, CanvasProperty p, std::string_view value) {
   if (number != 0 && !window_.hasControl(number)) return;
-  // A blank font name means the window's font as it is now: a control takes the default font
-  // when it is made, and is made again when the default changes.
-  if (p == CanvasProperty::FontName && value.empty() && number != 0) {
-    window_.setProperty(number, ui::Prop::FontName, window_.property(0, ui::Prop::FontName));
-    return;
-  }
   window_.setProperty(number, runtimeProp(p), ui::Value(value));
 }
 

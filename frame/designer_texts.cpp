@@ -3,6 +3,7 @@
 #include "frame/designer_texts.h"
 
 #include "frame/translation_file.h"
+#include "platform/ui/message.h"
 
 namespace frame {
 
@@ -28,6 +29,10 @@ std::vector<std::string_view> DesignerTextTable::texts() const {
 #include "frame/designer_text_entries.inc"
 #undef DESIGNER_TEXT
   };
+}
+
+void RuntimeWaitCursor(bool waiting) {
+  ui::setCursor(waiting ? ui::Cursor::Wait : ui::Cursor::Normal);
 }
 
 void LoadDesignerTexts(const WaitCursorHook& waitCursor) {

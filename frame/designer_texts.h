@@ -1,7 +1,7 @@
 // The user-interface text table DesignerTexts: the captions, prompts, tips, help keys and messages of
 // the designer's, paper-format and exchange windows, each taken from the translation file by section
 // and key or else its English default, loaded once per run. Part of frame; reads the translation file,
-// shows nothing (the wait cursor is the caller's hook).
+// shows nothing but the wait cursor it is given.
 #pragma once
 
 #include <cstddef>
@@ -44,7 +44,7 @@ struct DesignerTextTable {
 #include "frame/designer_text_entries.inc"
 #undef DESIGNER_TEXT
 
-  std::uint8_t loaded = 0;  // 1 once load() has run; never goes back to 0
+  std::uint8_t loaded = 0;  // 1 once load() has run; back to 0 only by InitGlobalData
 
   // Fills every text from the translation file fileName (its default where the file has no entry
   // under the text's section and key, or cannot be read) and marks the table loaded. Does nothing
@@ -58,8 +58,13 @@ struct DesignerTextTable {
 // The one table of the process, shared by every logical thread.
 extern DesignerTextTable DesignerTexts;
 
+// The runtime's wait cursor while waiting, then the normal cursor. Without a QApplication the
+// runtime only notes the cursor, so this is safe anywhere.
+void RuntimeWaitCursor(bool waiting);
+
 // Loads DesignerTexts from the translation file in the current directory on the first call of the
-// run, on whichever logical thread makes it; later calls return at once.
-void LoadDesignerTexts(const WaitCursorHook& waitCursor = {});
+// run, on whichever logical thread makes it, under the runtime's wait cursor unless told otherwise;
+// later calls return at once.
+void LoadDesignerTexts(const WaitCursorHook& waitCursor = RuntimeWaitCursor);
 
 }  // namespace frame

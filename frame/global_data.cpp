@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/design_database.h"
+#include "frame/designer_texts.h"
 #include "frame/font_faces.h"
 #include "frame/request_response.h"
 #include "frame/tag_queues.h"
@@ -30,6 +31,7 @@ void InitGlobalData() {
         &Glo_R_Content_Name, &Glo_R_StdDes_Name, &Glo_I_Types_Name, &Glo_I_Fields_Name, &Glo_I_FonT_Name,
         &Glo_I_BonTypes_Name, &Glo_E_Design_Name, &Glo_E_Content_Name})
     name->clear();
+  DesignerTexts = DesignerTextTable{};  // every text blank, not loaded
   for (void (*reset)() : registeredResets())
     reset();
 

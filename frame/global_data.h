@@ -6,8 +6,8 @@
 namespace frame {
 
 // Gives the globals their start values, in this order: every path and table-name variable blank,
-// then the globals other modules register (the user-interface text table, the designer's texts and
-// property exchange); Glo:Request and Glo:Response 0; the record buffers of the fourteen tables
+// the user-interface text table blank and not loaded, then the globals other modules register (the
+// designer's); Glo:Request and Glo:Response 0; the record buffers of the fourteen tables
 // cleared; the running thread's tag queues empty. Every other logical thread starts with its own
 // empty tags, zero use counts, request and response, and closed, cleared tables.
 void InitGlobalData();

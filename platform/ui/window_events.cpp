@@ -167,12 +167,13 @@ void WindowHost::setBlocked(bool blocked) {
 std::pair<int, std::string> WindowHost::dropTargetAt(QPointF global,
                                                      const std::vector<std::string>& ids) const {
   for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-    const ControlState* found = state(*it);
+    int number = it->second;
+    const ControlState* found = state(number);
     if (!found || !found->widget || !found->widget->isVisible()) continue;
     QRect area(found->widget->mapToGlobal(QPoint(0, 0)), found->widget->size());
     if (!area.contains(global.toPoint())) continue;
-    std::string id = commonId(property(*it, Prop::DropID, 0).text(), ids);
-    if (!id.empty()) return {*it, id};
+    std::string id = commonId(property(number, Prop::DropID, 0).text(), ids);
+    if (!id.empty()) return {number, id};
   }
   return {0, commonId(property(0, Prop::DropID, 0).text(), ids)};
 }

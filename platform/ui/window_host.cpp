@@ -80,6 +80,7 @@ void WindowHost::open() {
   // Opening again starts from the structure; after a close the last values stay readable.
   controls_.clear();
   zOrder_.clear();
+  members_.clear();
   windowValues_.clear();
   statusTexts_.clear();
   windowAlerts_.clear();
@@ -399,13 +400,14 @@ void WindowHost::createWidget(ControlState& state) {
     child->installEventFilter(filter_.get());
   }
   state.widget = widget;
-  zOrder_.push_back(number);
+  state.stacked = ++lastStacked_;
+  zOrder_[state.stacked] = number;
   widget->show();
   widget->raise();
 }
 
 void WindowHost::applyAll(ControlState& state) {
-  auto value = [&](Prop prop) { return property(state.number, prop, 0); };
+  auto value = [&](Prop prop) { return controlProperty(state, prop); };
   if (state.action) {
     state.action->setEnabled(!value(Prop::Disable).number());
     state.action->setVisible(!value(Prop::Hide).number());
@@ -422,7 +424,11 @@ void WindowHost::applyAll(ControlState& state) {
   QWidget* widget = state.widget;
   if (!widget) return;
   QString text = QString::fromStdString(value(Prop::Text).text());
-  widget->setFont(controlFont(state.number));
+  auto font = controlFontSpec(state.number);
+  if (state.shownFont != font) {
+    widget->setFont(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+    state.shownFont = std::move(font);
+  }
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(text);
     button->setDefault(value(Prop::Default).number());
@@ -450,18 +456,23 @@ void WindowHost::applyAll(ControlState& state) {
   }
   if (!isCanvasKind(state.kind)) widget->setEnabled(!value(Prop::Disable).number());
   long fontColor = value(Prop::FontColor).number();
-  QPalette palette = widget->palette();
   QColor textColor =
       fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : widgets::toQColor(fontColor);
-  palette.setColor(QPalette::WindowText, textColor);
-  palette.setColor(QPalette::Text, textColor);
-  palette.setColor(QPalette::ButtonText, textColor);
-  widget->setPalette(palette);
-  widget->setToolTip(QString::fromStdString(value(Prop::Tip).text()));
+  const QPalette& shown = widget->palette();
+  if (shown.color(QPalette::WindowText) != textColor || shown.color(QPalette::Text) != textColor ||
+      shown.color(QPalette::ButtonText) != textColor) {
+    QPalette palette = shown;
+    palette.setColor(QPalette::WindowText, textColor);
+    palette.setColor(QPalette::Text, textColor);
+    palette.setColor(QPalette::ButtonText, textColor);
+    widget->setPalette(palette);
+  }
+  QString tip = QString::fromStdString(value(Prop::Tip).text());
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
   long cursorNumber = value(Prop::Cursor).number();
   if (cursorNumber > 0)
     widget->setCursor(widgets::cursorShape(Cursor(cursorNumber)));
-  else
+  else if (widget->testAttribute(Qt::WA_SetCursor))
     widget->unsetCursor();
   widget->setMouseTracking(value(Prop::Imm).number());
   widget->setGeometry(pixelRect(state.number));
@@ -483,6 +494,7 @@ void WindowHost::create(int number, ControlKind kind, int parent) {
   state.number = number;
   state.kind = kind;
   state.parent = parent;
+  if (parent) members_[parent].insert(number);
   lastNumber_ = std::max(lastNumber_, number);
   if (widget_) {
     createWidget(state);
@@ -493,9 +505,15 @@ void WindowHost::create(int number, ControlKind kind, int parent) {
 void WindowHost::destroy(int number) {
   auto found = controls_.find(number);
   if (found == controls_.end()) return;
-  delete found->second.widget;
+  ControlState& state = found->second;
+  delete state.widget;
+  if (state.stacked) zOrder_.erase(state.stacked);
+  if (state.parent) {
+    auto group = members_.find(state.parent);
+    if (group != members_.end() && (group->second.erase(number), group->second.empty()))
+      members_.erase(group);
+  }
   controls_.erase(found);
-  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), number), zOrder_.end());
   if (current_.field == number && activeDrag_ && activeDrag_->sourceControl == number) activeDrag_.reset();
 }
 

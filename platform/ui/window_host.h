@@ -7,14 +7,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/property.h"
 #include "platform/ui/window_spec.h"
 
 #include <QPointF>
+#include <QSize>
 
 class QWidget;
 class QTimer;
@@ -24,7 +27,6 @@ class QMenu;
 class QLabel;
 class QFont;
 class QRect;
-class QSize;
 
 namespace ui {
 
@@ -64,13 +66,27 @@ struct ControlState {
   int number = 0;
   std::string use;
   ControlKind kind = ControlKind::String;
-  int parent = 0;  // a group it sits in (0: the window)
+  int parent = 0;    // a group it sits in (0: the window)
+  long stacked = 0;  // its place in the stacking order (higher is on top)
   bool inToolbar = false;
   std::map<Prop, Value> values;  // what the program wrote, read back as is
   std::set<int> alerts;
   QWidget* widget = nullptr;
   QAction* action = nullptr;  // menu items
   QMenu* menu = nullptr;      // menus
+  // The font the widget was last given, so that a write leaving it as it was skips the costly
+  // font change.
+  std::optional<std::tuple<std::string, int, int>> shownFont;
+  // The natural size it measured last, with what it measured: the text and font, or for an
+  // image its file name and the file's time and length.
+  struct Measured {
+    std::string text;
+    std::tuple<std::string, int, int> font;
+    long long stamp = 0;
+    long long length = 0;
+    QSize size;
+  };
+  mutable std::optional<Measured> measured;
 };
 
 class Window;
@@ -104,6 +120,8 @@ class WindowHost {
   const ControlState* state(int number) const;
 
   Value property(int control, Prop prop, int index) const;
+  // What property() answers for a control, from its state.
+  Value controlProperty(const ControlState& state, Prop prop) const;
   void setProperty(int control, Prop prop, const Value& value, int index);
   // The user moved or sized the window: reading these answers the real place or size again.
   void forgetWritten(Prop first, Prop second);
@@ -124,6 +142,8 @@ class WindowHost {
   Unit unit() const;
   // The font a control paints with: its own properties over the window's font.
   QFont controlFont(int number) const;
+  // The same as name, size in points and style.
+  std::tuple<std::string, int, int> controlFontSpec(int number) const;
   // The control's rectangle in pixels, from its logical position and size.
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
@@ -166,8 +186,10 @@ class WindowHost {
   std::map<Prop, Value> windowValues_;
   std::map<int, Value> statusTexts_;
   std::set<int> windowAlerts_;
-  std::vector<int> zOrder_;           // control numbers, bottom first
-  std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
+  std::map<long, int> zOrder_;  // stacking place -> control number, bottom first
+  long lastStacked_ = 0;
+  std::map<int, std::set<int>> members_;  // group number -> the controls made inside it
+  std::vector<WindowHost*> blocked_;      // a dialog's blocking of its thread's other windows
   std::unique_ptr<widgets::InputFilter> filter_;
   int mouseX_ = 0;
   int mouseY_ = 0;

@@ -1,6 +1,8 @@
 // A window's logical properties: what the program wrote, read back as is, with defaults and
 // natural sizes for what it did not; units turn into pixels only here, for painting. Part of
 // platform/ui; no events here.
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -65,7 +67,12 @@ Value WindowHost::property(int control, Prop prop, int index) const {
     }
   }
   const ControlState* found = state(control);
-  if (!found) return Value();
+  return found ? controlProperty(*found, prop) : Value();
+}
+
+Value WindowHost::controlProperty(const ControlState& state, Prop prop) const {
+  const ControlState* found = &state;
+  int control = state.number;
   if (prop == Prop::Type) return Value(int(found->kind));
   if (prop == Prop::Use) return Value(found->use);
   if (prop == Prop::Alrt) {
@@ -133,8 +140,10 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
   applyAll(*found);
   if (prop == Prop::Hide) {
     // Controls in a group show and hide with it.
-    for (auto& [number, inner] : controls_)
-      if (inner.parent == control) applyAll(inner);
+    auto members = members_.find(control);
+    if (members != members_.end())
+      for (int number : members->second)
+        if (ControlState* inner = state(number)) applyAll(*inner);
   }
 }
 
@@ -262,29 +271,56 @@ int WindowHost::unitsY(double pixels) const {
   return int(std::lround(pixels / pixelsY(1.0)));
 }
 
-QFont WindowHost::controlFont(int number) const {
+std::tuple<std::string, int, int> WindowHost::controlFontSpec(int number) const {
+  // A blank name or a size of 0, written or not, is the window's font as it is now.
   std::string name = property(number, Prop::FontName, 0).text();
-  if (name.empty()) name = spec_.fontName;
+  if (name.find_first_not_of(' ') == std::string::npos) name = property(0, Prop::FontName, 0).text();
   long size = property(number, Prop::FontSize, 0).number();
+  if (size <= 0) size = property(0, Prop::FontSize, 0).number();
   long style = property(number, Prop::FontStyle, 0).number();
-  return fontFrom(name, int(size > 0 ? size : spec_.fontSize), int(style));
+  return {name, int(size > 0 ? size : spec_.fontSize), int(style)};
+}
+
+QFont WindowHost::controlFont(int number) const {
+  auto [name, size, style] = controlFontSpec(number);
+  return fontFrom(name, size, style);
 }
 
 QSize WindowHost::naturalPixels(int number) const {
   const ControlState* found = state(number);
   if (!found) return {};
-  QString text = QString::fromStdString(property(number, Prop::Text, 0).text());
-  QFontMetrics metrics(controlFont(number));
+  std::string text = property(number, Prop::Text, 0).text();
   switch (found->kind) {
     case ControlKind::String:
     case ControlKind::SString:
     case ControlKind::Prompt:
-      return QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
-    case ControlKind::Group:
-      return QSize(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
+    case ControlKind::Group: {
+      // Measuring text is slow and every write places the control again: measure once per text
+      // and font.
+      auto font = controlFontSpec(number);
+      if (found->measured && found->measured->text == text && found->measured->font == font)
+        return found->measured->size;
+      QFontMetrics metrics(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+      int width = metrics.horizontalAdvance(QString::fromStdString(text));
+      QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
+                                                     : QSize(width + 2, metrics.height());
+      found->measured = ControlState::Measured{std::move(text), std::move(font), 0, 0, size};
+      return size;
+    }
     case ControlKind::Image: {
-      QImage image(text);
-      return image.isNull() ? QSize(0, 0) : image.size();
+      if (text.empty()) return QSize(0, 0);  // no file to read: Qt would only complain
+      // Read again only when the file changed; a file that is not there has no size.
+      QFileInfo file(QString::fromStdString(text));
+      if (!file.isFile()) return QSize(0, 0);
+      long long stamp = file.lastModified().toMSecsSinceEpoch();
+      long long length = file.size();
+      if (found->measured && found->measured->text == text && found->measured->stamp == stamp &&
+          found->measured->length == length)
+        return found->measured->size;
+      QImage image(file.filePath());
+      QSize size = image.isNull() ? QSize(0, 0) : image.size();
+      found->measured = ControlState::Measured{std::move(text), {}, stamp, length, size};
+      return size;
     }
     case ControlKind::Region:
     case ControlKind::Line:

@@ -234,6 +234,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       painter.drawText(area, alignmentOf(host, number_) | Qt::AlignTop | Qt::TextSingleLine, text);
       break;
     case ControlKind::Image: {
+      if (text.isEmpty()) break;
       QImage image(text);
       if (!image.isNull()) painter.drawImage(area, image);
       break;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/translation_file.h"
+#include "platform/ui/message.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -186,7 +187,8 @@ TEST(DesignerTexts, LoadDesignerTextsReadsTheCurrentDirectorysFileOnce) {
   testsupport::writeFile(dir.file("qosimes.ini"), "[ReportDesigner]\nTextButtonOk=Here\n");
   const std::string previous = std::filesystem::current_path().string();
   std::filesystem::current_path(dir.path());
-  frame::LoadDesignerTexts();
+  frame::LoadDesignerTexts();  // under the runtime's wait cursor, with no application running
+  EXPECT_EQ(ui::cursor(), ui::Cursor::Normal);
   testsupport::writeFile(dir.file("qosimes.ini"), "[ReportDesigner]\nTextButtonOk=Changed\n");
   frame::LoadDesignerTexts();
   std::filesystem::current_path(previous);

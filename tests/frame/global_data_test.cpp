@@ -2,6 +2,7 @@
 #include "frame/global_data.h"
 
 #include "design_fixture.h"
+#include "frame/designer_texts.h"
 #include "frame/font_faces.h"
 #include "frame/request_response.h"
 #include "frame/tag_queues.h"
@@ -21,6 +22,7 @@ TEST_F(GlobalDataTest, AfterStartUpEveryTableNameIsBlankAndNoTableOpens) {
   R_T->TYPENUMBER = 12;
   *Glo_Request = 2;
   *Glo_Response = 1;
+  frame::DesignerTexts.load(path("qosimes.ini"));  // no file: every text its English default
 
   frame::InitGlobalData();
 
@@ -30,6 +32,9 @@ TEST_F(GlobalDataTest, AfterStartUpEveryTableNameIsBlankAndNoTableOpens) {
         &Glo_R_Content_Name, &Glo_R_StdDes_Name, &Glo_I_Types_Name, &Glo_I_Fields_Name, &Glo_I_FonT_Name,
         &Glo_I_BonTypes_Name, &Glo_E_Design_Name, &Glo_E_Content_Name})
     EXPECT_TRUE(name->isBlank()) << name->str();
+  for (std::string_view text : frame::DesignerTexts.texts())
+    EXPECT_EQ(text.find_first_not_of(' '), std::string_view::npos) << text;
+  EXPECT_EQ(frame::DesignerTexts.loaded, 0) << "the texts are read again at the next start";
   EXPECT_EQ(R_T->TYPENUMBER, 0);
   EXPECT_EQ(*Glo_Request, 0);
   EXPECT_EQ(*Glo_Response, 0);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
@@ -86,7 +90,11 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   window.setProperty(101, Prop::Text, "A much, much longer text than before");
   EXPECT_GT(window.property(101, Prop::Width).number(), natural);
   window.setProperty(101, Prop::Width, 0);  // 0 asks for the natural width again
-  EXPECT_GT(window.property(101, Prop::Width).number(), natural);
+  long longer = window.property(101, Prop::Width).number();
+  EXPECT_GT(longer, natural);
+  window.setProperty(101, Prop::FontSize, 16);  // a bigger font measures wider
+  EXPECT_GT(window.property(101, Prop::Width).number(), longer);
+  EXPECT_EQ(window.host()->controlWidget(101)->font().pixelSize(), 21);
   EXPECT_EQ(window.property(101, Prop::FontName), "MS Sans Serif");  // the window's
   EXPECT_EQ(window.property(101, Prop::FontColor), -1);
   EXPECT_EQ(window.property(101, Prop::Xpos), 0);
@@ -96,6 +104,111 @@ TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {
   window.alert(101, 9);
   EXPECT_EQ(window.property(0, Prop::Alrt), "13,46");
   EXPECT_EQ(window.property(101, Prop::Alrt), "9");
+}
+
+TEST(Controls, ControlsInAGroupShowAndHideWithIt) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  window.create(10, ControlKind::Group);
+  window.create(11, ControlKind::String, 10);
+  window.create(12, ControlKind::Box, 10);
+  window.create(13, ControlKind::Box);
+  auto shown = [&](int number) { return window.host()->controlWidget(number)->isVisible(); };
+  window.setProperty(10, Prop::Hide, 1);
+  EXPECT_FALSE(shown(11));
+  EXPECT_FALSE(shown(12));
+  EXPECT_TRUE(shown(13));
+  window.setProperty(12, Prop::Hide, 1);  // hidden itself: stays hidden when the group shows
+  window.setProperty(10, Prop::Hide, 0);
+  EXPECT_TRUE(shown(11));
+  EXPECT_FALSE(shown(12));
+  // Made again outside the group, a control no longer follows it.
+  window.create(11, ControlKind::String);
+  window.setProperty(10, Prop::Hide, 1);
+  EXPECT_TRUE(shown(11));
+}
+
+TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  window.create(101, ControlKind::Check);
+  QColor standard = window.host()->controlWidget(101)->palette().color(QPalette::WindowText);
+  window.setProperty(101, Prop::FontColor, 0x0000FF);  // red, as 0BBGGRRh
+  EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), QColor(Qt::red));
+  window.setProperty(101, Prop::FontColor, -1);
+  EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), standard);
+}
+
+std::vector<std::string>* qtWarnings = nullptr;
+
+void keepQtWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (qtWarnings) qtWarnings->push_back(message.toStdString());
+}
+
+TEST(Controls, ImageWithoutAFileIsEmptyAndQuiet) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  std::vector<std::string> warnings;
+  qtWarnings = &warnings;
+  QtMessageHandler previous = qInstallMessageHandler(keepQtWarning);
+  window.create(101, ControlKind::Image);
+  window.setProperty(101, Prop::Text, "");
+  long width = window.property(101, Prop::Width).number();
+  long height = window.property(101, Prop::Height).number();
+  window.host()->client()->grab();  // paints it
+  qInstallMessageHandler(previous);
+  qtWarnings = nullptr;
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST(Controls, ImageTakesTheSizeOfItsFileAsTheFileIsNow) {
+  TestRuntime rt;
+  QTemporaryDir dir;
+  QString file = dir.filePath("logo.png");
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  window.create(101, ControlKind::Image);
+  window.setProperty(101, Prop::Text, file.toStdString());
+  EXPECT_EQ(window.host()->naturalPixels(101), QSize(0, 0));  // not there yet
+  QImage(30, 20, QImage::Format_RGB32).save(file);
+  EXPECT_EQ(window.host()->naturalPixels(101), QSize(30, 20));
+  QImage wider(64, 10, QImage::Format_RGB32);
+  wider.fill(Qt::blue);
+  wider.save(file);
+  EXPECT_EQ(window.host()->naturalPixels(101), QSize(64, 10));
+}
+
+TEST(Controls, BlankFontNameAndSizeAreTheWindowsFontAsItIsNow) {
+  struct Case {
+    const char* name;  // written on the control
+    long size;
+  };
+  const Case cases[] = {{"", 0}, {"   ", 0}, {"", 12}, {"Liberation Mono", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.name + "' " + std::to_string(c.size));
+    TestRuntime rt;
+    ui::WindowSpec spec = canvasWindow(ui::Unit::Thous);
+    spec.fontName = "Liberation Sans";
+    spec.fontSize = 8;
+    ui::Window window(spec);
+    window.open();
+    window.setProperty(0, Prop::FontName, "Liberation Serif");
+    window.setProperty(0, Prop::FontSize, 20);
+    window.create(101, ControlKind::Check);
+    window.setProperty(101, Prop::FontName, c.name);
+    window.setProperty(101, Prop::FontSize, c.size);
+    QFont shown = window.host()->controlWidget(101)->font();
+    std::string family = *c.name && *c.name != ' ' ? c.name : "Liberation Serif";
+    EXPECT_EQ(QFontInfo(shown).family().toStdString(), family);
+    EXPECT_EQ(shown.pixelSize(), c.size ? 16 : 27);  // points at 96 pixels per inch
+    EXPECT_EQ(window.host()->controlFont(101), shown);
+    EXPECT_EQ(window.property(101, Prop::FontName), c.name);  // read back as written
+  }
 }
 
 TEST(Controls, JustificationIsOneOfThree) {

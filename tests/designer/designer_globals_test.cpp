@@ -1,0 +1,22 @@
+// The designer's globals come back to their start values with the program's global-data
+// initialisation, like the frame's own.
+#include <gtest/gtest.h>
+
+#include "designer/designer_globals.h"
+#include "designer/designer_object.h"
+#include "frame/global_data.h"
+
+namespace designer {
+namespace {
+
+TEST(DesignerGlobals, GlobalDataInitialisationClearsThem) {
+  DesignerClass designer;
+  Glo_Designer = &designer;
+  Glo_HandleSize = 70;
+  frame::InitGlobalData();
+  EXPECT_EQ(Glo_Designer, nullptr);
+  EXPECT_EQ(Glo_HandleSize, 0);
+}
+
+}  // namespace
+}  // namespace designer
