@@ -83,6 +83,24 @@ TEST_F(DesignDatabaseTest, DatabaseNameTooLongForItsSuffixesIsRefusedVisibly) {
   EXPECT_EQ(ERRORCODE(), store::FileNotFound);
 }
 
+// The longest suffixes ("\\!AllFields", "\\!StdDesign") are 11 characters: a database name of 244
+// characters still addresses every table in 255, one of 245 does not.
+TEST_F(DesignDatabaseTest, DatabaseNameOfExactlyTheLongestThatFitsIsAccepted) {
+  for (std::size_t length : {244u, 245u}) {
+    Glo_RptDes1_Name = "/" + std::string(length - 1, 'm');
+    Glo_Layoutfile_Name = "/" + std::string(length - 1, 'l');
+    SETRPTDESFILENAMES();
+    const bool fits = length == 244;
+    EXPECT_EQ(RptDesFileNamesProblem().empty(), fits) << length;
+    EXPECT_EQ(Glo_R_Fields_Name.isBlank(), !fits) << length;
+    EXPECT_EQ(Glo_R_StdDes_Name.isBlank(), !fits) << length;
+    if (fits) {
+      EXPECT_EQ(Glo_R_Fields_Name.str(), Glo_RptDes1_Name.str() + "\\!AllFields");
+      EXPECT_EQ(Glo_R_StdDes_Name.str(), Glo_Layoutfile_Name.str() + "\\!StdDesign");
+    }
+  }
+}
+
 TEST_F(DesignDatabaseTest, DeclarationsCoverTheirRecordsWithoutGaps) {
   for (store::Table* table : allTables()) {
     const store::TableDeclaration& d = table->declaration();
