@@ -230,6 +230,9 @@ TEST_F(StoreTest, PositionRegetAndReset) {
   EXPECT_EQ(walk(t, false), "3,2,1");
   ASSERT_TRUE(t.reset(byStorage));
   EXPECT_EQ(walk(t), "3,4,5");
+  t.clear();
+  ASSERT_TRUE(t.reget(byStorage));
+  EXPECT_EQ(t.record().NUMBER, 3);
   EXPECT_FALSE(t.reget(P_NUMBERKEY, byTeam));  // a position of another key is refused
 }
 
