@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/design_names.h"
 #include "frame/warnings.h"
 #include "platform/ui/message.h"
 
@@ -12,10 +13,17 @@ bool isOpenResult(int code) {
   return code == store::NoError || code == store::FileAlreadyOpen;
 }
 
+// The table's name for the warnings. A name left blank because its database name was too long to
+// address the tables is shown as that problem, so that the user learns what to change.
+std::string NameForWarnings(const store::Table& table) {
+  const std::string name = table.name();
+  return name.empty() ? RptDesFileNamesProblem() : name;
+}
+
 }  // namespace
 
 void OpenFileChecked(store::Table& table, std::uint8_t create, int mode) {
-  const std::string name = table.name();
+  const std::string name = NameForWarnings(table);
   table.open(mode);
   if (table.errorCode() == store::FileLocked) {
     // Lock state left behind by a process that has ended is cleared; a live holder keeps its lock.

@@ -168,13 +168,14 @@ int createKeys(sqlite3* db, const std::string& schema, const std::string& table,
   return SQLITE_OK;
 }
 
-// The names of a table's own indexes (SQLite's automatic ones excluded).
+// The names of a table's own indexes (SQLite's automatic ones excluded). Table names are matched
+// without regard to case, as SQLite and the metadata table match them.
 int listKeys(sqlite3* db, const std::string& schema, const std::string& table,
              std::vector<std::string>& names) {
   sqlite3_stmt* stmt = nullptr;
   int rc = prepare(db,
                    "SELECT name FROM " + quoteName(schema) +
-                       ".sqlite_master WHERE type='index' AND tbl_name=?1 "
+                       ".sqlite_master WHERE type='index' AND tbl_name=?1 COLLATE NOCASE "
                        "AND sql IS NOT NULL",
                    &stmt);
   if (rc != SQLITE_OK) return rc;

@@ -9,7 +9,9 @@ namespace store::testing {
 
 namespace {
 
-bool withTable(const std::string& nameText, const std::string& sqlFor) {
+// Runs sql on the database file of nameText with the table's name bound as ?1; true when it
+// changed a row.
+bool withTable(const std::string& nameText, const std::string& sql) {
   const std::size_t bang = nameText.rfind("\\!");
   if (bang == std::string::npos) return false;
   const std::string path = nameText.substr(0, bang);
@@ -20,11 +22,13 @@ bool withTable(const std::string& nameText, const std::string& sqlFor) {
     return false;
   }
   sqlite3_busy_timeout(db, 5000);
-  std::string sql = sqlFor;
-  for (std::size_t at = sql.find("$T"); at != std::string::npos; at = sql.find("$T"))
-    sql.replace(at, 2, table);
-  const bool ok =
-      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(stmt) == SQLITE_DONE && sqlite3_changes(db) > 0;
+  }
+  sqlite3_finalize(stmt);
   sqlite3_close(db);
   return ok;
 }
@@ -57,7 +61,7 @@ bool dropOneKey(const std::string& nameText) {
 
 bool markKeysBuiltWithOtherCollation(const std::string& nameText) {
   return withTable(nameText, std::string("UPDATE ") + detail::MetadataTable +
-                                 " SET collation='another collation' WHERE name='$T'");
+                                 " SET collation='another collation' WHERE name=?1");
 }
 
 }  // namespace store::testing

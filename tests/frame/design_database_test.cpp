@@ -83,6 +83,24 @@ TEST_F(DesignDatabaseTest, DatabaseNameTooLongForItsSuffixesIsRefusedVisibly) {
   EXPECT_EQ(ERRORCODE(), store::FileNotFound);
 }
 
+// The longest suffixes ("\\!AllFields", "\\!StdDesign") are 11 characters: a database name of 244
+// characters still addresses every table in 255, one of 245 does not.
+TEST_F(DesignDatabaseTest, DatabaseNameOfExactlyTheLongestThatFitsIsAccepted) {
+  for (std::size_t length : {244u, 245u}) {
+    Glo_RptDes1_Name = "/" + std::string(length - 1, 'm');
+    Glo_Layoutfile_Name = "/" + std::string(length - 1, 'l');
+    SETRPTDESFILENAMES();
+    const bool fits = length == 244;
+    EXPECT_EQ(RptDesFileNamesProblem().empty(), fits) << length;
+    EXPECT_EQ(Glo_R_Fields_Name.isBlank(), !fits) << length;
+    EXPECT_EQ(Glo_R_StdDes_Name.isBlank(), !fits) << length;
+    if (fits) {
+      EXPECT_EQ(Glo_R_Fields_Name.str(), Glo_RptDes1_Name.str() + "\\!AllFields");
+      EXPECT_EQ(Glo_R_StdDes_Name.str(), Glo_Layoutfile_Name.str() + "\\!StdDesign");
+    }
+  }
+}
+
 TEST_F(DesignDatabaseTest, DeclarationsCoverTheirRecordsWithoutGaps) {
   for (store::Table* table : allTables()) {
     const store::TableDeclaration& d = table->declaration();
@@ -93,6 +111,63 @@ TEST_F(DesignDatabaseTest, DeclarationsCoverTheirRecordsWithoutGaps) {
     }
     EXPECT_EQ(next, d.recordSize) << d.label;
   }
+}
+
+// Each table's label, prefix, table name, fields (name, type, size in order) and keys (components
+// in order; u unique, p primary, e omits empty entries), written out as the database defines them.
+TEST_F(DesignDatabaseTest, TablesHaveExactlyTheirFieldsAndKeys) {
+  auto describe = [](const store::TableDeclaration& d) {
+    std::string text =
+        d.label + " " + d.prefix + " " + d.defaultName + (d.alwaysCreatable ? " creatable" : "");
+    for (const store::FieldDeclaration& f : d.fields)
+      text += " " + f.name + ":" + "LSBTX"[static_cast<int>(f.type)] + std::to_string(f.size);
+    for (const store::KeyDeclaration& k : d.keys) {
+      text += " " + k.name + "(";
+      for (std::size_t i = 0; i < k.fields.size(); ++i)
+        text += (i ? "," : "") + k.fields[i];
+      text += std::string(")") + (k.unique ? "u" : "") + (k.primary ? "p" : "") + (k.omitEmpty ? "e" : "");
+    }
+    return text;
+  };
+  const std::string types =
+      " TYPENUMBER:L4 TYPENAME:T32 STANDARDDESIGN:L4 NUMBEROFDETAILS:B1"
+      " TYPENUMBERKEY(TYPENUMBER)up TYPENAMEKEY(TYPENAME)u";
+  const std::string fields =
+      " FIELDNUMBER:L4 USERFIELDNAME:T32 FIELDNAME:T32 FIELDTYPE:B1 BAND:B1 JUSTIFICATION:T1 RESIZABLE:B1"
+      " PICTURE:T256 FIELDNUMBERKEY(FIELDNUMBER)up FIELDNAMEKEY(FIELDNAME) USERFIELDKEY(USERFIELDNAME)";
+  const std::string font =
+      " TYPENUMBER:L4 FIELDNUMBER:L4 TYPEKEY(TYPENUMBER,FIELDNUMBER)up FIELDKEY(FIELDNUMBER,TYPENUMBER)u";
+  const std::string bands =
+      " TYPENUMBER:L4 DETAILNUMBER:B1 DETAILNAME:T32 ABSOLUTE:B1 PAGEBEFORE:B1 PAGEAFTER:B1 WITHPRIOR:B1"
+      " WITHNEXT:B1 XPOS:L4 YPOS:L4 WIDTH:L4 HEIGHT:L4"
+      " TYPENUMBERKEY(TYPENUMBER,DETAILNUMBER)up NAMEKEY(TYPENUMBER,DETAILNAME)u";
+  const std::string design =
+      " DESIGNNUMBER:L4 TYPENUMBER:L4 DESIGNNAME:T32"
+      " DESIGNNUMBERKEY(DESIGNNUMBER)up TYPEKEY(TYPENUMBER,DESIGNNAME)u";
+  const std::string content =
+      " DESIGNNUMBER:L4 SEQUENCENUMBER:L4 RECORDTYPE:T1 BCTYPE:B1 THEDATA:X500"
+      " DESIGNNUMBERKEY(DESIGNNUMBER,RECORDTYPE,BCTYPE)e DESIGNNUMBERSEQ(DESIGNNUMBER,SEQUENCENUMBER)up";
+  const std::string expected[] = {
+      "R_Types R_T LTypes" + types,
+      "R_Fields R_F AllFields" + fields,
+      "R_FonT R_O FonTypes" + font,
+      "R_BonTypes R_B BonTypes" + bands,
+      "R_Pformats R_P PaperFor FORMATNAME:T40 PAPERSCALE:T20 PAPERORIENTATION:T20 PAPERWIDTH:L4"
+      " PAPERHEIGHT:L4 FORMATKEY(FORMATNAME)up",
+      "R_Design R_D Layouts" + design,
+      "R_Content R_C Contents" + content,
+      "R_StdDes R_S StdDesign creatable TYPENR:L4 STANDARDDESIGN:L4 TYPENUMBERKEY(TYPENR)upe",
+      "I_Types I_T LTypes" + types,
+      "I_Fields I_F AllFields" + fields,
+      "I_FonT I_O FonTypes" + font,
+      "I_BonTypes I_B BonTypes" + bands,
+      "E_Design E_D Layouts creatable" + design,
+      "E_Content E_C Contents creatable" + content,
+  };
+  const std::vector<store::Table*> tables = allTables();
+  ASSERT_EQ(tables.size(), std::size(expected));
+  for (std::size_t i = 0; i < tables.size(); ++i)
+    EXPECT_EQ(describe(tables[i]->declaration()), expected[i]);
 }
 
 TEST_F(DesignDatabaseTest, ReportTypeNamesAreUniqueRegardlessOfCase) {

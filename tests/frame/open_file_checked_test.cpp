@@ -76,6 +76,19 @@ TEST_F(OpenFileCheckedTest, ATableTheBuildMayNotCreateEndsWithWarning4) {
   }
 }
 
+// A main database name too long to address its tables leaves their names blank; the warning says why.
+TEST_F(OpenFileCheckedTest, ATooLongDatabaseNameIsNamedInTheWarning) {
+  const std::string tooLong = path(std::string(250, 'x') + ".db");
+  Glo_RptDes1_Name.assign(tooLong);
+  SETRPTDESFILENAMES();
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(haltTextOf([&] { TablesInUse tables{R_Types}; }), "File Creation Error!");
+  ASSERT_FALSE(rt_.messages().empty());
+  const std::string text = rt_.messages().front().text;
+  EXPECT_NE(text.find("too long"), std::string::npos) << text;
+  EXPECT_NE(text.find(tooLong.substr(0, 200)), std::string::npos) << text;
+}
+
 TEST_F(OpenFileCheckedTest, ATableStillLockedAfterRecoveryEndsWithWarning30AndDiskError) {
   createEmpty(R_Types);
   ui::ThreadContext rebuildThread(2);

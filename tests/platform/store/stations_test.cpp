@@ -247,6 +247,40 @@ TEST_F(TwoFileTest, LogoutWaitsForAnotherStationsLockThenFailsChangingNothing) {
   EXPECT_TRUE(session_.commit());
 }
 
+// The first file is free and the second held: the failed LOGOUT must keep no lock on the first.
+TEST_F(TwoFileTest, LogoutThatFailsOnTheSecondFileHoldsNothingOfTheFirst) {
+  PeopleTable main(session_, personDeclaration(), &name_);
+  PeopleTable layout(session_, personDeclaration(), &layoutName_);
+  makeTable(main);
+  makeTable(layout);
+  ChildProcess holder([&](ChildProcess& self) {
+    store::Session session;
+    PeopleTable mine(session, personDeclaration(), &layoutName_);
+    if (!mine.open() || !session.logout(2, {&mine})) return 1;
+    self.ready();
+    self.waitForParent();
+    session.rollback();
+    return 0;
+  });
+  ASSERT_TRUE(holder.waitUntilReady());
+  EXPECT_FALSE(session_.logout(0.2, {&main, &layout}));
+  EXPECT_EQ(session_.errorCode(), store::FileLocked);
+  EXPECT_FALSE(session_.inTransaction());
+  ChildProcess writer([&](ChildProcess&) {
+    store::Session session;
+    PeopleTable mine(session, personDeclaration(), &name_);
+    if (!mine.open() || !session.logout(0.2, {&mine})) return 1;
+    mine.clear();
+    mine.record().NUMBER = 7;
+    if (!mine.add()) return 2;
+    return session.commit() ? 0 : 3;
+  });
+  EXPECT_EQ(writer.join(), 0);
+  holder.goOn();
+  EXPECT_EQ(holder.join(), 0);
+  EXPECT_EQ(main.records(), 1);
+}
+
 TEST_F(TwoFileTest, CrashInsideATransactionLeavesBothFilesAsBefore) {
   {
     PeopleTable main(session_, personDeclaration(), &name_);

@@ -145,6 +145,24 @@ TEST_F(StoreTest, RemoveDeletesTheFileOnlyWhenNobodyHasItOpen) {
   EXPECT_EQ(t.records(), 0);
 }
 
+// Table names are matched without regard to case, as the file's catalogue of tables is: a name
+// spelled in another case reaches the same table with its keys, and BUILD repairs it in place.
+TEST_F(StoreTest, TableNamesIgnoreCase) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  addPerson(t, 1, "Ann");
+  t.close();
+  store::NameVariable otherCase = path_ + "\\!PEOPLE";
+  PeopleTable upper(session_, personDeclaration(), &otherCase);
+  ASSERT_TRUE(upper.open()) << upper.errorCode();
+  EXPECT_EQ(upper.records(), 1);
+  ASSERT_TRUE(upper.build()) << upper.errorCode() << " " << session_.fileErrorText();
+  upper.close();
+  ASSERT_TRUE(t.open()) << t.errorCode();
+  ASSERT_TRUE(t.set(P_NAMEKEY));
+  EXPECT_EQ(walk(t), "1");
+}
+
 TEST_F(StoreTest, RelativeNamesAreFoundFromTheCurrentFolder) {
   const auto before = std::filesystem::current_path();
   std::filesystem::current_path(dir_);

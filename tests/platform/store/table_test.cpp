@@ -85,6 +85,33 @@ TEST_F(StoreTest, KeyOrderAndDuplicatesInTheOrderAdded) {
   EXPECT_EQ(walk(t), "5,3,9,1,4");  // storage order
 }
 
+// Equal values keep the order their records were added, also once a PUT moves a record into the
+// group and after the keys are built again.
+TEST_F(StoreTest, DuplicatesKeepTheOrderAddedAfterPutAndBuild) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  addPerson(t, 1, "a", 2, 1);
+  addPerson(t, 2, "b", 9, 9);
+  addPerson(t, 3, "c", 2, 1);
+  t.clear();
+  t.record().NUMBER = 2;
+  ASSERT_TRUE(t.get(P_NUMBERKEY));
+  t.record().TEAM = 2;
+  t.record().LEVEL = 1;
+  ASSERT_TRUE(t.put());
+  addPerson(t, 4, "d", 2, 1);
+  ASSERT_TRUE(t.set(P_TEAMKEY));
+  EXPECT_EQ(walk(t), "1,2,3,4");
+  ASSERT_TRUE(t.build());
+  ASSERT_TRUE(t.set(P_TEAMKEY));
+  EXPECT_EQ(walk(t), "1,2,3,4");
+  t.clear();
+  t.record().TEAM = 2;
+  t.record().LEVEL = 1;
+  ASSERT_TRUE(t.get(P_TEAMKEY));
+  EXPECT_EQ(t.record().NUMBER, 1);
+}
+
 TEST_F(StoreTest, WalkPastEitherEndLeavesTheBufferAlone) {
   PeopleTable t(session_, personDeclaration(), &name_);
   makeTable(t);
@@ -203,6 +230,9 @@ TEST_F(StoreTest, PositionRegetAndReset) {
   EXPECT_EQ(walk(t, false), "3,2,1");
   ASSERT_TRUE(t.reset(byStorage));
   EXPECT_EQ(walk(t), "3,4,5");
+  t.clear();
+  ASSERT_TRUE(t.reget(byStorage));
+  EXPECT_EQ(t.record().NUMBER, 3);
   EXPECT_FALSE(t.reget(P_NUMBERKEY, byTeam));  // a position of another key is refused
 }
 
