@@ -5,12 +5,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 frame::SortedQueue<FONT_Q_Entry> FONT_Q;
 
 void AddFontFace(std::int32_t /*length*/, const char* faceName) {
   FONT_Q_Entry entry;
-  const std::size_t n = std::min(std::strlen(faceName), sizeof entry.FACE - 1);
+  // The name sits in a 32-byte field: look no further for its terminator than that field holds.
+  const std::size_t n = strnlen(faceName, sizeof entry.FACE - 1);
   std::memcpy(entry.FACE, faceName, n);
   FONT_Q.add(entry);  // a name already listed is not added twice
 }

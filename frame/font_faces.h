@@ -29,8 +29,8 @@ struct FontFamilyRecord {
   char faceName[32] = {};
 };
 
-// Copies the NUL-terminated faceName (cut to 31 characters) and adds it to FONT:Q in key order
-// unless that name is there already. length is not used.
+// Copies faceName (NUL-terminated, or filling its 32-byte field; cut to 31 characters) and adds it to
+// FONT:Q in key order unless that name is there already. length is not used.
 void AddFontFace(std::int32_t length, const char* faceName);
 
 // Called once per font family: hands 32 and the family's face name to context; returns 1 so that

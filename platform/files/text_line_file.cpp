@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,14 @@ bool TextLineFile::openDescriptor(int flags, int lockKind) {
   const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) {
     setErrorFromErrno(errno);
+    return false;
+  }
+  // A folder opens for reading on this system but holds no lines: refuse it as the open of a
+  // file, so that a caller keeps what it had rather than reading an empty file.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    setError(AccessDenied, "Access Denied");
     return false;
   }
   if (::flock(fd, lockKind | LOCK_NB) != 0) {

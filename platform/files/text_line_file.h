@@ -50,7 +50,7 @@ class TextLineFile {
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& name() const { return name_; }
 
-  // Opens the existing file named name(); false (with errorCode()) when it is missing or refused.
+  // Opens the existing file named name(); false (with errorCode()) when it is missing, a folder or refused.
   // Reading starts at the first line.
   bool open(OpenMode mode = OpenMode::ReadOnly);
   // Creates the file anew, empty (an existing one is emptied), and opens it for reading and writing.

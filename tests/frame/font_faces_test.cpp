@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,14 @@ TEST(FontFaces, ALongNameIsCutTo31Characters) {
   AddFontFace(32, longName.c_str());
   ASSERT_EQ(FONT_Q.records(), 1u);
   EXPECT_EQ(std::string(FONT_Q[0].FACE), longName.substr(0, 31));
+  FONT_Q.free();
+
+  // A face-name field filled to its 32 bytes without a terminator is read no further than that.
+  const auto full = std::make_unique<char[]>(32);
+  std::memset(full.get(), 'F', 32);
+  AddFontFace(32, full.get());
+  ASSERT_EQ(FONT_Q.records(), 1u);
+  EXPECT_EQ(std::string(FONT_Q[0].FACE), std::string(31, 'F'));
   FONT_Q.free();
 }
 

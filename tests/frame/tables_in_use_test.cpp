@@ -52,6 +52,42 @@ TEST_F(TablesInUseTest, AnotherLogicalThreadOpensAndCountsItsOwnInstance) {
   EXPECT_EQ(*Glo_R_Types_UseCount, 1);
 }
 
+// Holds tables through the protocol, as a window procedure does, and checks that each is open and
+// counted once while held, closed and uncounted afterwards.
+template <class... T>
+void holdAndRelease(const T&... tables) {
+  const auto expectHeld = [](const store::Table& table, bool held) {
+    EXPECT_EQ(table.isOpen(), held) << table.name();
+    EXPECT_EQ(*frame::UseCountOf(table), held ? 1 : 0) << table.name();
+  };
+  {
+    TablesInUse inUse{tables...};
+    (expectHeld(*tables, true), ...);
+  }
+  (expectHeld(*tables, false), ...);
+}
+
+TEST_F(TablesInUseTest, EveryProceduresTableListIsOneLine) {
+  Glo_E_Design_Name.assign(path("exchange.db") + "\\!Designs");
+  Glo_E_Content_Name.assign(path("exchange.db") + "\\!Contents");
+  // One line per procedure, in the order each procedure opens its tables.
+  holdAndRelease(R_BonTypes, R_Content, R_Design, R_Fields, R_FonT, R_Pformats, R_Types);  // designer window
+  holdAndRelease(R_BonTypes, R_Content, R_Design, R_Fields, R_FonT, R_StdDes, R_Types);    // structure import
+  holdAndRelease(R_BonTypes, R_Content, R_Design, R_FonT, R_StdDes);  // report-type delete and update
+  holdAndRelease(R_FonT);                                             // field delete and update
+  holdAndRelease(E_Content, E_Design, R_Content, R_Design, R_Types);  // import designs
+  holdAndRelease(R_Content, R_Design, R_Types);                       // export designs
+  holdAndRelease(R_Design, R_StdDes, R_Types);                        // open and save design dialog
+  holdAndRelease(R_StdDes, R_Types);                                  // update merge
+  holdAndRelease(R_Fields, R_FonT, R_Types);  // control properties, tool window, fields on a type
+  holdAndRelease(R_BonTypes, R_Types);        // report-type form
+  holdAndRelease(R_Types);                    // report types browse, select report type, text printing
+  holdAndRelease(R_Fields);                   // fields browse and field form
+  holdAndRelease(R_BonTypes);                 // band form
+  holdAndRelease(R_Pformats);                 // paper formats, report properties dialog
+  EXPECT_TRUE(rt_.messages().empty()) << "the setup program creates every missing table silently";
+}
+
 TEST_F(TablesInUseTest, TheUpdateTablesHaveNoUseCount) {
   EXPECT_THROW(frame::UseCountOf(*I_Types), std::invalid_argument);
   EXPECT_NO_THROW(frame::UseCountOf(*E_Content));

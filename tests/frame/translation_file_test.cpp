@@ -116,6 +116,8 @@ TEST(TranslationFile, FileThatCannotBeOpenedLeavesTheListAsItWas) {
   ASSERT_EQ(LoadTranslationFile(dir.file("t.ini"), list), 1);
   EXPECT_EQ(LoadTranslationFile(dir.file("missing.ini"), list), 0);
   ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(LoadTranslationFile(dir.path().string(), list), 0);  // a folder of that name
+  ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(clipped(TranslateText(list, kDefault, "K", "S")), "v");
 }
 

@@ -97,6 +97,11 @@ TEST(TextLineFile, FailuresReportTheirErrors) {
   EXPECT_FALSE(file.next());
   EXPECT_EQ(file.errorCode(), TextLineFile::FileNotOpen);
 
+  file.setName(dir.path().string());  // a folder is no text file
+  EXPECT_FALSE(file.open());
+  EXPECT_EQ(file.errorCode(), TextLineFile::AccessDenied);
+  EXPECT_FALSE(file.isOpen());
+
   testsupport::writeFile(dir.file("in.txt"), "x\n");
   file.setName(dir.file("in.txt"));
   ASSERT_TRUE(file.open(TextLineFile::OpenMode::ReadOnly));
