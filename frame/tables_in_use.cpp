@@ -38,24 +38,30 @@ std::uint8_t CreateArgument(const store::Table& table, CreateMissing rule) {
   return table.declaration().alwaysCreatable ? 1 : 0;
 }
 
+void HoldTable(store::Table& table, CreateMissing create) {
+  std::int32_t& count = *UseCountOf(table);
+  if (count == 0) OpenFileChecked(table, CreateArgument(table, create));
+  ++count;
+}
+
+void ReleaseTable(store::Table& table) {
+  std::int32_t& count = *UseCountOf(table);
+  if (count <= 0) return;
+  if (--count == 0) table.close();
+}
+
 TablesInUse::TablesInUse(std::initializer_list<TableInUse> tables, CreateMissing create) {
   for (const TableInUse& entry : tables) {
-    store::Table& table = entry.table();
-    std::int32_t& count = *UseCountOf(table);
-    if (count == 0) OpenFileChecked(table, CreateArgument(table, create));
-    ++count;
-    tables_.push_back(&table);
+    HoldTable(entry.table(), create);
+    tables_.push_back(&entry.table());
   }
   opened_ = true;
 }
 
 TablesInUse::~TablesInUse() {
   if (!opened_) return;
-  for (store::Table* table : tables_) {
-    std::int32_t& count = *UseCountOf(*table);
-    if (count == 1) table->close();
-    --count;
-  }
+  for (store::Table* table : tables_)
+    ReleaseTable(*table);
 }
 
 }  // namespace frame

@@ -59,6 +59,13 @@ ui::PerThread<std::int32_t>& UseCountOf(const store::Table& table);
 // The create argument the protocol passes for table under rule.
 std::uint8_t CreateArgument(const store::Table& table, CreateMissing rule);
 
+// One table's step of the protocol, for holders whose hold outlives a scope (the library's report
+// start and end). HoldTable: OpenFileChecked when this thread's count is 0, then the count goes up.
+// ReleaseTable: the count goes down and the table closes when it reaches 0; a table not held is
+// left alone, so an unpaired release never takes the count below 0.
+void HoldTable(store::Table& table, CreateMissing create = CreateMissing::ByBuild);
+void ReleaseTable(store::Table& table);
+
 }  // namespace frame
 
 using frame::TablesInUse;

@@ -9,7 +9,6 @@
 
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
-#include "frame/open_file_checked.h"
 #include "frame/tables_in_use.h"
 #include "library/host_string.h"
 #include "library/paper_size_queue.h"
@@ -120,11 +119,8 @@ std::int16_t ReadBandToReport(report::Report& report, std::int16_t action, std::
 
 void RDREPORTSTART(std::string_view typeName, std::string_view designName) {
   SETRPTDESFILENAMES();
-  for (store::Table* table : reportTables()) {
-    std::int32_t& count = *frame::UseCountOf(*table);
-    if (count == 0) OpenFileChecked(*table, frame::CreateArgument(*table, frame::CreateMissing::Always));
-    count += 1;
-  }
+  for (store::Table* table : reportTables())
+    frame::HoldTable(*table, frame::CreateMissing::Always);
 
   R_T->TYPENAME = typeName;
   if (!R_Types->get(R_T_TYPENAMEKEY)) R_Types->clear();
@@ -157,12 +153,8 @@ std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::in
 }
 
 void RDREPORTEND() {
-  for (store::Table* table : reportTables()) {
-    std::int32_t& count = *frame::UseCountOf(*table);
-    if (count <= 0) continue;
-    count -= 1;
-    if (count == 0) table->close();
-  }
+  for (store::Table* table : reportTables())
+    frame::ReleaseTable(*table);
 }
 
 }  // namespace library
