@@ -13,6 +13,17 @@
 #include "frame/use_counts.h"
 #include "platform/ui/test_runtime.h"
 
+// Runs what and answers the halt text it ended with ("" when it returned).
+template <class F>
+std::string haltTextOf(F&& what) {
+  try {
+    what();
+  } catch (const ui::Halted& halted) {
+    return halted.text();
+  }
+  return "";
+}
+
 class DesignFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -14,17 +14,6 @@ namespace {
 
 using OpenFileCheckedTest = DesignFixture;
 
-// Runs what and answers the halt text it ended with ("" when it returned).
-template <class F>
-std::string haltTextOf(F&& what) {
-  try {
-    what();
-  } catch (const ui::Halted& halted) {
-    return halted.text();
-  }
-  return "";
-}
-
 TEST_F(OpenFileCheckedTest, ATableMissingFromAnExistingFileIsCreatedSilentlyInTheSetupProgram) {
   createEmpty(R_Types);
   TablesInUse tables{R_Fields};

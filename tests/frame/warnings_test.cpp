@@ -10,16 +10,6 @@ namespace {
 
 using WarningsTest = DesignFixture;
 
-template <class F>
-std::string haltTextOf(F&& what) {
-  try {
-    what();
-  } catch (const ui::Halted& halted) {
-    return halted.text();
-  }
-  return "";
-}
-
 TEST_F(WarningsTest, TheBoxCarriesCaptionIconButtonsAndDefaultAndAnswersTheButtonPressed) {
   rt_.answerMessage(ui::Button::Cancel);
   EXPECT_EQ(WarnPlain(32), ui::Button::Cancel);
