@@ -191,6 +191,33 @@ TEST_F(ReportBuildingTest, AnUnknownControlTypeUsesUpItsNumber) {
   EXPECT_EQ(report_.control(101), nullptr);
 }
 
+// A control number the host's report already uses, or a band number that is no band: the record
+// makes nothing, its number is used up, and nothing of the host's report is changed or handed back.
+TEST_F(ReportBuildingTest, AControlThatCannotBeMadeLeavesTheHostsReportAlone) {
+  start({header('1', 8500, 11000), band(7, 4, 0, 300), control(6, 4, "TAKEN", "@N9"), control(6, 4, "FREE")});
+  pageSetUp();
+  const int detail = report_.addBand(BandKind::Detail);
+  report::Control* own = report_.createControl(101, static_cast<int>(ControlKind::String), detail);
+  ASSERT_NE(own, nullptr);
+  own->text = QStringLiteral("Host's own");
+  own->at = {10, 20, 30, 40};
+  EXPECT_EQ(read(7, 1, detail), 1);
+  EXPECT_EQ(fieldName(), "FREE");
+  EXPECT_EQ(counter_, 102);
+  EXPECT_EQ(own->kind, ControlKind::String);
+  EXPECT_EQ(own->text, "Host's own");
+  EXPECT_EQ(own->at.x, 10);
+  EXPECT_EQ(own->at.width, 30);
+  EXPECT_TRUE(own->hidden);
+  EXPECT_EQ(read(7, 1, detail), 0);
+
+  fieldName_.assign(fieldName_.size(), ' ');
+  EXPECT_EQ(read(7, 1, 999), 0);  // no such band
+  EXPECT_EQ(counter_, 104);
+  EXPECT_EQ(report_.control(103), nullptr);
+  EXPECT_EQ(report_.control(104), nullptr);
+}
+
 TEST_F(ReportBuildingTest, FieldNameIsCutToTheHostStringAndABlankOneIsNotHandedBack) {
   start({header('1', 8500, 11000), band(7, 4), control(6, 4, ""), control(6, 4, "customername")});
   pageSetUp();
