@@ -218,6 +218,23 @@ TEST_F(ReportBuildingTest, AControlThatCannotBeMadeLeavesTheHostsReportAlone) {
   EXPECT_EQ(report_.control(104), nullptr);
 }
 
+// A band number that names no band of the host's report (0 is the report itself, 101 a control the
+// build made): the band records change nothing there.
+TEST_F(ReportBuildingTest, BandRecordsReachOnlyABandOfTheHostsReport) {
+  start({header('1', 8500, 11000), band(5, 2, 700, 900), band(7, 4, 0, 300), control(5, 4, {}, "Made")});
+  pageSetUp();
+  const report::Area area = report_.area;
+  EXPECT_EQ(read(5, 0, 0), 0);
+  EXPECT_EQ(report_.area.y, area.y);
+  EXPECT_EQ(report_.area.height, area.height);
+  buildBand(BandKind::Detail, library::DetailAction, 1);
+  const report::Area made = report_.control(101)->at;
+  fieldName_.assign(fieldName_.size(), ' ');
+  EXPECT_EQ(read(5, 0, 101), 0);
+  EXPECT_EQ(report_.control(101)->at.y, made.y);
+  EXPECT_EQ(report_.control(101)->at.height, made.height);
+}
+
 TEST_F(ReportBuildingTest, FieldNameIsCutToTheHostStringAndABlankOneIsNotHandedBack) {
   start({header('1', 8500, 11000), band(7, 4), control(6, 4, ""), control(6, 4, "customername")});
   pageSetUp();
