@@ -29,6 +29,25 @@ TEST(Fonts, WindowsFacesResolveToInstalledFacesOfTheSameMetrics) {
   }
 }
 
+// A style of flags without a weight (italic alone, as "FONT:italic" gives 1000h) is a normal weight.
+TEST(Fonts, StyleWithoutAWeightIsNormal) {
+  report_test::ensureApplication();
+  const struct {
+    int style;
+    int weight;
+    bool italic, underline;
+  } cases[] = {{0x1000, QFont::Normal, true, false},
+               {0x2000, QFont::Normal, false, true},
+               {700 + 0x1000, QFont::Bold, true, false},
+               {400, QFont::Normal, false, false}};
+  for (const auto& c : cases) {
+    const QFont font = toQFont({QStringLiteral("Arial"), 10, c.style});
+    EXPECT_EQ(font.weight(), c.weight) << c.style;
+    EXPECT_EQ(font.italic(), c.italic) << c.style;
+    EXPECT_EQ(font.underline(), c.underline) << c.style;
+  }
+}
+
 TEST(Images, ImageControlTakesItsFileAndNaturalSize) {
   report_test::ensureApplication();
   QTemporaryDir dir;
