@@ -144,6 +144,7 @@ TEST_F(ReportBuildingTest, EachStoredTypeMakesItsKindOfControl) {
   check.JUSTIFICATION = 'D';
   designer::LayoutControl text = control(8, 4, "notes");
   text.RESIZABLE = 1;
+  text.JUSTIFICATION = 'L';
   text.XPOS = 120;
   text.YPOS = 30;
   start({header('1', 8500, 11000), band(7, 4), box, line, group, field, check, text});
@@ -163,6 +164,7 @@ TEST_F(ReportBuildingTest, EachStoredTypeMakesItsKindOfControl) {
   EXPECT_TRUE(g.boxed);
   EXPECT_EQ(g.text, "Totals");
   EXPECT_EQ(g.justify, report::Justify::Center);
+  EXPECT_FALSE(g.transparent);
   const report::Control& f = *report_.control(104);
   EXPECT_EQ(f.kind, ControlKind::BoundString);
   EXPECT_EQ(f.text, "@N12`2");  // the first comma as a grave accent
@@ -175,6 +177,7 @@ TEST_F(ReportBuildingTest, EachStoredTypeMakesItsKindOfControl) {
   const report::Control& t = *report_.control(106);
   EXPECT_EQ(t.kind, ControlKind::Text);
   EXPECT_TRUE(t.resize);
+  EXPECT_EQ(t.justify, report::Justify::Left);
   EXPECT_EQ(t.at.x, 120);
   EXPECT_EQ(t.at.y, 30);
   for (int number = 101; number <= 106; ++number)
