@@ -45,10 +45,11 @@ TEST_F(ReportBuildingTest, DetailBandsAreFoundOnlyAtThreePlusTheirNumber) {
 }
 
 TEST_F(ReportBuildingTest, ActionSevenBelowDetailOneAndUnknownActionsDoNothing) {
-  start({header('1', 8500, 11000), band(6, 3), control(6, 3, "FOOTERFIELD")});
+  start({header('1', 8500, 11000), band(6, 3), control(6, 1, "FORMFIELD"), control(6, 3, "FOOTERFIELD")});
   pageSetUp();
   const int band = report_.addBand(BandKind::Detail);
-  for (std::int16_t detail : {0, -1}) {
+  // -2 and 254 would name the page form's position 1 (254 past the position byte's end).
+  for (std::int16_t detail : {0, -1, -2, 254}) {
     EXPECT_EQ(read(7, detail, band), 0);
     EXPECT_EQ(counter_, 100);
   }
