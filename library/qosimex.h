@@ -44,6 +44,8 @@ void RDREPORTSTART(const char* typeName, size_t typeNameLength, const char* desi
  * header and footer band numbered band, action 7 the band of detailNumber (1 or more). Returns 1
  * when a data control was created: its number is in *controlCounter, its upper-case field name in
  * fieldName; call again with the name unchanged. Returns 0 (name blank) when the band is done.
+ * Controls are numbered 101, 102 ... in the host's report; a number the report already uses (for a
+ * band too) makes no control and is skipped, so a host numbers its bands apart from these.
  * Other actions, and a null report or counter, do nothing and return 0. */
 int16_t RDREADTOREPORT(QosimexReport* report, int16_t action, int16_t detailNumber, int32_t band,
                        int32_t* controlCounter, char* fieldName, size_t fieldNameLength);

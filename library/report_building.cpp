@@ -83,6 +83,9 @@ std::int16_t PageSetUp(report::Report& report, std::int32_t& counter, std::span<
 }
 
 void ApplyBand(report::Report& report, std::int32_t band, const designer::LayoutBand& stored) {
+  // Only a band of the host's report: number 0 is the report itself and others may be controls,
+  // whose page set-up or place a band record must not change.
+  if (!report.band(band)) return;
   if (stored.BANDTYPE == designer::DetailBand) {
     if (stored.ABSOLUTE != 0) report.setProperty(band, Property::Absolute, 1);
     if (stored.PAGEBEFORE != 0) report.setProperty(band, Property::PageBefore, 1);

@@ -100,9 +100,10 @@ void CreateReportControl(report::Report& report, std::int32_t band, std::int32_t
   assignHostString(fieldName, {});
   counter += 1;
   const int kind = kindOf(stored.CONTROLTYPE);
-  if (kind == 0) return;
   const int number = counter;
-  report.createControl(number, kind, band);
+  // A number the host's report already uses, or a band that is none, makes no control: configuring
+  // or handing back that number would change the host's own band or control.
+  if (kind == 0 || !report.createControl(number, kind, band)) return;
   const std::string_view picture = stored.PICTURE.clipped();
 
   switch (stored.CONTROLTYPE) {

@@ -15,7 +15,8 @@ class Report;
 namespace library {
 
 // Creates the control of one control record inside band: counter goes up by 1 and the control takes
-// its value as its number (a record of an unknown type uses the number up and creates nothing).
+// its value as its number (a record of an unknown type, or one whose control cannot be made in the
+// band because the number is taken or the band does not exist, uses the number up and creates nothing).
 // fieldName is blank afterwards, or holds the upper-cased FIELDNAME of a control the host supplies.
 void CreateReportControl(report::Report& report, std::int32_t band, std::int32_t& counter,
                          std::span<char> fieldName, const designer::LayoutControl& stored);

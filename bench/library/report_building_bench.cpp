@@ -58,16 +58,22 @@ void BM_BuildReportFrom500ControlDesign(benchmark::State& state) {
                                                                           {report::BandKind::Detail, 7},
                                                                           {report::BandKind::Detail, 7},
                                                                           {report::BandKind::Detail, 7}}};
+    // The host's bands exist before the build, so their numbers stay apart from the controls'.
+    std::array<int, bands.size()> bandNumbers{};
+    for (std::size_t i = 0; i < bands.size(); ++i)
+      bandNumbers[i] = r.addBand(bands[i].first);
     std::int16_t detail = 0;
-    for (const auto& [kind, action] : bands) {
-      const int band = r.addBand(kind);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+      const int band = bandNumbers[i];
+      const std::int16_t action = bands[i].second;
       if (action == 7) ++detail;
       name.fill(' ');
       while (library::RDREADTOREPORT(r, action, detail, band, counter, name) == 1)
         ++handedBack;
     }
     state.PauseTiming();
-    if (counter != 100 + kControls) state.SkipWithError("not every control was created");
+    if (counter != 100 + kControls || !r.control(100 + kControls))
+      state.SkipWithError("not every control was created");
     library::RDREPORTEND();
     state.ResumeTiming();
   }

@@ -164,7 +164,7 @@ void Build500Controls(benchmark::State& state) {
     r.setProperty(0, Property::FontName, QStringLiteral("Arial"));
     int next = 100;
     for (int b = 0; b < 10; ++b) {
-      const int band = r.addBand(b == 0 ? BandKind::Header : BandKind::Detail);
+      const int band = r.addBand(b == 0 ? BandKind::Header : BandKind::Detail, b + 1);
       r.setProperty(band, Property::Width, 7500);
       for (int c = 0; c < 50; ++c) {
         const int number = ++next;

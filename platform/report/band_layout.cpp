@@ -90,24 +90,34 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
     placed.push_back(std::move(p));
   }
 
-  // A resizable text grows to its text; what lies below it moves down, and the band grows with it.
-  double growth = 0;
+  // A resizable text grows to its text; what lies below it moves down by that growth (added to the
+  // shift the text itself had from texts above it), and the band grows with its lowest such text.
+  // Texts side by side each push what is below by their own growth, never by the sum of them.
+  std::vector<double> growthOf(placed.size(), 0), shiftOf(placed.size(), 0);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    if (p.control->kind != ControlKind::Text || !p.control->resize) continue;
+    growthOf[i] = std::max(0.0, measurer_.wrappedHeight(p.font, p.text, p.rect.width()) - p.rect.height());
+  }
   std::vector<std::size_t> order(placed.size());
   for (std::size_t i = 0; i < order.size(); ++i)
     order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return placed[a].rect.top() < placed[b].rect.top(); });
-  for (std::size_t i : order) {
-    Placed& p = placed[i];
-    if (p.control->kind != ControlKind::Text || !p.control->resize) continue;
-    const double needed = measurer_.wrappedHeight(p.font, p.text, p.rect.width());
-    const double delta = needed - p.rect.height();
-    if (delta <= 0) continue;
-    const double bottom = p.rect.bottom();
-    for (Placed& other : placed)
-      if (&other != &p && other.rect.top() >= bottom - 1e-9) other.rect.translate(0, delta);
-    p.rect.setHeight(needed);
-    growth += delta;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const QRectF &ra = placed[a].rect, &rb = placed[b].rect;
+    return ra.top() != rb.top() ? ra.top() < rb.top() : ra.bottom() < rb.bottom();
+  });
+  double growth = 0;
+  std::vector<std::size_t> grown;  // growing texts met so far, in top order
+  for (const std::size_t i : order) {
+    for (const std::size_t j : grown)
+      if (placed[i].rect.top() >= placed[j].rect.bottom() - 1e-9)
+        shiftOf[i] = std::max(shiftOf[i], shiftOf[j] + growthOf[j]);
+    if (growthOf[i] > 0) grown.push_back(i);
+    growth = std::max(growth, shiftOf[i] + growthOf[i]);
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    placed[i].rect.translate(0, shiftOf[i]);
+    placed[i].rect.setHeight(placed[i].rect.height() + growthOf[i]);
   }
 
   double bottom = 0;

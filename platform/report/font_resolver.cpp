@@ -40,7 +40,8 @@ int resolveFontColor(const FontSpec& own, const FontSpec& reportFont) {
 QFont toQFont(const ItemFont& font) {
   QFont f(font.name);
   f.setPointSizeF(font.size);
-  const int weight = std::clamp(font.style & 0xFFF, 1, 1000);
+  // A style of flags alone (italic, underline) carries no weight: that is the normal one.
+  const int weight = (font.style & 0xFFF) == 0 ? 400 : std::clamp(font.style & 0xFFF, 1, 1000);
   f.setWeight(static_cast<QFont::Weight>(weight));
   f.setItalic(font.style & 0x1000);
   f.setUnderline(font.style & 0x2000);

@@ -45,10 +45,11 @@ TEST_F(ReportBuildingTest, DetailBandsAreFoundOnlyAtThreePlusTheirNumber) {
 }
 
 TEST_F(ReportBuildingTest, ActionSevenBelowDetailOneAndUnknownActionsDoNothing) {
-  start({header('1', 8500, 11000), band(6, 3), control(6, 3, "FOOTERFIELD")});
+  start({header('1', 8500, 11000), band(6, 3), control(6, 1, "FORMFIELD"), control(6, 3, "FOOTERFIELD")});
   pageSetUp();
   const int band = report_.addBand(BandKind::Detail);
-  for (std::int16_t detail : {0, -1}) {
+  // -2 and 254 would name the page form's position 1 (254 past the position byte's end).
+  for (std::int16_t detail : {0, -1, -2, 254}) {
     EXPECT_EQ(read(7, detail, band), 0);
     EXPECT_EQ(counter_, 100);
   }
@@ -144,6 +145,7 @@ TEST_F(ReportBuildingTest, EachStoredTypeMakesItsKindOfControl) {
   check.JUSTIFICATION = 'D';
   designer::LayoutControl text = control(8, 4, "notes");
   text.RESIZABLE = 1;
+  text.JUSTIFICATION = 'L';
   text.XPOS = 120;
   text.YPOS = 30;
   start({header('1', 8500, 11000), band(7, 4), box, line, group, field, check, text});
@@ -163,6 +165,7 @@ TEST_F(ReportBuildingTest, EachStoredTypeMakesItsKindOfControl) {
   EXPECT_TRUE(g.boxed);
   EXPECT_EQ(g.text, "Totals");
   EXPECT_EQ(g.justify, report::Justify::Center);
+  EXPECT_FALSE(g.transparent);
   const report::Control& f = *report_.control(104);
   EXPECT_EQ(f.kind, ControlKind::BoundString);
   EXPECT_EQ(f.text, "@N12`2");  // the first comma as a grave accent
@@ -175,6 +178,7 @@ TEST_F(ReportBuildingTest, EachStoredTypeMakesItsKindOfControl) {
   const report::Control& t = *report_.control(106);
   EXPECT_EQ(t.kind, ControlKind::Text);
   EXPECT_TRUE(t.resize);
+  EXPECT_EQ(t.justify, report::Justify::Left);
   EXPECT_EQ(t.at.x, 120);
   EXPECT_EQ(t.at.y, 30);
   for (int number = 101; number <= 106; ++number)
@@ -189,6 +193,50 @@ TEST_F(ReportBuildingTest, AnUnknownControlTypeUsesUpItsNumber) {
   EXPECT_EQ(buildBand(BandKind::Detail, library::DetailAction, 1), (Handed{{102, "REAL"}}));
   EXPECT_EQ(counter_, 103);
   EXPECT_EQ(report_.control(101), nullptr);
+}
+
+// A control number the host's report already uses, or a band number that is no band: the record
+// makes nothing, its number is used up, and nothing of the host's report is changed or handed back.
+TEST_F(ReportBuildingTest, AControlThatCannotBeMadeLeavesTheHostsReportAlone) {
+  start({header('1', 8500, 11000), band(7, 4, 0, 300), control(6, 4, "TAKEN", "@N9"), control(6, 4, "FREE")});
+  pageSetUp();
+  const int detail = report_.addBand(BandKind::Detail);
+  report::Control* own = report_.createControl(101, static_cast<int>(ControlKind::String), detail);
+  ASSERT_NE(own, nullptr);
+  own->text = QStringLiteral("Host's own");
+  own->at = {10, 20, 30, 40};
+  EXPECT_EQ(read(7, 1, detail), 1);
+  EXPECT_EQ(fieldName(), "FREE");
+  EXPECT_EQ(counter_, 102);
+  EXPECT_EQ(own->kind, ControlKind::String);
+  EXPECT_EQ(own->text, "Host's own");
+  EXPECT_EQ(own->at.x, 10);
+  EXPECT_EQ(own->at.width, 30);
+  EXPECT_TRUE(own->hidden);
+  EXPECT_EQ(read(7, 1, detail), 0);
+
+  fieldName_.assign(fieldName_.size(), ' ');
+  EXPECT_EQ(read(7, 1, 999), 0);  // no such band
+  EXPECT_EQ(counter_, 104);
+  EXPECT_EQ(report_.control(103), nullptr);
+  EXPECT_EQ(report_.control(104), nullptr);
+}
+
+// A band number that names no band of the host's report (0 is the report itself, 101 a control the
+// build made): the band records change nothing there.
+TEST_F(ReportBuildingTest, BandRecordsReachOnlyABandOfTheHostsReport) {
+  start({header('1', 8500, 11000), band(5, 2, 700, 900), band(7, 4, 0, 300), control(5, 4, {}, "Made")});
+  pageSetUp();
+  const report::Area area = report_.area;
+  EXPECT_EQ(read(5, 0, 0), 0);
+  EXPECT_EQ(report_.area.y, area.y);
+  EXPECT_EQ(report_.area.height, area.height);
+  buildBand(BandKind::Detail, library::DetailAction, 1);
+  const report::Area made = report_.control(101)->at;
+  fieldName_.assign(fieldName_.size(), ' ');
+  EXPECT_EQ(read(5, 0, 101), 0);
+  EXPECT_EQ(report_.control(101)->at.y, made.y);
+  EXPECT_EQ(report_.control(101)->at.height, made.height);
 }
 
 TEST_F(ReportBuildingTest, FieldNameIsCutToTheHostStringAndABlankOneIsNotHandedBack) {

@@ -52,7 +52,8 @@ class ReportBuildingTest : public ::testing::Test {
   // back, as (control number, field name).
   std::vector<std::pair<int, std::string>> buildBand(report::BandKind kind, std::int16_t action,
                                                      std::int16_t detail = 0) {
-    const int band = report_.addBand(kind);
+    // Bands numbered apart from the controls the build creates (101, 102 ...), as a host's are.
+    const int band = report_.addBand(kind, nextBandNumber_++);
     lastBand_ = band;
     std::vector<std::pair<int, std::string>> handedBack;
     fieldName_.assign(fieldName_.size(), ' ');
@@ -75,4 +76,5 @@ class ReportBuildingTest : public ::testing::Test {
   std::int32_t counter_ = 0;
   std::vector<char> fieldName_ = std::vector<char>(32, ' ');
   int lastBand_ = 0;
+  int nextBandNumber_ = 10000;
 };

@@ -190,6 +190,42 @@ TEST_F(Pagination, ResizableTextGrowsItsBandAndMovesWhatLiesBelow) {
   EXPECT_NEAR(rowTop, belowTop + 200, 1e-6);  // the next band starts below the grown one
 }
 
+// Two resizable texts side by side (a description and a note column): what lies below moves down by
+// the taller one's growth, and so does the band's height, not by the two growths added up.
+TEST_F(Pagination, SideBySideResizableTextsGrowTheBandByTheTallerOne) {
+  const int notes = addDetail(400);
+  QString shortText, longText;
+  for (int i = 0; i < 20; ++i)
+    shortText += QStringLiteral("word ");
+  longText = shortText + shortText;
+  Control* left = r.createControl(0, 17, notes);
+  left->at = {0, 0, 1500, 200};
+  Control* right = r.createControl(0, 17, notes);
+  right->at = {2000, 0, 1500, 200};
+  for (Control* text : {left, right}) {
+    text->resize = true;
+    text->hidden = false;
+  }
+  r.attach(left->number, [&] { return FieldValue::fromText(shortText); });
+  r.attach(right->number, [&] { return FieldValue::fromText(longText); });
+  Control* below = addString(notes, 200, QStringLiteral("Below"));
+  ReportJob job(r);
+  job.print(notes);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 1u);
+  double leftBottom = 0, rightBottom = 0, belowTop = 0, rowTop = 0;
+  for (const DrawItem& item : pages[0].items) {
+    if (item.control == left->number) leftBottom = item.rect.bottom();
+    if (item.control == right->number) rightBottom = item.rect.bottom();
+    if (item.control == below->number) belowTop = item.rect.top();
+    if (item.control == firstControl(detail)) rowTop = item.rect.top();
+  }
+  ASSERT_GT(rightBottom, leftBottom);
+  EXPECT_NEAR(belowTop, rightBottom, 1e-6);
+  EXPECT_NEAR(rowTop, rightBottom + 200, 1e-6);  // the band: 400 grown by the right text's growth
+}
+
 TEST_F(Pagination, EndPageEndsThePageButNeverMakesAnEmptyOne) {
   ReportJob job(r);
   printRows(job, 2);

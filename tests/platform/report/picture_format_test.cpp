@@ -130,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, PictureFormat,
     testing::Values(Case{"@P(###) ###-####P", num(5551234567.0), "(555) 123-4567"},
                     Case{"@P###-##-####P", num(123456789), "123-45-6789"},
-                    Case{"@P<#/##P", num(105), " 1/05"},  // '<' shows a blank for a leading zero
-                    Case{"@P###PB", num(0), ""}, Case{"@P##P", num(123), "##"},
-                    Case{"@P##P", num(1e300), "##"},  // too many digits
+                    Case{"@P<#/##P", num(105), " 1/05"},      // '<' shows a blank for a leading zero
+                    Case{"@pPage <<#p", num(7), "Page   7"},  // the page-number field's picture
+                    Case{"@pPage <<#p", num(123), "Page 123"}, Case{"@P###PB", num(0), ""},
+                    Case{"@P##P", num(123), "##"}, Case{"@P##P", num(1e300), "##"},  // too many digits
                     Case{"@K###-@@K", txt("123AB"), "123-AB"}, Case{"@K^^^-__K", txt("abcDE"), "ABC-de"},
                     Case{"@E12.3", num(1234.56), "  1.235e+003"}, Case{"@E12.2B", num(0), ""},
                     Case{"@E5.3", num(1234.56), "#####"}),
