@@ -16,7 +16,8 @@ namespace report {
 // A printed band: its items relative to the band's top-left corner, and its height (grown by
 // resizable texts). Page-number items are finished when the page they land on is known.
 struct Block {
-  double x = 0;  // left edge on the page, set by the job
+  double x = 0;    // left edge on the page, set by the job
+  double gap = 0;  // room left above the band in the flow, set by the job
   double width = 0;
   double height = 0;
   std::vector<DrawItem> items;
@@ -49,9 +50,8 @@ class BandLayout {
 
   const Report& report_;
   TextMeasurer& measurer_;
-  FontSpec reportFont_;
-  QHash<QString, QSize> imageSizes_;  // image files' sizes, read once per job  // the report's font with
-                                      // defaults, taken when a band is laid out
+  FontSpec reportFont_;               // the report's font with defaults, taken when a band is laid out
+  QHash<QString, QSize> imageSizes_;  // image files' sizes, read once per job
 };
 
 }  // namespace report

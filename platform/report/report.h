@@ -74,7 +74,8 @@ struct Band {
   BandKind kind = BandKind::Detail;
   // Form, header, footer and absolute details: Xpos, Ypos on the page (negative: form at the page's
   // corner, header at the detail area's top, footer at its bottom). Details in the flow: Xpos from the
-  // detail area's left edge, Ypos unused. Width negative: the detail area's (the form: the page's).
+  // detail area's left edge, Ypos the room left above the band (negative: none). Width negative: the
+  // detail area's (the form: the page's).
   // Height negative: down to the lowest visible control.
   Area at;
   bool absolute = false;  // a detail printed at its own page position, outside the flow

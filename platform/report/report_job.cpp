@@ -24,6 +24,10 @@ bool ReportJob::fits(double height) const {
   return open_->cursor + height <= open_->bottom + kEpsilon;
 }
 
+double ReportJob::flowHeight(const Block& block) {
+  return block.gap + block.height;
+}
+
 void ReportJob::append(const Block& block, double x, double y, std::vector<DrawItem>& into,
                        std::vector<std::pair<std::size_t, QString>>& pageNumbers) {
   const std::size_t base = into.size();
@@ -85,9 +89,12 @@ void ReportJob::closePage() {
   open_.reset();
 }
 
+// A band's gap is room above it wherever it lands, the top of a new page included: the band keeps
+// its distance from what the designer shows above it, and a page's first band sits as low as it
+// does on any other page.
 void ReportJob::put(Block block) {
-  const double y = open_->cursor;
-  open_->cursor += block.height;
+  const double y = open_->cursor + block.gap;
+  open_->cursor = y + block.height;
   open_->placed.emplace_back(y, std::move(block));
 }
 
@@ -109,8 +116,10 @@ void ReportJob::breakPage(int withPrior) {
 
 void ReportJob::place(Block block) {
   if (!open_) openPage();
-  // A band taller than an empty page is printed on its own page all the same: never an endless break.
-  if (!fits(block.height) && hasDetail()) breakPage(block.withPrior);
+  // A band that does not fit, its gap included, starts a new page (its gap is room again there, below
+  // the detail area's top). A band taller than an empty page is printed on its own page all the same:
+  // never an endless break.
+  if (!fits(flowHeight(block)) && hasDetail()) breakPage(block.withPrior);
   const bool after = block.pageAfter;
   put(std::move(block));
   if (after) closePage();
@@ -121,7 +130,7 @@ void ReportJob::placeGroup(std::vector<Block> group) {
   if (!open_) openPage();
   double total = 0;
   for (const Block& b : group)
-    total += b.height;
+    total += flowHeight(b);
   if (group.size() > 1 && !fits(total) && hasDetail()) breakPage(group.front().withPrior);
   for (Block& b : group)
     place(std::move(b));
@@ -148,6 +157,7 @@ bool ReportJob::print(int number) {
   }
   Block block = layout_.layout(*band, area_.width);
   block.x = area_.x + std::max(0.0, band->at.x);
+  block.gap = std::max(0.0, band->at.y);
   const bool holding = !pending_.empty();
   pending_.push_back(std::move(block));
   if (holding && hold_ > 0) --hold_;

@@ -15,6 +15,7 @@ namespace report {
 
 // One run of a report. The form and the page header are laid out when a page starts, the page
 // footer when it ends, each detail band when it is printed (with its variables' values at that time).
+// A detail band in the flow starts its own Ypos below the end of the band before it.
 // The report must outlive the job and not change its bands while the job runs.
 class ReportJob {
  public:
@@ -47,6 +48,8 @@ class ReportJob {
   void closePage();
   bool hasDetail() const { return open_ && !open_->placed.empty(); }
   bool fits(double height) const;
+  // The room a flow band takes: its gap above and its height.
+  static double flowHeight(const Block& block);
   void flushPending();
   void placeGroup(std::vector<Block> group);
   void place(Block block);

@@ -266,6 +266,75 @@ TEST_F(Pagination, AbsoluteBandPrintsAtItsPlaceOutsideTheFlow) {
   EXPECT_EQ(textsOf(pages[0], firstControl(detail)).back(), std::make_pair(QStringLiteral("2"), 2500.0));
 }
 
+// A flow band's Ypos is room above it: the band starts that far below the band before it and the
+// next band follows its bottom. A negative Ypos leaves no room.
+TEST_F(Pagination, FlowBandStartsItsYposBelowThePriorBand) {
+  struct Case {
+    double ypos;
+    double top;
+  };
+  const Case cases[] = {{-1, 2500}, {0, 2500}, {100, 2600}, {1000, 3500}};
+  for (const Case& c : cases) {  // a band of its own for each case; the others are not printed
+    const int spaced = addDetail(500);
+    addString(spaced, 0, QStringLiteral("Spaced"));
+    r.band(spaced)->at.y = c.ypos;
+    ReportJob job(r);
+    printRows(job, 1);
+    job.print(spaced);
+    printRows(job, 1);
+    const std::vector<Page> pages = job.finish();
+    ASSERT_EQ(pages.size(), 1u) << c.ypos;
+    EXPECT_EQ(textsOf(pages[0], firstControl(spaced)),
+              (std::vector<std::pair<QString, double>>{{"Spaced", c.top}}))
+        << c.ypos;
+    EXPECT_EQ(textsOf(pages[0], firstControl(detail)).back().second, c.top + 500) << c.ypos;
+    rowNumber = 0;
+  }
+}
+
+// Whether a band fits counts its gap; a band moved to a new page keeps its gap below the header.
+TEST_F(Pagination, GapCountsWhenDecidingWhetherABandFits) {
+  struct Case {
+    double ypos;
+    std::size_t pages;
+    double top;  // on the last page
+  };
+  // Seven rows leave 1000 above the footer; the band is 900 high.
+  const Case cases[] = {{100, 1, 8600}, {101, 2, 1601}, {200, 2, 1700}};
+  for (const Case& c : cases) {  // a band of its own for each case; the others are not printed
+    const int spaced = addDetail(900);
+    addString(spaced, 0, QStringLiteral("Spaced"));
+    r.band(spaced)->at.y = c.ypos;
+    ReportJob job(r);
+    printRows(job, 7);
+    job.print(spaced);
+    const std::vector<Page> pages = job.finish();
+    ASSERT_EQ(pages.size(), c.pages) << c.ypos;
+    EXPECT_EQ(textsOf(pages.back(), firstControl(spaced)),
+              (std::vector<std::pair<QString, double>>{{"Spaced", c.top}}))
+        << c.ypos;
+    rowNumber = 0;
+  }
+}
+
+// Bands kept together move to a new page when their heights fit but their gaps do not.
+TEST_F(Pagination, GapsCountForBandsKeptTogether) {
+  const int group = addDetail(800);
+  addString(group, 0, QStringLiteral("Group"));
+  r.band(group)->withNext = 1;
+  r.band(group)->at.y = 300;
+  ReportJob job(r);
+  printRows(job, 6);  // 2000 left: 800 and 1000 fit, with the 300 above the group they do not
+  job.print(group);
+  printRows(job, 1);
+  const std::vector<Page> pages = job.finish();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(textsOf(pages[0], firstControl(group)).empty());
+  EXPECT_EQ(textsOf(pages[1], firstControl(group)),
+            (std::vector<std::pair<QString, double>>{{"Group", 1800}}));
+  EXPECT_EQ(textsOf(pages[1], firstControl(detail)), (std::vector<std::pair<QString, double>>{{"7", 2600}}));
+}
+
 TEST_F(Pagination, HiddenControlsAndOtherBandsAreNotPrinted) {
   Control* hidden = addString(detail, 500, QStringLiteral("Hidden"));
   hidden->hidden = true;
