@@ -299,6 +299,43 @@ TEST_F(LayoutStorage, AReadErrorAfterSomeRecordsIsReported) {
   EXPECT_EQ(loaded.DESIGNCHANGED, 0);
 }
 
+// A check box stored without a justification of its own loads right-aligned; a record of an
+// unknown type is skipped, and a design of nothing else counts as not read.
+TEST_F(LayoutStorage, CheckBoxJustificationAndUnknownRecordsOnLoad) {
+  storeRecord(2, 1, encodeLayoutHeader({}));
+  LayoutBand lines;
+  lines.bandPosition = 4;
+  storeRecord(2, 2, encodeLayoutBand(lines));
+  storeRecord(2, 3, EncodedLayoutRecord{'X', 1, {}});
+  const struct {
+    std::uint8_t type;
+    char stored, loaded;
+  } cases[] = {{StringControl, 'D', 'D'}, {CheckBoxControl, 'L', 'L'}, {CheckBoxControl, 'D', 'R'}};
+  std::int32_t sequence = 4;
+  for (const auto& c : cases) {
+    LayoutControl control;
+    control.CONTROLTYPE = c.type;
+    control.bandPosition = 4;
+    control.JUSTIFICATION = c.stored;
+    storeRecord(2, sequence++, encodeLayoutControl(control));
+  }
+  storeRecord(3, 1, EncodedLayoutRecord{'X', 0, {}});
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_TRUE(loaded.LoadLayout(2));
+  EXPECT_TRUE(loadedCanvas.messages.empty());
+  const BandControlsQueue& controls = *loaded.band(4)->BANDCONTROLS;
+  ASSERT_EQ(controls.records(), 3u);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(controls.at(i + 1)->JUSTIFICATION, cases[i].loaded) << i;
+  loaded.DisposeDesign();
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_FALSE(loaded.LoadLayout(3));
+  ASSERT_EQ(loadedCanvas.messages.size(), 1u);
+  EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 33");
+}
+
 TEST_F(LayoutStorage, ControlsOfABandWithoutBandRecordAreKeptOnSave) {
   storeRecord(2, 1, encodeLayoutHeader({}));
   LayoutControl orphan;
