@@ -243,6 +243,26 @@ TEST_F(LayoutStorage, RewritingReusesRecordsAndDeletesExactlyTheSurplus) {
   EXPECT_EQ(storedRecords(8).size(), 1u);
 }
 
+// Records another writer left with gaps in their numbers are reused in their order and numbered
+// 1, 2, 3 ... again; the one beyond them is deleted.
+TEST_F(LayoutStorage, ReusedRecordsAreNumberedWithoutGaps) {
+  for (std::int32_t sequence : {3, 7, 20, 41})
+    storeRecord(7, sequence, encodeLayoutHeader({}));
+  storeRecord(8, 1, encodeLayoutHeader({}));
+  beginDesign(designer, canvas);
+  for (std::size_t place = 2; place <= 5; ++place)
+    designer.band(place)->ClearBand();  // the header and the page form's band record: two records
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> records = storedRecords(7);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].sequence, 1);
+  EXPECT_EQ(records[0].type, 'A');
+  EXPECT_EQ(records[1].sequence, 2);
+  EXPECT_EQ(records[1].type, 'B');
+  EXPECT_EQ(decodeLayoutBand(records[1].bctype, records[1].data).bandPosition, 1);
+  EXPECT_EQ(storedRecords(8).size(), 1u);
+}
+
 TEST_F(LayoutStorage, LoadedControlsAreGroupedByTypeAndSavedSo) {
   beginDesign(designer, canvas);
   for (std::uint8_t type : {StringControl, ImageControl, TextFieldControl, BoxControl, StringControl})
