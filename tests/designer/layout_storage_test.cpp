@@ -3,6 +3,8 @@
 // and the faults: unreadable designs, failed writes, controls of bands without a band record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "designer/designer_globals.h"
@@ -354,6 +356,68 @@ TEST_F(LayoutStorage, CheckBoxJustificationAndUnknownRecordsOnLoad) {
   EXPECT_FALSE(loaded.LoadLayout(3));
   ASSERT_EQ(loadedCanvas.messages.size(), 1u);
   EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 33");
+}
+
+// A stored design with absurd numbers (from a damaged or foreign file) loads, shows and saves back
+// unchanged: no arithmetic on it may overflow.
+TEST_F(LayoutStorage, ExtremeStoredValuesLoadAndSaveUnchanged) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  LayoutHeader header;
+  header.paper = {kMax, kMax};
+  header.detailArea = {kMax, kMax, kMax, kMax};
+  header.FONTSIZE = std::numeric_limits<std::int16_t>::min();
+  storeRecord(2, 1, encodeLayoutHeader(header));
+  for (std::uint8_t position : {1, 2, 4}) {
+    LayoutBand band;
+    band.BANDTYPE = position == 4 ? DetailBand : position + 3;
+    band.bandPosition = position;
+    band.XPOS = band.YPOS = kMax;
+    band.WIDTH = position == 4 ? -1 : kMax;
+    band.HEIGHT = position == 4 ? kMin : kMax;
+    storeRecord(2, position + 1, encodeLayoutBand(band));
+  }
+  std::int32_t sequence = 10;
+  for (std::uint8_t type = ImageControl; type <= TextFieldControl; ++type) {
+    for (std::uint8_t position : {1, 4}) {
+      LayoutControl control;
+      control.CONTROLTYPE = type;
+      control.bandPosition = position;
+      control.XPOS = control.YPOS = kMax;
+      control.JUSTIFICATION = 'L';
+      control.WIDTH = type % 2 ? kMax : -1;
+      control.HEIGHT = type % 2 ? -1 : kMax;
+      control.PICTURE.assign(type == FieldControl ? "@n" + std::string(250, '9') : "x");
+      storeRecord(2, sequence++, encodeLayoutControl(control));
+    }
+  }
+  const std::vector<StoredRecord> before = storedRecords(2);
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_TRUE(loaded.LoadLayout(2));
+  for (const char view : {'F', 'B'}) {
+    loaded.CURRENTVIEW = view;
+    loaded.RefreshDesignWindow();
+  }
+  loaded.SELECTEDCTRL = SelectedControl;
+  loaded.CURRENTBAND = 4;
+  loaded.CURRENTCONTROL = loaded.band(4)->BANDCONTROLS->at(1)->CTRL->CTRLNO;
+  loaded.RefreshDesignWindow();
+  loadedCanvas.setMouse(kMax, kMax);
+  loaded.band(4)->FindControlAtMouse();
+  loaded.SELECTEDTAG->DragHandles(kMin, kMin, DragMove);
+  loaded.SELECTEDTAG->DragHandles(kMax, kMax, DragTop | DragLeft);
+
+  ASSERT_TRUE(loaded.SaveLayout(2));
+  // The same records; the controls may come in another order (grouped by type after the load).
+  auto sortedData = [](const std::vector<StoredRecord>& records) {
+    std::vector<std::string> data;
+    for (const StoredRecord& r : records)
+      data.push_back(r.type + std::to_string(r.bctype) + r.data);
+    std::sort(data.begin(), data.end());
+    return data;
+  };
+  EXPECT_EQ(sortedData(storedRecords(2)), sortedData(before));
 }
 
 TEST_F(LayoutStorage, ControlsOfABandWithoutBandRecordAreKeptOnSave) {
