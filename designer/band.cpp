@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "designer/design_geometry.h"
 #include "designer/design_units.h"
 
 namespace designer {
@@ -82,7 +83,7 @@ std::int32_t BandClass::BandControlsBottom() const {
   std::int32_t bottom = 0;
   if (!BANDCONTROLS) return bottom;
   for (const auto& control : *BANDCONTROLS) {
-    if (control->CTRL) bottom = std::max(bottom, control->CTRL->YPOS + control->CTRL->WINHEIGHT);
+    if (control->CTRL) bottom = std::max(bottom, addLong(control->CTRL->YPOS, control->CTRL->WINHEIGHT));
   }
   return bottom;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "designer/control_description.h"
+#include "designer/design_geometry.h"
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
 #include "frame/designer_texts.h"
@@ -38,7 +39,7 @@ std::int32_t defaultBandHeight(const BandClass& band, bool millimetres) {
     default: {
       const std::int32_t bottom = band.BandControlsBottom();
       const std::int32_t margin = millimetres ? 5 : 200;
-      return bottom < margin ? margin : bottom + margin;
+      return bottom < margin ? margin : addLong(bottom, margin);
     }
   }
 }
@@ -53,8 +54,8 @@ void DesignerClass::RefreshDesignWindow() {
   const bool bandView = CURRENTVIEW != 'F';
 
   // The canvas keeps a margin of ten handle sizes beyond the paper.
-  updateWindow(window, CanvasProperty::Width, PAPERCTRL->WIDTH + 10 * Glo_HandleSize, tolerance);
-  updateWindow(window, CanvasProperty::Height, PAPERCTRL->HEIGHT + 10 * Glo_HandleSize, tolerance);
+  updateWindow(window, CanvasProperty::Width, addLong(PAPERCTRL->WIDTH, 10 * Glo_HandleSize), tolerance);
+  updateWindow(window, CanvasProperty::Height, addLong(PAPERCTRL->HEIGHT, 10 * Glo_HandleSize), tolerance);
 
   bool fontChanged = updateWindowText(window, CanvasProperty::FontName,
                                       FONTNAME.isBlank() ? DFONTNAME.str() : FONTNAME.str());
@@ -103,7 +104,7 @@ void DesignerClass::RefreshDesignWindow() {
     if (box.HEIGHT < 0 && defaultBandHeight(*band, millimetres) != defaultHeight)
       box.SetScreenControlPosition(originX, originY, box.XPOS, box.YPOS, box.WIDTH, box.HEIGHT,
                                    DETAILAREA->WIDTH, defaultBandHeight(*band, millimetres));
-    if (stacked) y += box.YPOS + box.WINHEIGHT;
+    if (stacked) y = addLong(y, std::int64_t{box.YPOS} + box.WINHEIGHT);
   }
 
   for (const auto& tag : *TAGGEDCTRLS)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "designer/design_geometry.h"
 #include "designer/designer_globals.h"
 
 namespace designer {
@@ -58,8 +59,8 @@ void ScreenControlClass::SetScreenControlPosition(std::int32_t originX, std::int
   YPOS = y;
   WIDTH = width;
   HEIGHT = height;
-  WINXPOS = originX + x;
-  WINYPOS = originY + y;
+  WINXPOS = addLong(originX, x);
+  WINYPOS = addLong(originY, y);
   const std::int32_t tolerance = PlacingTolerance();
   placeWithTolerance(CanvasProperty::Xpos, WINXPOS, tolerance);
   placeWithTolerance(CanvasProperty::Ypos, WINYPOS, tolerance);
@@ -79,16 +80,16 @@ void ScreenControlClass::MoveResizeScreenControl(std::int32_t x, std::int32_t y,
   // A shift that would take the design position below 0 is cut so the control stops at its
   // owner's origin.
   auto shiftY = [&] {
-    std::int32_t d = y - WINYPOS;
-    if (YPOS + d < 0) d = -YPOS;
-    YPOS += d;
-    WINYPOS += d;
+    std::int64_t d = std::int64_t{y} - WINYPOS;
+    if (YPOS + d < 0) d = -std::int64_t{YPOS};
+    YPOS = addLong(YPOS, d);
+    WINYPOS = addLong(WINYPOS, d);
   };
   auto shiftX = [&] {
-    std::int32_t d = x - WINXPOS;
-    if (XPOS + d < 0) d = -XPOS;
-    XPOS += d;
-    WINXPOS += d;
+    std::int64_t d = std::int64_t{x} - WINXPOS;
+    if (XPOS + d < 0) d = -std::int64_t{XPOS};
+    XPOS = addLong(XPOS, d);
+    WINXPOS = addLong(WINXPOS, d);
   };
   if (height < 0) height = 0;
   if (width < 0) width = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "designer/design_geometry.h"
 #include "designer/designer_globals.h"
 
 namespace designer {
@@ -86,10 +87,11 @@ void SizingHandlesClass::SetHandlesFill(std::int32_t colour) {
 
 void SizingHandlesClass::PlaceHandles() {
   if (!hasRegions() || !CTRL) return;
-  const std::int32_t h = Glo_HandleSize;
-  const std::int32_t x = CTRL->WINXPOS, y = CTRL->WINYPOS, w = CTRL->WINWIDTH, ht = CTRL->WINHEIGHT;
-  auto place = [h](ScreenControlClass& region, std::int32_t left, std::int32_t top) {
-    region.SetScreenControlPosition(0, 0, left, top, h, h, 0, 0);
+  const std::int64_t h = Glo_HandleSize;
+  const std::int64_t x = CTRL->WINXPOS, y = CTRL->WINYPOS, w = CTRL->WINWIDTH, ht = CTRL->WINHEIGHT;
+  auto place = [h](ScreenControlClass& region, std::int64_t left, std::int64_t top) {
+    region.SetScreenControlPosition(0, 0, clampToLong(left), clampToLong(top), clampToLong(h), clampToLong(h),
+                                    0, 0);
   };
   place(*REGIONNW, x, y);
   place(*REGIONNE, x + w - h, y);
@@ -99,7 +101,8 @@ void SizingHandlesClass::PlaceHandles() {
   place(*REGIONS, x + (w - h) / 2, y + ht - h);
   place(*REGIONE, x + w - h, y + (ht - h) / 2);
   place(*REGIONW, x, y + (ht - h) / 2);
-  BOXCTRL->SetScreenControlPosition(0, 0, x, y, w, ht, 0, 0);
+  BOXCTRL->SetScreenControlPosition(0, 0, CTRL->WINXPOS, CTRL->WINYPOS, CTRL->WINWIDTH, CTRL->WINHEIGHT, 0,
+                                    0);
 }
 
 std::int16_t SizingHandlesClass::HandleDragMode() const {
@@ -144,39 +147,41 @@ void SizingHandlesClass::SetDragCursor(std::int16_t mode) const {
 void SizingHandlesClass::DragHandles(std::int32_t startX, std::int32_t startY, std::int16_t mode) {
   if (!hasRegions() || !CTRL) return;
   const CanvasWindow& window = CTRL->window();
-  const std::int32_t mx = window.mouseX(), my = window.mouseY();
-  std::int32_t X = CTRL->WINXPOS, Y = CTRL->WINYPOS, W = CTRL->WINWIDTH, H = CTRL->WINHEIGHT;
-  const std::int32_t bottom = Y + H, right = X + W;
+  // In 64 bits: the mouse and the item may lie anywhere in the LONG range.
+  const std::int64_t mx = window.mouseX(), my = window.mouseY();
+  std::int64_t X = CTRL->WINXPOS, Y = CTRL->WINYPOS, W = CTRL->WINWIDTH, H = CTRL->WINHEIGHT;
+  const std::int64_t bottom = Y + H, right = X + W;
   // The owner's origin on the canvas: the item's design position may not go below 0.
-  const std::int32_t originX = CTRL->WINXPOS - CTRL->XPOS, originY = CTRL->WINYPOS - CTRL->YPOS;
+  const std::int64_t originX = X - CTRL->XPOS, originY = Y - CTRL->YPOS;
+  constexpr std::int64_t zero = 0;
   if (mode & DragTop) {
-    H = std::max(0, H + (startY - my));
+    H = std::max(zero, H + (startY - my));
     Y = bottom - H;
     if (Y < originY) {
       Y = originY;
-      H = std::max(0, bottom - Y);
+      H = std::max(zero, bottom - Y);
     }
   }
-  if (mode & DragBottom) H = std::max(0, H + (my - startY));
-  if (mode & DragRight) W = std::max(0, W + (mx - startX));
+  if (mode & DragBottom) H = std::max(zero, H + (my - startY));
+  if (mode & DragRight) W = std::max(zero, W + (mx - startX));
   if (mode & DragLeft) {
-    W = std::max(0, W + (startX - mx));
+    W = std::max(zero, W + (startX - mx));
     X = right - W;
     if (X < originX) {
       X = originX;
-      W = std::max(0, right - X);
+      W = std::max(zero, right - X);
     }
   }
   if (mode & DragMove) {
-    Y = std::max({0, originY, Y + (my - startY)});
-    X = std::max({0, originX, X + (mx - startX)});
+    Y = std::max({zero, originY, Y + (my - startY)});
+    X = std::max({zero, originX, X + (mx - startX)});
   }
-  BOXCTRL->updateProperty(CanvasProperty::Xpos, X);
-  BOXCTRL->updateProperty(CanvasProperty::Ypos, Y);
-  BOXCTRL->updateProperty(CanvasProperty::Width, W);
-  BOXCTRL->updateProperty(CanvasProperty::Height, H);
+  BOXCTRL->updateProperty(CanvasProperty::Xpos, clampToLong(X));
+  BOXCTRL->updateProperty(CanvasProperty::Ypos, clampToLong(Y));
+  BOXCTRL->updateProperty(CanvasProperty::Width, clampToLong(W));
+  BOXCTRL->updateProperty(CanvasProperty::Height, clampToLong(H));
   if (mode & DragDrop) {
-    CTRL->MoveResizeScreenControl(X, Y, W, mode, H);
+    CTRL->MoveResizeScreenControl(clampToLong(X), clampToLong(Y), clampToLong(W), mode, clampToLong(H));
     PlaceHandles();
   }
 }

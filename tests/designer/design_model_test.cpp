@@ -145,7 +145,9 @@ TEST_F(DesignModel, HitTestPrefersTheSmallestControlAndTheFirstOnTies) {
   for (const HitCase& c : cases) {
     canvas.setMouse(c.x, c.y);
     EXPECT_EQ(band.FindControlAtMouse(), c.expected) << c.why;
-    if (c.expected != 0) EXPECT_EQ(band.BANDCONTROLS->ONECONTROL()->CTRL->CTRLNO, c.expected) << c.why;
+    if (c.expected != 0) {
+      EXPECT_EQ(band.BANDCONTROLS->ONECONTROL()->CTRL->CTRLNO, c.expected) << c.why;
+    }
   }
 }
 
@@ -280,6 +282,15 @@ TEST_F(DesignModel, ClearingTheEditingStateResetsOnlyTheBitsAsked) {
   EXPECT_FALSE(canvas.has(tagOutline));
   EXPECT_TRUE(canvas.has(control.CTRL->CTRLNO));  // the tagged control itself stays
   EXPECT_TRUE(designer.SELECTEDTAG->hasRegions());
+
+  // The selection's handles go, and their numbers are handed back.
+  const std::int32_t selectionOutline = designer.SELECTEDTAG->BOXCTRL->CTRLNO;
+  designer.FIRSTTAGCTRL = 150;
+  designer.ClearDesignerState(16);
+  EXPECT_FALSE(designer.SELECTEDTAG->hasRegions());
+  EXPECT_FALSE(canvas.has(selectionOutline));
+  EXPECT_EQ(designer.NEXTCTRL, 150);
+  EXPECT_TRUE(canvas.has(control.CTRL->CTRLNO));
 }
 
 TEST_F(DesignModel, DisposingTheDesignDestroysEveryWindowControl) {

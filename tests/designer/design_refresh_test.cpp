@@ -73,6 +73,19 @@ TEST_F(DesignRefresh, PresentDetailBandsStackInsideTheDetailArea) {
   EXPECT_EQ(designer.band(6)->CTRL->WINHEIGHT, 300);
   EXPECT_EQ(designer.band(6)->CTRL->WINWIDTH, 6900);  // natural width: the detail area's
   EXPECT_EQ(canvas.property(designer.band(5)->CTRL->CTRLNO, CanvasProperty::Hide), 1);
+
+  // A detail band fixed on the page is placed on the page and takes no room in the stack either.
+  BandClass& fixed = *designer.band(5);
+  fixed.PRESENT = 1;
+  fixed.ABSOLUTE = 1;
+  fixed.CTRL->XPOS = 1000;
+  fixed.CTRL->YPOS = 9000;
+  designer.RefreshDesignWindow();
+  EXPECT_EQ(fixed.CTRL->WINXPOS, 1000);
+  EXPECT_EQ(fixed.CTRL->WINYPOS, 9000);
+  EXPECT_EQ(fixed.CTRL->WINWIDTH, 6900);
+  EXPECT_EQ(canvas.property(fixed.CTRL->CTRLNO, CanvasProperty::Hide), 0);
+  EXPECT_EQ(designer.band(6)->CTRL->WINYPOS, 1200);
 }
 
 TEST_F(DesignRefresh, ABandOfNaturalHeightMakesRoomBelowItsLowestControl) {

@@ -3,6 +3,8 @@
 // and the faults: unreadable designs, failed writes, controls of bands without a band record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "designer/designer_globals.h"
@@ -243,6 +245,26 @@ TEST_F(LayoutStorage, RewritingReusesRecordsAndDeletesExactlyTheSurplus) {
   EXPECT_EQ(storedRecords(8).size(), 1u);
 }
 
+// Records another writer left with gaps in their numbers are reused in their order and numbered
+// 1, 2, 3 ... again; the one beyond them is deleted.
+TEST_F(LayoutStorage, ReusedRecordsAreNumberedWithoutGaps) {
+  for (std::int32_t sequence : {3, 7, 20, 41})
+    storeRecord(7, sequence, encodeLayoutHeader({}));
+  storeRecord(8, 1, encodeLayoutHeader({}));
+  beginDesign(designer, canvas);
+  for (std::size_t place = 2; place <= 5; ++place)
+    designer.band(place)->ClearBand();  // the header and the page form's band record: two records
+  ASSERT_TRUE(designer.SaveLayout(7));
+  const std::vector<StoredRecord> records = storedRecords(7);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].sequence, 1);
+  EXPECT_EQ(records[0].type, 'A');
+  EXPECT_EQ(records[1].sequence, 2);
+  EXPECT_EQ(records[1].type, 'B');
+  EXPECT_EQ(decodeLayoutBand(records[1].bctype, records[1].data).bandPosition, 1);
+  EXPECT_EQ(storedRecords(8).size(), 1u);
+}
+
 TEST_F(LayoutStorage, LoadedControlsAreGroupedByTypeAndSavedSo) {
   beginDesign(designer, canvas);
   for (std::uint8_t type : {StringControl, ImageControl, TextFieldControl, BoxControl, StringControl})
@@ -297,6 +319,105 @@ TEST_F(LayoutStorage, AReadErrorAfterSomeRecordsIsReported) {
   EXPECT_EQ(loadedCanvas.messages[0], "bandnumber not found: 12");
   EXPECT_EQ(loadedCanvas.messages[1], "Layout not read: 37");  // the read that failed, not silence
   EXPECT_EQ(loaded.DESIGNCHANGED, 0);
+}
+
+// A check box stored without a justification of its own loads right-aligned; a record of an
+// unknown type is skipped, and a design of nothing else counts as not read.
+TEST_F(LayoutStorage, CheckBoxJustificationAndUnknownRecordsOnLoad) {
+  storeRecord(2, 1, encodeLayoutHeader({}));
+  LayoutBand lines;
+  lines.bandPosition = 4;
+  storeRecord(2, 2, encodeLayoutBand(lines));
+  storeRecord(2, 3, EncodedLayoutRecord{'X', 1, {}});
+  const struct {
+    std::uint8_t type;
+    char stored, loaded;
+  } cases[] = {{StringControl, 'D', 'D'}, {CheckBoxControl, 'L', 'L'}, {CheckBoxControl, 'D', 'R'}};
+  std::int32_t sequence = 4;
+  for (const auto& c : cases) {
+    LayoutControl control;
+    control.CONTROLTYPE = c.type;
+    control.bandPosition = 4;
+    control.JUSTIFICATION = c.stored;
+    storeRecord(2, sequence++, encodeLayoutControl(control));
+  }
+  storeRecord(3, 1, EncodedLayoutRecord{'X', 0, {}});
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_TRUE(loaded.LoadLayout(2));
+  EXPECT_TRUE(loadedCanvas.messages.empty());
+  const BandControlsQueue& controls = *loaded.band(4)->BANDCONTROLS;
+  ASSERT_EQ(controls.records(), 3u);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(controls.at(i + 1)->JUSTIFICATION, cases[i].loaded) << i;
+  loaded.DisposeDesign();
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_FALSE(loaded.LoadLayout(3));
+  ASSERT_EQ(loadedCanvas.messages.size(), 1u);
+  EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 33");
+}
+
+// A stored design with absurd numbers (from a damaged or foreign file) loads, shows and saves back
+// unchanged: no arithmetic on it may overflow.
+TEST_F(LayoutStorage, ExtremeStoredValuesLoadAndSaveUnchanged) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  LayoutHeader header;
+  header.paper = {kMax, kMax};
+  header.detailArea = {kMax, kMax, kMax, kMax};
+  header.FONTSIZE = std::numeric_limits<std::int16_t>::min();
+  storeRecord(2, 1, encodeLayoutHeader(header));
+  for (std::uint8_t position : {1, 2, 4}) {
+    LayoutBand band;
+    band.BANDTYPE = position == 4 ? DetailBand : position + 3;
+    band.bandPosition = position;
+    band.XPOS = band.YPOS = kMax;
+    band.WIDTH = position == 4 ? -1 : kMax;
+    band.HEIGHT = position == 4 ? kMin : kMax;
+    storeRecord(2, position + 1, encodeLayoutBand(band));
+  }
+  std::int32_t sequence = 10;
+  for (std::uint8_t type = ImageControl; type <= TextFieldControl; ++type) {
+    for (std::uint8_t position : {1, 4}) {
+      LayoutControl control;
+      control.CONTROLTYPE = type;
+      control.bandPosition = position;
+      control.XPOS = control.YPOS = kMax;
+      control.JUSTIFICATION = 'L';
+      control.WIDTH = type % 2 ? kMax : -1;
+      control.HEIGHT = type % 2 ? -1 : kMax;
+      control.PICTURE.assign(type == FieldControl ? "@n" + std::string(250, '9') : "x");
+      storeRecord(2, sequence++, encodeLayoutControl(control));
+    }
+  }
+  const std::vector<StoredRecord> before = storedRecords(2);
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_TRUE(loaded.LoadLayout(2));
+  for (const char view : {'F', 'B'}) {
+    loaded.CURRENTVIEW = view;
+    loaded.RefreshDesignWindow();
+  }
+  loaded.SELECTEDCTRL = SelectedControl;
+  loaded.CURRENTBAND = 4;
+  loaded.CURRENTCONTROL = loaded.band(4)->BANDCONTROLS->at(1)->CTRL->CTRLNO;
+  loaded.RefreshDesignWindow();
+  loadedCanvas.setMouse(kMax, kMax);
+  loaded.band(4)->FindControlAtMouse();
+  loaded.SELECTEDTAG->DragHandles(kMin, kMin, DragMove);
+  loaded.SELECTEDTAG->DragHandles(kMax, kMax, DragTop | DragLeft);
+
+  ASSERT_TRUE(loaded.SaveLayout(2));
+  // The same records; the controls may come in another order (grouped by type after the load).
+  auto sortedData = [](const std::vector<StoredRecord>& records) {
+    std::vector<std::string> data;
+    for (const StoredRecord& r : records)
+      data.push_back(r.type + std::to_string(r.bctype) + r.data);
+    std::sort(data.begin(), data.end());
+    return data;
+  };
+  EXPECT_EQ(sortedData(storedRecords(2)), sortedData(before));
 }
 
 TEST_F(LayoutStorage, ControlsOfABandWithoutBandRecordAreKeptOnSave) {

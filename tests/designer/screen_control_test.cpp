@@ -2,6 +2,8 @@
 // sizes, moves and resizes that stop at the owner's edge, and which handles the paper offers.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "designer/designer_globals.h"
 #include "designer/screen_control.h"
 #include "designer/sizing_handles.h"
@@ -208,6 +210,48 @@ TEST_F(SizingHandles, ALeftEdgeDragStopsAtTheBandsEdge) {
   EXPECT_EQ(control.WIDTH, 400);
   EXPECT_EQ(control.WINXPOS + control.WINWIDTH, 1200);  // the right edge stays
   EXPECT_EQ(handles.REGIONNW->WINXPOS, 800);            // handles follow the item
+}
+
+// The outline follows the mouse by drag mode, never above or left of the band and never with a
+// negative size; the item itself changes only on the drop.
+TEST_F(SizingHandles, TheOutlineFollowsTheMouseWithinTheBand) {
+  // A control at 100, 50 (300 x 200) in a band whose corner is at 800, 1000 on the canvas.
+  ScreenControlClass& control = box(200, 800, 1000, 100, 50, 300, 200);
+  handles.InitHandles(control, next);
+  const struct {
+    std::int16_t mode;
+    std::int32_t mouseX, mouseY;
+    std::int32_t x, y, w, h;
+    const char* why;
+  } cases[] = {
+      {DragTop, 1000, 900, 900, 1000, 300, 250, "top edge stops at the band's top"},
+      {DragTop, 1000, 1200, 900, 1150, 300, 100, "top edge down: shorter, bottom stays"},
+      {DragTop, 1000, 1400, 900, 1250, 300, 0, "top edge past the bottom: height 0"},
+      {DragBottom, 1000, 1000, 900, 1050, 300, 100, "bottom edge up"},
+      {DragBottom, 1000, 800, 900, 1050, 300, 0, "bottom edge past the top: height 0"},
+      {DragRight, 800, 1100, 900, 1050, 100, 200, "right edge to the left"},
+      {DragTop | DragLeft, 1300, 1400, 1200, 1250, 0, 0, "top-left corner past the bottom right"},
+      {DragMove, 1100, 1200, 1000, 1150, 300, 200, "a move keeps the size"},
+      {DragMove, 700, 900, 800, 1000, 300, 200, "a move stops at the band's corner"},
+  };
+  for (const auto& c : cases) {
+    canvas.setMouse(c.mouseX, c.mouseY);
+    handles.DragHandles(1000, 1100, c.mode);
+    const std::int32_t outline = handles.BOXCTRL->CTRLNO;
+    EXPECT_EQ(canvas.property(outline, CanvasProperty::Xpos), c.x) << c.why;
+    EXPECT_EQ(canvas.property(outline, CanvasProperty::Ypos), c.y) << c.why;
+    EXPECT_EQ(canvas.property(outline, CanvasProperty::Width), c.w) << c.why;
+    EXPECT_EQ(canvas.property(outline, CanvasProperty::Height), c.h) << c.why;
+    EXPECT_EQ(std::tie(control.XPOS, control.YPOS, control.WIDTH, control.HEIGHT),
+              std::make_tuple(100, 50, 300, 200))
+        << c.why;
+  }
+  canvas.setMouse(700, 900);
+  handles.DragHandles(1000, 1100, DragMove | DragDrop);
+  EXPECT_EQ(std::tie(control.XPOS, control.YPOS, control.WIDTH, control.HEIGHT),
+            std::make_tuple(0, 0, 300, 200));
+  EXPECT_EQ(canvas.property(200, CanvasProperty::Xpos), 800);
+  EXPECT_EQ(handles.REGIONSE->WINYPOS, 1000 + 200 - 70);
 }
 
 TEST_F(SizingHandles, DragCursorsFollowTheMode) {

@@ -1,0 +1,23 @@
+// Whole-number arithmetic on design positions and sizes that cannot overflow: a stored design may
+// hold any LONG, so sums and differences are taken in 64 bits and held to the LONG range.
+// Part of designer/ (model helpers); plain numbers, no windows, no store.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace designer {
+
+// v held to the LONG range.
+constexpr std::int32_t clampToLong(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// a + b, held to the LONG range.
+constexpr std::int32_t addLong(std::int64_t a, std::int64_t b) {
+  return clampToLong(a + b);
+}
+
+}  // namespace designer
