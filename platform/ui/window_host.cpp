@@ -85,6 +85,7 @@ void WindowHost::open() {
   statusTexts_.clear();
   windowAlerts_.clear();
   lastNumber_ = 0;
+  sizedByUser_ = false;
   current_ = EventRecord{};
   buildWidget();
   runtime.addWindow(this);
@@ -455,7 +456,7 @@ void WindowHost::applyAll(ControlState& state) {
     progress->setValue(int(value(Prop::Progress).number()));
   }
   if (!isCanvasKind(state.kind)) widget->setEnabled(!value(Prop::Disable).number());
-  long fontColor = value(Prop::FontColor).number();
+  long fontColor = textColor(state.number);
   QColor textColor =
       fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : widgets::toQColor(fontColor);
   const QPalette& shown = widget->palette();

@@ -144,6 +144,8 @@ class WindowHost {
   QFont controlFont(int number) const;
   // The same as name, size in points and style.
   std::tuple<std::string, int, int> controlFontSpec(int number) const;
+  // The colour a control's text shows in: its own FontColor, else the window's; -1 the default.
+  long textColor(int number) const;
   // The control's rectangle in pixels, from its logical position and size.
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
@@ -178,6 +180,7 @@ class WindowHost {
   int thread_ = 0;
   bool open_ = false;
   bool consumed_ = false;
+  bool sizedByUser_ = false;  // unwritten Width/Height then read the client area's real size
   int blockDepth_ = 0;
   int lastNumber_ = 0;  // the highest control number given so far
   std::deque<EventRecord> queue_;

@@ -35,9 +35,9 @@ Value WindowHost::property(int control, Prop prop, int index) const {
       case Prop::Ypos:
         return Value(widget_ ? unitsY(widget_->outer()->y()) : spec_.y);
       case Prop::Width:
-        return Value(spec_.width);
+        return Value(widget_ && sizedByUser_ ? unitsX(client_->width()) : spec_.width);
       case Prop::Height:
-        return Value(spec_.height);
+        return Value(widget_ && sizedByUser_ ? unitsY(client_->height()) : spec_.height);
       case Prop::Thous:
         return Value(unit() == Unit::Thous ? 1 : 0);
       case Prop::MM:
@@ -48,6 +48,9 @@ Value WindowHost::property(int control, Prop prop, int index) const {
         return Value(spec_.fontSize);
       case Prop::FontStyle:
         return Value(spec_.fontStyle);
+      case Prop::FontColor:
+      case Prop::Color:
+        return Value(-1);
       case Prop::Icon:
         return Value(spec_.icon);
       case Prop::DropID:
@@ -150,6 +153,7 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
 void WindowHost::forgetWritten(Prop first, Prop second) {
   windowValues_.erase(first);
   windowValues_.erase(second);
+  if (first == Prop::Width || first == Prop::Height) sizedByUser_ = true;
 }
 
 void WindowHost::applyWindowProperty(Prop prop, int index) {
@@ -186,6 +190,10 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
       break;
     case Prop::Thous:
     case Prop::MM:
+    case Prop::FontName:  // controls without a font of their own take the window's as it is now
+    case Prop::FontSize:
+    case Prop::FontStyle:
+    case Prop::FontColor:
       for (auto& [number, state] : controls_)
         applyAll(state);
       break;
@@ -279,6 +287,11 @@ std::tuple<std::string, int, int> WindowHost::controlFontSpec(int number) const 
   if (size <= 0) size = property(0, Prop::FontSize, 0).number();
   long style = property(number, Prop::FontStyle, 0).number();
   return {name, int(size > 0 ? size : spec_.fontSize), int(style)};
+}
+
+long WindowHost::textColor(int number) const {
+  long color = property(number, Prop::FontColor, 0).number();
+  return color != -1 ? color : property(0, Prop::FontColor, 0).number();
 }
 
 QFont WindowHost::controlFont(int number) const {

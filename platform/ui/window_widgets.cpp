@@ -222,7 +222,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(host_->controlFont(number_));
   const WindowHost& host = *host_;
-  long fontColor = host.property(number_, Prop::FontColor, 0).number();
+  long fontColor = host.textColor(number_);
   QColor textColor = fontColor == -1 ? QColor(Qt::black) : toQColor(fontColor);
   QRect area = rect();
   QString text = QString::fromStdString(host.property(number_, Prop::Text, 0).text());
