@@ -253,6 +253,24 @@ TEST(Windows, CaptionAndIconWrittenAtRunTimeShow) {
   EXPECT_FALSE(outerOf(rt, thread)->windowIcon().isNull());
 }
 
+TEST(Windows, PlaceWrittenMovesTheWindowAndThePlaceTheUserGaveIsReadBack) {
+  TestRuntime rt;
+  std::vector<int> events;
+  int thread = rt.start([&] { runWindow(windowOf(ui::WindowKind::Window, "Moved"), &events); });
+  ui::Window* window = rt.window(thread);
+  window->setProperty(0, Prop::Xpos, 40);
+  window->setProperty(0, Prop::Ypos, 20);
+  EXPECT_EQ(window->property(0, Prop::Xpos), 40);
+  EXPECT_EQ(outerOf(rt, thread)->pos(), QPoint(60, 33));      // 1.5 by 1.625 pixels a unit
+  outerOf(rt, thread)->windowHandle()->setPosition(90, 130);  // the user drags the caption
+  rt.runUntilIdle();
+  EXPECT_EQ(events.back(), Event::Moved);
+  QPoint at = outerOf(rt, thread)->pos();  // the frame's corner, a margin off the client's
+  EXPECT_GT(at.x(), 80);
+  EXPECT_EQ(window->property(0, Prop::Xpos), std::lround(at.x() / 1.5));
+  EXPECT_EQ(window->property(0, Prop::Ypos), std::lround(at.y() / 1.625));
+}
+
 TEST(Windows, SizeTheUserGaveIsReadBackInTheWindowsUnit) {
   TestRuntime rt;
   std::vector<int> events;
