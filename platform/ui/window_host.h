@@ -25,6 +25,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QLabel;
+class QPlainTextEdit;
 class QFont;
 class QRect;
 
@@ -157,6 +158,10 @@ class WindowHost {
   QWidget* controlWidget(int number) const;
   int controlAt(QWidget* widget) const;  // the control a widget shows, 0 for the client area
   void setBlocked(bool blocked);         // thread-modal disabling
+  // A text control's editor, made in place of its painted stand-in when first needed.
+  QWidget* textEditor(int number);
+  // The window's hidden editor that paints text controls still without one.
+  QPlainTextEdit* textRenderer() const;
   std::shared_ptr<DragSession>& activeDrag() { return activeDrag_; }
   void noteMouse(int x, int y) { mouseX_ = x, mouseY_ = y; }
   EventRecord inputEvent(int event, int field, int keyCode = 0) const;
@@ -172,6 +177,7 @@ class WindowHost {
   void runStandardAction(StandardAction action);
   void addControl(const ControlSpec& spec, bool inToolbar);
   void createWidget(ControlState& state);
+  void adopt(QWidget* widget, int number);  // tags a control's widget and filters its input
   void applyAll(ControlState& state);
   void applyWindowProperty(Prop prop, int index);
   void closeNow();
@@ -202,6 +208,7 @@ class WindowHost {
   QWidget* toolbar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   QTimer* timer_ = nullptr;
+  mutable QPlainTextEdit* textRenderer_ = nullptr;
   std::vector<QLabel*> statusZones_;
   friend class widgets::WindowWidget;
 };

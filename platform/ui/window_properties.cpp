@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <cmath>
 #include <map>
@@ -340,6 +341,13 @@ QSize WindowHost::naturalPixels(int number) const {
     case ControlKind::Box:
     case ControlKind::Panel:
       return QSize(0, 0);
+    case ControlKind::Text: {
+      // The editor's, whether the control has its editor yet or not.
+      if (!client_) return QSize(0, 0);
+      QPlainTextEdit* renderer = textRenderer();
+      renderer->setFont(controlFont(number));
+      return renderer->sizeHint();
+    }
     default:
       return found->widget ? found->widget->sizeHint() : QSize(0, 0);
   }
