@@ -141,6 +141,13 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
     for (Prop other : {Prop::Left, Prop::Center, Prop::Right})
       if (other != prop) found->values[other] = Value(0);
   }
+  bool placing = prop == Prop::Xpos || prop == Prop::Ypos || prop == Prop::Width || prop == Prop::Height;
+  if (placing && found->widget) {
+    // A control being placed only moves: nothing else it shows depends on where it is.
+    found->widget->setGeometry(pixelRect(control));
+    found->widget->update();
+    return;
+  }
   applyAll(*found);
   if (prop == Prop::Hide) {
     // Controls in a group show and hide with it.
