@@ -517,6 +517,13 @@ void WindowHost::destroy(int number) {
     if (group != members_.end() && (group->second.erase(number), group->second.empty()))
       members_.erase(group);
   }
+  // A destroyed group's controls stay, in the window itself: a control made later under the same
+  // number must not take them over.
+  if (auto members = members_.find(number); members != members_.end()) {
+    for (int member : members->second)
+      if (ControlState* inner = this->state(member)) inner->parent = 0;
+    members_.erase(members);
+  }
   controls_.erase(found);
   if (current_.field == number && activeDrag_ && activeDrag_->sourceControl == number) activeDrag_.reset();
 }

@@ -130,6 +130,15 @@ TEST(Controls, ControlsInAGroupShowAndHideWithIt) {
   window.create(11, ControlKind::String);
   window.setProperty(10, Prop::Hide, 1);
   EXPECT_TRUE(shown(11));
+  // Nor do the controls of a destroyed group follow a control made later under its number.
+  window.setProperty(10, Prop::Hide, 0);
+  window.setProperty(12, Prop::Hide, 0);
+  window.destroy(10);
+  window.create(10, ControlKind::Box);
+  window.setProperty(10, Prop::Hide, 1);
+  EXPECT_TRUE(shown(12));
+  window.setProperty(12, Prop::Text, "");  // placed again: still shown
+  EXPECT_TRUE(shown(12));
 }
 
 TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
