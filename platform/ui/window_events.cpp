@@ -151,7 +151,9 @@ bool WindowHost::isAlerted(int control, int keyCode) const {
 }
 
 void WindowHost::select(int control) {
-  if (QWidget* widget = controlWidget(control)) widget->setFocus(Qt::OtherFocusReason);
+  const ControlState* found = state(control);
+  QWidget* widget = found && found->kind == ControlKind::Text ? textEditor(control) : controlWidget(control);
+  if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowHost::display() {

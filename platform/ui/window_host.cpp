@@ -25,6 +25,7 @@
 
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
+#include "platform/ui/text_control.h"
 #include "platform/ui/window_widgets.h"
 
 namespace ui {
@@ -85,6 +86,7 @@ void WindowHost::open() {
   statusTexts_.clear();
   windowAlerts_.clear();
   lastNumber_ = 0;
+  sizedByUser_ = false;
   current_ = EventRecord{};
   buildWidget();
   runtime.addWindow(this);
@@ -134,6 +136,7 @@ void WindowHost::closeNow() {
   client_ = toolbar_ = nullptr;
   mdiArea_ = nullptr;
   timer_ = nullptr;
+  textRenderer_ = nullptr;
   statusZones_.clear();
   for (auto& [number, state] : controls_)
     state.widget = nullptr, state.action = nullptr, state.menu = nullptr;
@@ -352,15 +355,10 @@ void WindowHost::createWidget(ControlState& state) {
       widget = check;
       break;
     }
-    case ControlKind::Text: {
-      auto* text = new QPlainTextEdit(parent);
-      QObject::connect(text, &QPlainTextEdit::textChanged, [this, number, text] {
-        if (ControlState* edited = this->state(number))
-          edited->values[Prop::Text] = Value(text->toPlainText().toStdString());
-      });
-      widget = text;
+    case ControlKind::Text:
+      // An editor is costly to make; most text controls are only looked at.
+      widget = new widgets::TextStandIn(this, number, parent);
       break;
-    }
     case ControlKind::Spin: {
       auto* spin = new QSpinBox(parent);
       spin->setRange(-2147483647, 2147483647);
@@ -393,17 +391,21 @@ void WindowHost::createWidget(ControlState& state) {
       widget = new widgets::CanvasWidget(this, number, parent);
       break;
   }
+  adopt(widget, number);
+  state.widget = widget;
+  state.stacked = ++lastStacked_;
+  zOrder_[state.stacked] = number;
+  widget->show();
+  widget->raise();
+}
+
+void WindowHost::adopt(QWidget* widget, int number) {
   widget->setProperty(controlTag, number);
   widget->installEventFilter(filter_.get());
   for (QWidget* child : widget->findChildren<QWidget*>()) {
     child->setProperty(controlTag, number);
     child->installEventFilter(filter_.get());
   }
-  state.widget = widget;
-  state.stacked = ++lastStacked_;
-  zOrder_[state.stacked] = number;
-  widget->show();
-  widget->raise();
 }
 
 void WindowHost::applyAll(ControlState& state) {
@@ -455,7 +457,7 @@ void WindowHost::applyAll(ControlState& state) {
     progress->setValue(int(value(Prop::Progress).number()));
   }
   if (!isCanvasKind(state.kind)) widget->setEnabled(!value(Prop::Disable).number());
-  long fontColor = value(Prop::FontColor).number();
+  long fontColor = textColor(state.number);
   QColor textColor =
       fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : widgets::toQColor(fontColor);
   const QPalette& shown = widget->palette();
@@ -472,6 +474,8 @@ void WindowHost::applyAll(ControlState& state) {
   long cursorNumber = value(Prop::Cursor).number();
   if (cursorNumber > 0)
     widget->setCursor(widgets::cursorShape(Cursor(cursorNumber)));
+  else if (dynamic_cast<widgets::TextStandIn*>(widget))
+    widget->setCursor(Qt::IBeamCursor);  // as over the editor's text
   else if (widget->testAttribute(Qt::WA_SetCursor))
     widget->unsetCursor();
   widget->setMouseTracking(value(Prop::Imm).number());
@@ -512,6 +516,13 @@ void WindowHost::destroy(int number) {
     auto group = members_.find(state.parent);
     if (group != members_.end() && (group->second.erase(number), group->second.empty()))
       members_.erase(group);
+  }
+  // A destroyed group's controls stay, in the window itself: a control made later under the same
+  // number must not take them over.
+  if (auto members = members_.find(number); members != members_.end()) {
+    for (int member : members->second)
+      if (ControlState* inner = this->state(member)) inner->parent = 0;
+    members_.erase(members);
   }
   controls_.erase(found);
   if (current_.field == number && activeDrag_ && activeDrag_->sourceControl == number) activeDrag_.reset();

@@ -25,6 +25,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QLabel;
+class QPlainTextEdit;
 class QFont;
 class QRect;
 
@@ -144,6 +145,8 @@ class WindowHost {
   QFont controlFont(int number) const;
   // The same as name, size in points and style.
   std::tuple<std::string, int, int> controlFontSpec(int number) const;
+  // The colour a control's text shows in: its own FontColor, else the window's; -1 the default.
+  long textColor(int number) const;
   // The control's rectangle in pixels, from its logical position and size.
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
@@ -155,6 +158,10 @@ class WindowHost {
   QWidget* controlWidget(int number) const;
   int controlAt(QWidget* widget) const;  // the control a widget shows, 0 for the client area
   void setBlocked(bool blocked);         // thread-modal disabling
+  // A text control's editor, made in place of its painted stand-in when first needed.
+  QWidget* textEditor(int number);
+  // The window's hidden editor that paints text controls still without one.
+  QPlainTextEdit* textRenderer() const;
   std::shared_ptr<DragSession>& activeDrag() { return activeDrag_; }
   void noteMouse(int x, int y) { mouseX_ = x, mouseY_ = y; }
   EventRecord inputEvent(int event, int field, int keyCode = 0) const;
@@ -170,6 +177,7 @@ class WindowHost {
   void runStandardAction(StandardAction action);
   void addControl(const ControlSpec& spec, bool inToolbar);
   void createWidget(ControlState& state);
+  void adopt(QWidget* widget, int number);  // tags a control's widget and filters its input
   void applyAll(ControlState& state);
   void applyWindowProperty(Prop prop, int index);
   void closeNow();
@@ -178,6 +186,7 @@ class WindowHost {
   int thread_ = 0;
   bool open_ = false;
   bool consumed_ = false;
+  bool sizedByUser_ = false;  // unwritten Width/Height then read the client area's real size
   int blockDepth_ = 0;
   int lastNumber_ = 0;  // the highest control number given so far
   std::deque<EventRecord> queue_;
@@ -199,6 +208,7 @@ class WindowHost {
   QWidget* toolbar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   QTimer* timer_ = nullptr;
+  mutable QPlainTextEdit* textRenderer_ = nullptr;
   std::vector<QLabel*> statusZones_;
   friend class widgets::WindowWidget;
 };

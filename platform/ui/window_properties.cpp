@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <cmath>
 #include <map>
@@ -35,9 +36,9 @@ Value WindowHost::property(int control, Prop prop, int index) const {
       case Prop::Ypos:
         return Value(widget_ ? unitsY(widget_->outer()->y()) : spec_.y);
       case Prop::Width:
-        return Value(spec_.width);
+        return Value(widget_ && sizedByUser_ ? unitsX(client_->width()) : spec_.width);
       case Prop::Height:
-        return Value(spec_.height);
+        return Value(widget_ && sizedByUser_ ? unitsY(client_->height()) : spec_.height);
       case Prop::Thous:
         return Value(unit() == Unit::Thous ? 1 : 0);
       case Prop::MM:
@@ -48,6 +49,9 @@ Value WindowHost::property(int control, Prop prop, int index) const {
         return Value(spec_.fontSize);
       case Prop::FontStyle:
         return Value(spec_.fontStyle);
+      case Prop::FontColor:
+      case Prop::Color:
+        return Value(-1);
       case Prop::Icon:
         return Value(spec_.icon);
       case Prop::DropID:
@@ -137,6 +141,13 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
     for (Prop other : {Prop::Left, Prop::Center, Prop::Right})
       if (other != prop) found->values[other] = Value(0);
   }
+  bool placing = prop == Prop::Xpos || prop == Prop::Ypos || prop == Prop::Width || prop == Prop::Height;
+  if (placing && found->widget) {
+    // A control being placed only moves: nothing else it shows depends on where it is.
+    found->widget->setGeometry(pixelRect(control));
+    found->widget->update();
+    return;
+  }
   applyAll(*found);
   if (prop == Prop::Hide) {
     // Controls in a group show and hide with it.
@@ -150,6 +161,7 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
 void WindowHost::forgetWritten(Prop first, Prop second) {
   windowValues_.erase(first);
   windowValues_.erase(second);
+  if (first == Prop::Width || first == Prop::Height) sizedByUser_ = true;
 }
 
 void WindowHost::applyWindowProperty(Prop prop, int index) {
@@ -186,6 +198,10 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
       break;
     case Prop::Thous:
     case Prop::MM:
+    case Prop::FontName:  // controls without a font of their own take the window's as it is now
+    case Prop::FontSize:
+    case Prop::FontStyle:
+    case Prop::FontColor:
       for (auto& [number, state] : controls_)
         applyAll(state);
       break;
@@ -281,6 +297,11 @@ std::tuple<std::string, int, int> WindowHost::controlFontSpec(int number) const 
   return {name, int(size > 0 ? size : spec_.fontSize), int(style)};
 }
 
+long WindowHost::textColor(int number) const {
+  long color = property(number, Prop::FontColor, 0).number();
+  return color != -1 ? color : property(0, Prop::FontColor, 0).number();
+}
+
 QFont WindowHost::controlFont(int number) const {
   auto [name, size, style] = controlFontSpec(number);
   return fontFrom(name, size, style);
@@ -327,6 +348,13 @@ QSize WindowHost::naturalPixels(int number) const {
     case ControlKind::Box:
     case ControlKind::Panel:
       return QSize(0, 0);
+    case ControlKind::Text: {
+      // The editor's, whether the control has its editor yet or not.
+      if (!client_) return QSize(0, 0);
+      QPlainTextEdit* renderer = textRenderer();
+      renderer->setFont(controlFont(number));
+      return renderer->sizeHint();
+    }
     default:
       return found->widget ? found->widget->sizeHint() : QSize(0, 0);
   }

@@ -11,10 +11,12 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include "platform/ui/events.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
+#include "platform/ui/text_control.h"
 #include "platform/ui/window_host.h"
 
 namespace ui::widgets {
@@ -222,7 +224,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(host_->controlFont(number_));
   const WindowHost& host = *host_;
-  long fontColor = host.property(number_, Prop::FontColor, 0).number();
+  long fontColor = host.textColor(number_);
   QColor textColor = fontColor == -1 ? QColor(Qt::black) : toQColor(fontColor);
   QRect area = rect();
   QString text = QString::fromStdString(host.property(number_, Prop::Text, 0).text());
@@ -296,14 +298,6 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       painter.drawText(area.adjusted(side + 4, 0, 0, 0), alignmentOf(host, number_) | Qt::AlignVCenter, text);
       break;
     }
-    case ControlKind::Text: {
-      painter.fillRect(area, Qt::white);
-      painter.setPen(QColor(Qt::gray));
-      painter.drawRect(area.adjusted(0, 0, -1, -1));
-      painter.setPen(textColor);
-      painter.drawText(area.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-      break;
-    }
     default:
       break;
   }
@@ -326,6 +320,8 @@ void InputFilter::noteMouse(QWidget* widget, QPointF local) {
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || replaying_ || !host_->isOpen()) return false;
+  if (auto* standIn = dynamic_cast<TextStandIn*>(widget); standIn && passToEditor(standIn, event))
+    return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -356,6 +352,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Enter:
     case QEvent::Leave: {
+      if (event->type() == QEvent::Enter && isEnteredAlready(widget)) return false;
       int control = host_->controlAt(widget);
       if (control > 0 && host_->property(control, Prop::Imm, 0).number()) {
         noteMouse(widget, widget->mapFromGlobal(QCursor::pos()));
@@ -364,6 +361,55 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
+    default:
+      return false;
+  }
+}
+
+bool InputFilter::passToEditor(TextStandIn* standIn, QEvent* event) {
+  // Input the editor would have taken makes the editor and goes on to it; an alerted press or
+  // key is the procedure's, as over the editor. A retired stand-in passes on the rest of a press.
+  QWidget* editor = standIn->successor();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+      if (!editor) {
+        int code =
+            mouseCodeOf(mouse->button(), event->type() == QEvent::MouseButtonDblClick, mouse->modifiers());
+        if (!press || (code && host_->isAlerted(standIn->number(), code))) return false;
+        editor = host_->textEditor(standIn->number());
+      }
+      auto* area = static_cast<QPlainTextEdit*>(editor)->viewport();
+      QWidget* target = area->geometry().contains(mouse->position().toPoint()) ? area : editor;
+      QMouseEvent passed(event->type(), target->mapFrom(editor, mouse->position()), mouse->globalPosition(),
+                         mouse->button(), mouse->buttons(), mouse->modifiers());
+      QCoreApplication::sendEvent(target, &passed);
+      return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!editor) {
+        int code = keyCodeOf(key->key(), key->modifiers());
+        if (event->type() == QEvent::KeyRelease || (code && host_->isAlerted(standIn->number(), code)))
+          return false;
+        editor = host_->textEditor(standIn->number());
+      }
+      QKeyEvent passed(event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                       ushort(key->count()));
+      QCoreApplication::sendEvent(editor, &passed);
+      return true;
+    }
+    case QEvent::FocusIn:
+      if (!editor) host_->textEditor(standIn->number());
+      return true;
+    case QEvent::Enter:
+    case QEvent::Leave:
+      return editor != nullptr;
     default:
       return false;
   }
@@ -498,8 +544,11 @@ bool InputFilter::keyPress(QWidget* widget, QKeyEvent* event) {
   auto copy = std::make_shared<QKeyEvent>(event->type(), event->key(), event->modifiers(), event->text());
   record.ownAction = [this, target, copy] {
     if (!target) return;
+    QWidget* to = target;
+    if (auto* standIn = dynamic_cast<TextStandIn*>(to)) to = host_->textEditor(standIn->number());
+    if (!to) return;
     replaying_ = true;
-    QCoreApplication::sendEvent(target, copy.get());
+    QCoreApplication::sendEvent(to, copy.get());
     replaying_ = false;
   };
   host_->enqueue(std::move(record));

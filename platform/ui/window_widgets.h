@@ -47,8 +47,8 @@ class WindowWidget : public QMainWindow {
   bool activatedOnce_ = false;
 };
 
-// A control the runtime paints itself: strings, images, regions, lines, boxes, groups, drawn
-// check boxes and text boxes. It reads its logical properties at paint time.
+// A control the runtime paints itself: strings, images, regions, lines, boxes, groups and drawn
+// check boxes. It reads its logical properties at paint time.
 class CanvasWidget : public QWidget {
  public:
   CanvasWidget(WindowHost* host, int number, QWidget* parent);
@@ -70,6 +70,7 @@ class InputFilter : public QObject {
 
  private:
   bool isPropagated(QWidget* widget, QMouseEvent* event);
+  bool passToEditor(class TextStandIn* standIn, QEvent* event);
   bool mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick);
   bool mouseMove(QWidget* widget, QMouseEvent* event);
   bool mouseRelease(QWidget* widget, QMouseEvent* event);

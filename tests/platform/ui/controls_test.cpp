@@ -4,6 +4,8 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_host.h"
+#include "platform/ui/window_widgets.h"
 
 namespace {
 
@@ -127,6 +130,15 @@ TEST(Controls, ControlsInAGroupShowAndHideWithIt) {
   window.create(11, ControlKind::String);
   window.setProperty(10, Prop::Hide, 1);
   EXPECT_TRUE(shown(11));
+  // Nor do the controls of a destroyed group follow a control made later under its number.
+  window.setProperty(10, Prop::Hide, 0);
+  window.setProperty(12, Prop::Hide, 0);
+  window.destroy(10);
+  window.create(10, ControlKind::Box);
+  window.setProperty(10, Prop::Hide, 1);
+  EXPECT_TRUE(shown(12));
+  window.setProperty(12, Prop::Text, "");  // placed again: still shown
+  EXPECT_TRUE(shown(12));
 }
 
 TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
@@ -292,12 +304,16 @@ TEST(Controls, MenuItemsAreNumberedAndAccepted) {
     ui::Window window(spec);
     window.open();
     window.setProperty("?FILESNEW", Prop::Disable, 1);
+    window.setProperty("?FILESEXIT", Prop::Checked, 1);
     while (window.accept())
       if (window.event() == Event::Accepted) accepted.push_back(window.field());
   });
   ui::Window* window = rt.window(thread);
   EXPECT_EQ(window->property(2, Prop::Disable), 1);
   EXPECT_FALSE(window->host()->state(2)->action->isEnabled());
+  EXPECT_TRUE(window->host()->state(4)->action->isChecked());
+  window->setProperty(2, Prop::Disable, 0);  // enabled again at run time
+  EXPECT_TRUE(window->host()->state(2)->action->isEnabled());
   window->host()->state(4)->action->trigger();
   rt.runUntilIdle();
   EXPECT_EQ(accepted, std::vector<int>{4});
@@ -317,6 +333,9 @@ TEST(Controls, PostedMaximizeMaximisesAndStatusZonesTakeText) {
   });
   ui::Window* window = rt.window(thread);
   EXPECT_EQ(window->property(0, Prop::StatusText, 2), "Ready");
+  QList<QLabel*> zones = window->host()->widget()->statusBar()->findChildren<QLabel*>();
+  ASSERT_EQ(zones.size(), 2);
+  EXPECT_EQ(zones[1]->text(), "Ready");
   rt.post(Event::Maximize, 0, thread);
   EXPECT_NE(std::find(events.begin(), events.end(), Event::Maximize), events.end());
   EXPECT_EQ(window->property(0, Prop::Maximize), 1);

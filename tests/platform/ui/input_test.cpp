@@ -2,6 +2,8 @@
 // events in the window's unit, and a drag with a drop datum between two threads' windows.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
 
 #include "platform/ui/test_runtime.h"
@@ -150,6 +152,25 @@ TEST(Input, ImmediateControlReportsMouseMovesInWindowUnits) {
   EXPECT_EQ(procedure.seen.back(), (Seen{Event::MouseMove, 101, 0, 1250, 625, ""}));
 }
 
+TEST(Input, MouseInAndOutReachTheProcedureFromImmediateControlsOnly) {
+  TestRuntime rt;
+  CanvasProcedure procedure{.recordMouse = true, .spec = canvas(0)};
+  int thread = rt.start(std::ref(procedure));
+  ui::WindowHost* host = rt.window(thread)->host();
+  for (int control : {101, 103}) {  // the box is immediate, the entry is not
+    QWidget* widget = host->controlWidget(control);
+    QEnterEvent enter(QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), widget->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(widget, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+  }
+  rt.runUntilIdle();
+  std::vector<std::pair<int, int>> events;
+  for (const Seen& s : procedure.seen)
+    events.push_back({s.event, s.field});
+  EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{Event::MouseIn, 101}, {Event::MouseOut, 101}}));
+}
+
 TEST(Input, DragWithDatumFromOneThreadsWindowToAnothers) {
   TestRuntime rt;
   CanvasProcedure source{.datum = "42", .spec = canvas(0)};
@@ -234,6 +255,7 @@ TEST(Input, EditingControlsKeepTheUsersValueAndReportAccepted) {
   rt.click(thread, 2, 3, 50);
   window->host()->controlWidget(3)->setFocus();
   rt.pressKey(thread, 3, Key::Up);
+  EXPECT_EQ(window->property(0, Prop::StatusText, 1), "Type the name");  // the entry's message
   EXPECT_EQ(window->property("?Name", Prop::Text), "aB");
   EXPECT_EQ(window->property("?Resizable", Prop::Checked), 1);
   EXPECT_EQ(window->property("?Step", Prop::Text), 80);

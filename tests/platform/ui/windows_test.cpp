@@ -1,12 +1,17 @@
 // Window kinds and services: a modal dialog blocks only its own thread, MDI children open in
-// the frame and close down with it, the window timer, cursors, and per-thread values a test
-// prepares for a thread.
+// the frame and close down with it, floating windows, caption, icon, size, font, the window
+// timer, cursors, and per-thread values a test prepares for a thread.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
@@ -204,12 +209,112 @@ TEST(Windows, PostedGainFocusAndSelectedReachTheProcedure) {
 
 TEST(Windows, SetCursorHoldsUntilSetBackToNormal) {
   TestRuntime rt;
-  ui::setCursor(ui::Cursor::Wait);
-  EXPECT_EQ(ui::cursor(), ui::Cursor::Wait);
-  ui::setCursor(ui::Cursor::SizeNWSE);
-  EXPECT_EQ(ui::cursor(), ui::Cursor::SizeNWSE);
+  const std::pair<ui::Cursor, Qt::CursorShape> shapes[] = {
+      {ui::Cursor::Wait, Qt::WaitCursor},          {ui::Cursor::Cross, Qt::CrossCursor},
+      {ui::Cursor::Move, Qt::SizeAllCursor},       {ui::Cursor::SizeNWSE, Qt::SizeFDiagCursor},
+      {ui::Cursor::SizeNESW, Qt::SizeBDiagCursor}, {ui::Cursor::SizeWE, Qt::SizeHorCursor},
+      {ui::Cursor::SizeNS, Qt::SizeVerCursor},
+  };
+  for (auto [cursor, shape] : shapes) {
+    ui::setCursor(cursor);
+    EXPECT_EQ(ui::cursor(), cursor);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), shape);
+  }
   ui::setCursor(ui::Cursor::Normal);
   EXPECT_EQ(ui::cursor(), ui::Cursor::Normal);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Windows, FloatingWindowHasNoCaptionAndDialogIsADialog) {
+  TestRuntime rt;
+  int floating = rt.start([] { runWindow(windowOf(ui::WindowKind::Floating, "Tools")); });
+  Qt::WindowFlags flags = outerOf(rt, floating)->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+  int dialog = rt.start([] { runWindow(windowOf(ui::WindowKind::Dialog, "Form")); });
+  EXPECT_EQ(outerOf(rt, dialog)->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+}
+
+TEST(Windows, CaptionAndIconWrittenAtRunTimeShow) {
+  TestRuntime rt;
+  QTemporaryDir folder;
+  QString iconFile = folder.filePath("window.png");
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(iconFile));
+  int thread = rt.start([] { runWindow(windowOf(ui::WindowKind::Window, "Report designer")); });
+  ui::Window* window = rt.window(thread);
+  window->setProperty(0, Prop::Text, "Report designer - invoice");
+  window->setProperty(0, Prop::Icon, iconFile.toStdString());
+  EXPECT_EQ(window->property(0, Prop::Text), "Report designer - invoice");
+  EXPECT_EQ(outerOf(rt, thread)->windowTitle(), "Report designer - invoice");
+  EXPECT_FALSE(outerOf(rt, thread)->windowIcon().isNull());
+}
+
+TEST(Windows, PlaceWrittenMovesTheWindowAndThePlaceTheUserGaveIsReadBack) {
+  TestRuntime rt;
+  std::vector<int> events;
+  int thread = rt.start([&] { runWindow(windowOf(ui::WindowKind::Window, "Moved"), &events); });
+  ui::Window* window = rt.window(thread);
+  window->setProperty(0, Prop::Xpos, 40);
+  window->setProperty(0, Prop::Ypos, 20);
+  EXPECT_EQ(window->property(0, Prop::Xpos), 40);
+  EXPECT_EQ(outerOf(rt, thread)->pos(), QPoint(60, 33));      // 1.5 by 1.625 pixels a unit
+  outerOf(rt, thread)->windowHandle()->setPosition(90, 130);  // the user drags the caption
+  rt.runUntilIdle();
+  EXPECT_EQ(events.back(), Event::Moved);
+  QPoint at = outerOf(rt, thread)->pos();  // the frame's corner, a margin off the client's
+  EXPECT_GT(at.x(), 80);
+  EXPECT_EQ(window->property(0, Prop::Xpos), std::lround(at.x() / 1.5));
+  EXPECT_EQ(window->property(0, Prop::Ypos), std::lround(at.y() / 1.625));
+}
+
+TEST(Windows, SizeTheUserGaveIsReadBackInTheWindowsUnit) {
+  TestRuntime rt;
+  std::vector<int> events;
+  int thread = rt.start([&] { runWindow(windowOf(ui::WindowKind::Window, "Sized"), &events); });
+  ui::Window* window = rt.window(thread);
+  EXPECT_EQ(window->property(0, Prop::Width), 150);
+  EXPECT_EQ(window->property(0, Prop::Height), 80);
+  // The user drags the border: 300 by 260 pixels, 6 by 13 pixels to four by eight dialog units.
+  outerOf(rt, thread)->windowHandle()->resize(300, 260);
+  rt.runUntilIdle();
+  EXPECT_EQ(events.back(), Event::Sized);
+  EXPECT_EQ(window->property(0, Prop::Width), 200);
+  EXPECT_EQ(window->property(0, Prop::Height), 160);
+  window->setProperty(0, Prop::Width, 100);  // the program sizes it again: the height stays the user's
+  EXPECT_EQ(window->property(0, Prop::Width), 100);
+  EXPECT_EQ(window->host()->client()->size(), QSize(150, 260));
+}
+
+TEST(Windows, WindowFontAndColourReachControlsWithoutTheirOwn) {
+  TestRuntime rt;
+  ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Fonts");
+  spec.fontName = "Liberation Sans";
+  spec.controls = {{"?Plain", 1, ui::ControlKind::String, 4, 4, 0, 0, "Plain"},
+                   {"?Own",
+                    2,
+                    ui::ControlKind::String,
+                    4,
+                    20,
+                    0,
+                    0,
+                    "Own",
+                    {{Prop::FontName, "Liberation Serif"}, {Prop::FontColor, 0xFF0000}}}};
+  int thread = rt.start([&] { runWindow(spec); });
+  ui::Window* window = rt.window(thread);
+  window->setProperty(0, Prop::FontName, "Liberation Mono");
+  window->setProperty(0, Prop::FontColor, 0x0000FF);  // red
+  QWidget* plain = window->host()->controlWidget(1);
+  QWidget* own = window->host()->controlWidget(2);
+  EXPECT_EQ(QFontInfo(plain->font()).family(), "Liberation Mono");
+  EXPECT_EQ(plain->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(QFontInfo(own->font()).family(), "Liberation Serif");
+  EXPECT_EQ(own->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(window->property(1, Prop::FontColor), -1);  // read back as written: nothing
+  EXPECT_EQ(window->property(1, Prop::FontName), "Liberation Mono");
 }
 
 ui::PerThread<int> glo_Response;

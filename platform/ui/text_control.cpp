@@ -1,0 +1,108 @@
+// Text controls made cheaply: a painted stand-in until the control needs its editor, then the
+// real editor in the stand-in's place, stacking and tab order. Part of platform/ui; it changes
+// nothing a window procedure can read: Text, sizes and events stay as the editor gives them.
+#include "platform/ui/text_control.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "platform/ui/window_host.h"
+
+namespace ui::widgets {
+
+namespace {
+// Set on an editor made under the mouse: the mouse is already in the control.
+const char* enteredTag = "tolmerinEntered";
+}  // namespace
+
+TextStandIn::TextStandIn(WindowHost* host, int number, QWidget* parent)
+    : QWidget(parent), host_(host), number_(number) {
+  setFocusPolicy(host->textRenderer()->focusPolicy());
+}
+
+void TextStandIn::retire(QWidget* successor) {
+  successor_ = successor;
+}
+
+void TextStandIn::paintEvent(QPaintEvent*) {
+  if (successor_) return;
+  // The window's hidden editor, given this control's look, paints in its place.
+  QPlainTextEdit* renderer = host_->textRenderer();
+  renderer->setFont(font());
+  // The editor's own palette with the text colours the control was given, as an editor has them.
+  QPalette look = QApplication::palette(renderer);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    look.setColor(role, palette().color(role));
+  renderer->setPalette(look);
+  renderer->setEnabled(isEnabled());
+  renderer->resize(size());
+  QString text = QString::fromStdString(host_->property(number_, Prop::Text, 0).text());
+  if (renderer->toPlainText() != text) renderer->setPlainText(text);
+  // Through an image: rendering one widget straight into another's paint would nest paints.
+  qreal ratio = devicePixelRatioF();
+  QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  renderer->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), image);
+}
+
+QPlainTextEdit* newTextEditor(WindowHost* host, int number, QWidget* parent) {
+  auto* text = new QPlainTextEdit(parent);
+  QObject::connect(text, &QPlainTextEdit::textChanged, [host, number, text] {
+    if (ControlState* edited = host->state(number))
+      edited->values[Prop::Text] = Value(text->toPlainText().toStdString());
+  });
+  return text;
+}
+
+bool isEnteredAlready(QWidget* widget) {
+  if (!widget->property(enteredTag).toBool()) return false;
+  widget->setProperty(enteredTag, QVariant());
+  return true;
+}
+
+}  // namespace ui::widgets
+
+namespace ui {
+
+QPlainTextEdit* WindowHost::textRenderer() const {
+  if (!textRenderer_) {
+    textRenderer_ = new QPlainTextEdit(client_);
+    textRenderer_->hide();
+  }
+  return textRenderer_;
+}
+
+QWidget* WindowHost::textEditor(int number) {
+  ControlState* found = state(number);
+  if (!found) return nullptr;
+  auto* standIn = dynamic_cast<widgets::TextStandIn*>(found->widget);
+  if (!standIn) return found->widget;
+  QPlainTextEdit* editor = widgets::newTextEditor(this, number, standIn->parentWidget());
+  adopt(editor, number);
+  editor->stackUnder(standIn);
+  QWidget::setTabOrder(standIn, editor);
+  found->widget = editor;
+  found->shownFont.reset();
+  applyAll(*found);
+  if (standIn->underMouse()) {
+    // The editor and its parts under the mouse are told it entered; it was in the control already.
+    editor->setProperty(widgets::enteredTag, true);
+    for (QWidget* part = editor->childAt(editor->mapFromGlobal(QCursor::pos())); part && part != editor;
+         part = part->parentWidget())
+      part->setProperty(widgets::enteredTag, true);
+  }
+  bool focused = standIn->hasFocus();
+  standIn->retire(editor);
+  if (focused) editor->setFocus(Qt::OtherFocusReason);
+  standIn->hide();
+  standIn->deleteLater();
+  return editor;
+}
+
+}  // namespace ui
