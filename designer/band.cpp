@@ -1,5 +1,5 @@
 // BandClass: building a band, finding, hit-testing, refreshing, converting and removing its
-// controls. Part of designer/ (model); reaches the canvas only through its screen controls.
+// controls. Layer: designer/ (model); reaches the canvas only through its screen controls.
 #include "designer/band.h"
 
 #include <algorithm>

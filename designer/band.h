@@ -1,6 +1,6 @@
 // BandClass: one band of a design (page form, page header, page footer or a detail band of the
 // report type), present or not, with its box on the canvas and its controls.
-// Part of designer/ (model); reaches the canvas only through its screen controls.
+// Layer: designer/ (model); reaches the canvas only through its screen controls.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The window operations the design model uses to show a design: CREATE and DESTROY of window
 // controls by number, their properties by number, the mouse, the cursor and the status bar.
-// Part of designer/ (model side); no Qt and no widgets here: a runtime window implements it.
+// Layer: designer/ (model side); no Qt and no widgets here: a runtime window implements it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Status-line descriptions of report controls.
-// Part of designer/ (object model helpers); pure text work, no windows, no store.
+// Layer: designer/ (object model helpers); pure text work, no windows, no store.
 #include "designer/control_description.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // The short description of a report control that the designer's status line shows.
-// Part of designer/ (object model helpers); pure text work, no windows, no store.
+// Layer: designer/ (object model helpers); pure text work, no windows, no store.
 #pragma once
 
 #include <cstdint>

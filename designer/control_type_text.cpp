@@ -1,5 +1,5 @@
 // Names of the control types for the designer's lists and status line.
-// Part of designer/; takes them from the user-interface text table (frame), no windows here.
+// Layer: designer/; takes them from the user-interface text table (frame), no windows here.
 #include "designer/control_type_text.h"
 
 #include "designer/layout_record.h"

@@ -1,5 +1,5 @@
 // The designer's name of each control type, as the user sees it in drop lists and the status line.
-// Part of designer/; reads the user-interface text table, no windows here.
+// Layer: designer/; reads the user-interface text table, no windows here.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Whole-number arithmetic on design positions and sizes that cannot overflow: a stored design may
 // hold any LONG, so sums and differences are taken in 64 bits and held to the LONG range.
-// Part of designer/ (model helpers); plain numbers, no windows, no store.
+// Layer: designer/ (model helpers); plain numbers, no windows, no store.
 #pragma once
 
 #include <algorithm>

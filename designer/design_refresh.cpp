@@ -1,5 +1,5 @@
 // DesignerClass: the canvas refresh (window size, default font, stacking of the bands by view),
-// the selection's handles and the status line. Part of designer/ (model); it writes the canvas
+// the selection's handles and the status line. Layer: designer/ (model); it writes the canvas
 // only through CanvasWindow and writes a property only when it differs.
 #include <string>
 

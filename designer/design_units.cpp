@@ -1,5 +1,5 @@
 // Unit conversion of design positions and sizes (thousandths of an inch <-> millimetres).
-// Part of designer/ (object model helpers); exact integer arithmetic, no floating point, so the
+// Layer: designer/ (object model helpers); exact integer arithmetic, no floating point, so the
 // rounding never depends on how 25.4 is represented. No windows, no store.
 #include "designer/design_units.h"
 

@@ -1,5 +1,5 @@
 // Conversion of a design's positions and sizes between thousandths of an inch and millimetres.
-// Part of designer/ (object model helpers); whole-number arithmetic only, no windows, no store.
+// Layer: designer/ (object model helpers); whole-number arithmetic only, no windows, no store.
 #pragma once
 
 #include <cstdint>

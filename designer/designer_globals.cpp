@@ -1,5 +1,5 @@
 // The designer's process-wide globals and their start values, brought back by the program's
-// global-data initialisation. Part of designer/ (model); plain values, no windows.
+// global-data initialisation. Layer: designer/ (model); plain values, no windows.
 #include "designer/designer_globals.h"
 
 #include "frame/global_data.h"

@@ -1,5 +1,5 @@
 // The designer's process-wide globals, shared by the designer window's thread and the tool window's
-// thread. Part of designer/ (model); plain values, no windows. The program's global-data
+// thread. Layer: designer/ (model); plain values, no windows. The program's global-data
 // initialisation (frame::InitGlobalData) brings them back to their start values.
 #pragma once
 

@@ -1,5 +1,5 @@
 // DesignerClass: beginning a design for a report type, resetting the editing state and freeing
-// the design. Part of designer/ (model); reaches the canvas only through CanvasWindow.
+// the design. Layer: designer/ (model); reaches the canvas only through CanvasWindow.
 #include "designer/designer_object.h"
 
 #include "designer/designer_globals.h"

@@ -1,6 +1,6 @@
 // DesignerClass: the design open in the designer window (paper, detail area, bands with their
 // controls) and its editing state (selection, tags, drag, numbering of window controls).
-// Part of designer/ (model); it shows the design only through CanvasWindow, never as a widget.
+// Layer: designer/ (model); it shows the design only through CanvasWindow, never as a widget.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Reading a report type's detail bands from R_BonTypes, and beginning a design for a report type
-// with them. Part of designer/ (model side of the design database); reads the store, shows nothing.
+// with them. Layer: designer/ (model side of the design database); reads the store, shows nothing.
 #include "designer/detail_bands.h"
 
 #include "designer/designer_object.h"

@@ -1,5 +1,5 @@
 // The detail bands a report type defines (its R_BonTypes records), as a new design takes them.
-// Part of designer/ (model side of the design database); reads the store, shows nothing.
+// Layer: designer/ (model side of the design database); reads the store, shows nothing.
 #pragma once
 
 #include <cstdint>

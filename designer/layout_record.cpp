@@ -1,5 +1,5 @@
 // Encoders and decoders of the header, band and control content records of a stored design.
-// Part of designer/ (layout storage); the one place that knows the offsets inside R_C:THEDATA.
+// Layer: designer/ (layout storage); the one place that knows the offsets inside R_C:THEDATA.
 // No store access and no allocation beyond the returned values.
 #include "designer/layout_record.h"
 

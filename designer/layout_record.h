@@ -1,5 +1,5 @@
 // The stored design format: the header ('A'), band ('B') and control ('C') content records that
-// hold one design in R_Content / E_Content. Part of designer/ (layout storage); the only code that
+// hold one design in R_Content / E_Content. Layer: designer/ (layout storage); the only code that
 // knows the byte offsets inside R_C:THEDATA. Plain data and pure functions: no store access here.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Walks one design's content records in a key's order; fills and reads content record buffers.
-// Part of designer/ (layout storage); table access only through platform/store, byte offsets
+// Layer: designer/ (layout storage); table access only through platform/store, byte offsets
 // only through layout_record.h.
 #include "designer/layout_record_walker.h"
 

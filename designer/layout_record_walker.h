@@ -1,5 +1,5 @@
 // Reading one stored design's content records in key order, and moving encoded records into and
-// out of a content record buffer. Part of designer/ (layout storage); reaches the table only
+// out of a content record buffer. Layer: designer/ (layout storage); reaches the table only
 // through platform/store, and leaves byte offsets to layout_record.h.
 #pragma once
 

@@ -1,5 +1,5 @@
 // DesignerClass: saving the design as content records of R_Content and loading it back.
-// Part of designer/ (layout storage); reaches the store only through the design tables of frame/
+// Layer: designer/ (layout storage); reaches the store only through the design tables of frame/
 // and the canvas only through CanvasWindow. The record layout itself is layout_record's.
 #include <string>
 

@@ -1,5 +1,5 @@
 // An ordered list of owned objects with a current entry, as the design model's queues are used:
-// GET by place makes an entry current, ADD appends, DELETE removes. Part of designer/ (model);
+// GET by place makes an entry current, ADD appends, DELETE removes. Layer: designer/ (model);
 // holds plain objects only, never touches a window.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Sample texts of display pictures for field controls on the canvas.
-// Part of designer/ (object model helpers); pure text work on the picture: no windows, no store.
+// Layer: designer/ (object model helpers); pure text work on the picture: no windows, no store.
 // Counts read from a picture saturate instead of overflowing, and the sample never grows past
 // its 256-character width however large the picture's numbers are.
 #include "designer/picture_sample_text.h"

@@ -1,5 +1,5 @@
 // The sample text a field control shows on the canvas in place of its data, built from the
-// control's display picture. Part of designer/ (object model helpers); pure text work, no windows.
+// control's display picture. Layer: designer/ (object model helpers); pure text work, no windows.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
 // ReportControlClass: a control's window control, its properties and its display state.
-// Part of designer/ (model); reaches the canvas only through ScreenControlClass and CanvasWindow.
+// Layer: designer/ (model); reaches the canvas only through ScreenControlClass and CanvasWindow.
 #include "designer/report_control.h"
 
 #include <algorithm>

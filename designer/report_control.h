@@ -1,6 +1,6 @@
 // ReportControlClass: one control placed in a band of a design (string, field, image, box, line,
 // group, check box, text field) and the window control that shows it on the canvas.
-// Part of designer/ (model); reaches the canvas only through its ScreenControlClass.
+// Layer: designer/ (model); reaches the canvas only through its ScreenControlClass.
 #pragma once
 
 #include <cstdint>

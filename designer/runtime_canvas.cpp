@@ -1,5 +1,5 @@
 // CanvasWindow over a runtime window: the design model's control operations mapped one to one
-// onto the runtime's. Part of designer/; talks to platform/ui only.
+// onto the runtime's. Layer: designer/; talks to platform/ui only.
 #include "designer/runtime_canvas.h"
 
 #include "platform/ui/message.h"

@@ -1,6 +1,6 @@
 // The designer window's canvas as the design model sees it: CanvasWindow over a window of the
 // runtime (CREATE, DESTROY, properties by number, mouse, cursor, status bar, message boxes).
-// Part of designer/; talks to platform/ui only, never to Qt or a widget.
+// Layer: designer/; talks to platform/ui only, never to Qt or a widget.
 #pragma once
 
 #include "designer/canvas_window.h"

@@ -1,5 +1,5 @@
 // ScreenControlClass: creating, placing, moving and hit-testing one window control of the canvas.
-// Part of designer/ (model); it reaches the window only through CanvasWindow.
+// Layer: designer/ (model); it reaches the window only through CanvasWindow.
 #include "designer/screen_control.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // ScreenControlClass: one window control on the designer's canvas, with the design position it
-// stands for and the window rectangle the runtime gave it. Part of designer/ (model); it drives the
+// stands for and the window rectangle the runtime gave it. Layer: designer/ (model); it drives the
 // control only through CanvasWindow and never touches a widget.
 #pragma once
 

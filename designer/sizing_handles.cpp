@@ -1,5 +1,5 @@
 // SizingHandlesClass: creating, placing, activating and dragging the handles around an item.
-// Part of designer/ (model); reaches the canvas only through ScreenControlClass and CanvasWindow.
+// Layer: designer/ (model); reaches the canvas only through ScreenControlClass and CanvasWindow.
 #include "designer/sizing_handles.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SizingHandlesClass: the eight handle regions and the outline around the selected item or a tagged
-// control, through which the user moves and resizes it. Part of designer/ (model); drives its
+// control, through which the user moves and resizes it. Layer: designer/ (model); drives its
 // regions only through ScreenControlClass and CanvasWindow.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Declarations of the design database's fourteen tables, their per-thread instances and the
-// running thread's store session. Part of frame; all file work goes through platform/store.
+// running thread's store session. Layer: frame; all file work goes through platform/store.
 #include "frame/design_database.h"
 
 #include <cstddef>

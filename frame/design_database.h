@@ -1,6 +1,6 @@
 // The design database's fourteen tables: declarations, per-thread table instances (R_Types ...),
 // record-buffer prefixes (R_T->TYPENAME), keys (R_T_TYPENAMEKEY) and the thread's store errors.
-// Part of frame; reaches the files only through platform/store.
+// Layer: frame; reaches the files only through platform/store.
 //
 // R_Types is a ui::PerThread: R_Types->next() acts on the running logical thread's own instance,
 // R_T->TYPENAME reads that instance's buffer. All tables of a logical thread share one

@@ -1,5 +1,5 @@
 // The design database's name variables and SETRPTDESFILENAMES; which tables this build may create.
-// Part of frame; sets texts and one store setting, opens nothing.
+// Layer: frame; sets texts and one store setting, opens nothing.
 #include "frame/design_names.h"
 
 #include <string_view>

@@ -1,5 +1,5 @@
 // The design database's name variables (shared by all threads), the database names they are built
-// from, SETRPTDESFILENAMES, and which tables this build may create. Part of frame; no store I/O.
+// from, SETRPTDESFILENAMES, and which tables this build may create. Layer: frame; no store I/O.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The design database's record layouts, byte for byte: packed structs that are the record buffers'
-// typed views (R_T->TYPENAME). Part of frame; plain data, no store calls here.
+// typed views (R_T->TYPENAME). Layer: frame; plain data, no store calls here.
 #pragma once
 
 #include <cstdint>

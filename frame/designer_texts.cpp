@@ -1,5 +1,5 @@
 // Loading the user-interface text table from the translation file, once per run.
-// Part of frame; the table is shared by all logical threads, which run one at a time, so no lock.
+// Layer: frame; the table is shared by all logical threads, which run one at a time, so no lock.
 #include "frame/designer_texts.h"
 
 #include "frame/translation_file.h"

@@ -1,6 +1,6 @@
 // The user-interface text table DesignerTexts: the captions, prompts, tips, help keys and messages of
 // the designer's, paper-format and exchange windows, each taken from the translation file by section
-// and key or else its English default, loaded once per run. Part of frame; reads the translation file,
+// and key or else its English default, loaded once per run. Layer: frame; reads the translation file,
 // shows nothing but the wait cursor it is given.
 #pragma once
 

@@ -1,4 +1,4 @@
-// FONT:Q and its filling from Qt's font database. Part of frame; no widgets, no windows.
+// FONT:Q and its filling from Qt's font database. Layer: frame; no widgets, no windows.
 #include "frame/font_faces.h"
 
 #include <QFontDatabase>

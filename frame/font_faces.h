@@ -1,5 +1,5 @@
 // FONT:Q, the installed font face names for the controls-and-fields window, and the callback that
-// fills it from the platform's font families. Part of frame; reads Qt's font database, opens no window.
+// fills it from the platform's font families. Layer: frame; reads Qt's font database, opens no window.
 #pragma once
 
 #include <compare>

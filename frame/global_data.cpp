@@ -1,4 +1,4 @@
-// Start values of the program's globals and their release at the end. Part of frame; touches
+// Start values of the program's globals and their release at the end. Layer: frame; touches
 // memory only (names, buffers, queues), never a file.
 #include "frame/global_data.h"
 

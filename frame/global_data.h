@@ -1,5 +1,5 @@
 // The global-data initialisation and teardown, one of each, run by the programs at start-up and by
-// the library when it is loaded and unloaded. Part of frame; sets start values only: no settings
+// the library when it is loaded and unloaded. Layer: frame; sets start values only: no settings
 // file, command line or database is read here.
 #pragma once
 

@@ -1,4 +1,4 @@
-// OpenFileChecked and RebuildFileKeys. Part of frame; store calls and numbered warnings only.
+// OpenFileChecked and RebuildFileKeys. Layer: frame; store calls and numbered warnings only.
 #include "frame/open_file_checked.h"
 
 #include <string>

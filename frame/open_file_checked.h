@@ -1,6 +1,6 @@
 // The shared open of the design and exchange tables, which turns every problem met while opening
 // into a numbered warning and repairs it or ends the program, and the silent key rebuild of one
-// table. Part of frame; reaches the files only through platform/store.
+// table. Layer: frame; reaches the files only through platform/store.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The programs' start-up and shutdown sequence. Part of frame; makes Qt's application object and
+// The programs' start-up and shutdown sequence. Layer: frame; makes Qt's application object and
 // runs the frame it is given, opens no window itself.
 #include "frame/program_start.h"
 

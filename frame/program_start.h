@@ -1,5 +1,5 @@
 // Start and end of the setup program and the standalone program: runtime, global data, version
-// check, help file, application frame, teardown. Part of frame; the frame itself is passed in.
+// check, help file, application frame, teardown. Layer: frame; the frame itself is passed in.
 #pragma once
 
 #include <string>

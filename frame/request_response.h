@@ -1,4 +1,4 @@
-// Request and response between a window and the form or picker it calls. Part of frame; plain
+// Request and response between a window and the form or picker it calls. Layer: frame; plain
 // per-thread numbers shared by every window procedure, no windows here.
 #pragma once
 

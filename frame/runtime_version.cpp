@@ -1,5 +1,5 @@
 // Compares the loaded Qt libraries' version with the one the program was compiled against.
-// Part of frame; no windows.
+// Layer: frame; no windows.
 #include "frame/runtime_version.h"
 
 #include <QtGlobal>

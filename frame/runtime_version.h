@@ -1,5 +1,5 @@
 // The start-up's version check: is the window runtime's toolkit that is running the one this program
-// was built for? Part of frame; reads version strings only, opens nothing.
+// was built for? Layer: frame; reads version strings only, opens nothing.
 #pragma once
 
 #include <string_view>

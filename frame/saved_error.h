@@ -1,5 +1,5 @@
 // The saved error: the integrity rules keep a failed step's error here so that the next warning
-// reports it even after a rollback. Part of frame; plain shared globals, no I/O.
+// reports it even after a rollback. Layer: frame; plain shared globals, no I/O.
 #pragma once
 
 #include <cstdint>

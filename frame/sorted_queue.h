@@ -1,5 +1,5 @@
 // An in-memory queue kept sorted ascending by its entries' key, each key at most once: the shape of
-// the tag queues and the font-face list. Part of frame; header-only, no I/O and no Qt here.
+// the tag queues and the font-face list. Layer: frame; header-only, no I/O and no Qt here.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Reads the running thread's store error state for the warnings. Part of frame; no store writes.
+// Reads the running thread's store error state for the warnings. Layer: frame; no store writes.
 #include "frame/store_error.h"
 
 #include "frame/design_database.h"

@@ -1,4 +1,4 @@
-// The store's current error on the running logical thread, as the warnings report it. Part of frame;
+// The store's current error on the running logical thread, as the warnings report it. Layer: frame;
 // reads the store's error state, changes nothing.
 #pragma once
 

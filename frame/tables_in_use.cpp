@@ -1,5 +1,5 @@
 // The use-count protocol: opening on entry by use count, closing on exit in the same order.
-// Part of frame; store calls only through OpenFileChecked and Table::close.
+// Layer: frame; store calls only through OpenFileChecked and Table::close.
 #include "frame/tables_in_use.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // The use-count protocol as a scope: a window procedure names the tables it works on in one line,
 //   TablesInUse tables{R_Design, R_StdDes, R_Types};
-// and they are open on its logical thread until the scope ends. Part of frame; opens through
+// and they are open on its logical thread until the scope ends. Layer: frame; opens through
 // OpenFileChecked, closes through platform/store.
 #pragma once
 

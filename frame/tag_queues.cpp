@@ -1,4 +1,4 @@
-// The per-logical-thread tag queues and the routines that tag the current record. Part of frame;
+// The per-logical-thread tag queues and the routines that tag the current record. Layer: frame;
 // reads record buffers only.
 #include "frame/tag_queues.h"
 

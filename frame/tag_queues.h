@@ -1,5 +1,5 @@
 // The tag queues: marks a window keeps on designs, fields on a report type and fields before it acts
-// on them, and the routines that tag the current record. Part of frame; one set per logical thread,
+// on them, and the routines that tag the current record. Layer: frame; one set per logical thread,
 // read from the record buffers only: no table is read or written.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Reading the translation file's lines into IniQueue entries, and looking texts up in them.
-// Part of frame; the file is only read, through platform/files.
+// Layer: frame; the file is only read, through platform/files.
 //
 // Line format, as the reader sees each line (a record of 255 characters, blank-padded), tested in
 // this order on the raw first character:

@@ -1,5 +1,5 @@
 // The translation file reader: reads the designer's settings-and-translation file into a sorted
-// list of (section, key, text) entries and looks texts up in it. Part of frame; reads the file
+// list of (section, key, text) entries and looks texts up in it. Layer: frame; reads the file
 // through platform/files, never writes it, shows nothing.
 #pragma once
 

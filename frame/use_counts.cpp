@@ -1,4 +1,4 @@
-// The per-thread use counts of the design and exchange tables. Part of frame; plain numbers.
+// The per-thread use counts of the design and exchange tables. Layer: frame; plain numbers.
 #include "frame/use_counts.h"
 
 ui::PerThread<std::int32_t> Glo_R_Types_UseCount;

@@ -1,5 +1,5 @@
 // The use counts of the design and exchange tables: how many procedures of this logical thread hold
-// each table open. Part of frame; plain per-thread numbers, no table is touched here.
+// each table open. Layer: frame; plain per-thread numbers, no table is touched here.
 #pragma once
 
 #include <cstdint>

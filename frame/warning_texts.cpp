@@ -1,4 +1,4 @@
-// Texts of the numbered standard warnings and the error description they report. Part of frame;
+// Texts of the numbered standard warnings and the error description they report. Layer: frame;
 // pure text building over the saved-error globals, no windows and no store calls.
 #include "frame/warning_texts.h"
 

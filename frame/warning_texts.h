@@ -1,5 +1,5 @@
 // The numbered standard warnings' texts: the error description E and each number's caption, message,
-// icon, buttons and what follows. Part of frame; pure functions over plain values, shows nothing.
+// icon, buttons and what follows. Layer: frame; pure functions over plain values, shows nothing.
 #pragma once
 
 #include <cstdint>

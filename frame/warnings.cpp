@@ -1,4 +1,4 @@
-// Shows the numbered standard warnings and ends the program after the fatal ones. Part of frame;
+// Shows the numbered standard warnings and ends the program after the fatal ones. Layer: frame;
 // the texts come from warning_texts, the box and the halt from platform/ui.
 #include "frame/warnings.h"
 

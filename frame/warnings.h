@@ -1,5 +1,5 @@
 // The numbered standard warnings: table errors and the forms' common questions shown in one message
-// box per number; some numbers end the program. Part of frame; shows boxes through platform/ui.
+// box per number; some numbers end the program. Layer: frame; shows boxes through platform/ui.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Fixed-width host strings and Latin-1 upper case. Part of library/; plain text handling.
+// Fixed-width host strings and Latin-1 upper case. Layer: library/; plain text handling.
 #include "library/host_string.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Fixed-width host strings (STRING(n) passed by reference): blank tests, filling and reading them,
-// and the upper case of stored field names. Part of library/; plain text handling, no I/O.
+// and the upper case of stored field names. Layer: library/; plain text handling, no I/O.
 #pragma once
 
 #include <span>

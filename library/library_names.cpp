@@ -1,4 +1,4 @@
-// The table-name set-up for the exports. Part of library/; calls frame only.
+// The table-name set-up for the exports. Layer: library/; calls frame only.
 #include "library/library_names.h"
 
 #include "frame/design_names.h"

@@ -1,5 +1,5 @@
 // Start-up and shut-down of the host library, and the Qt application it makes for hosts without
-// one. Part of library/; sets globals and owns at most one QApplication, opens no table.
+// one. Layer: library/; sets globals and owns at most one QApplication, opens no table.
 #include "library/library_startup.h"
 
 #include <QApplication>

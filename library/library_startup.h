@@ -1,6 +1,6 @@
 // The library's start-up and shut-down: global data set up when the library is loaded and freed when
 // it is unloaded, and the Qt application a host without one needs before a report is built.
-// Part of library/; no table is opened here.
+// Layer: library/; no table is opened here.
 #pragma once
 
 namespace library {

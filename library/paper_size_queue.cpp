@@ -1,4 +1,4 @@
-// The printer paper queue of the page set-up and the paper look-up in it. Part of library/; reads
+// The printer paper queue of the page set-up and the paper look-up in it. Layer: library/; reads
 // the report engine's fixed paper table only.
 #include "library/paper_size_queue.h"
 

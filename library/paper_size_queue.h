@@ -1,5 +1,5 @@
 // The printer papers a design's paper size is matched against when a host's report is set up: the
-// 38 Windows paper numbers 1 to 23 and 27 to 41 with their published sizes. Part of library/;
+// 38 Windows paper numbers 1 to 23 and 27 to 41 with their published sizes. Layer: library/;
 // plain data built from the report engine's paper table, no report or table is touched here.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The library's exported C procedures: each calls the procedure of the same name, making sure a Qt
-// application runs for the host's report engine. Part of library/; argument translation only. The name
+// application runs for the host's report engine. Layer: library/; argument translation only. The name
 // variables are exported as they are defined in frame (a STRING(255) is 255 plain bytes).
 #include "library/qosimex.h"
 

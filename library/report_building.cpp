@@ -1,5 +1,5 @@
 // The report start, the read steps (page set-up and bands) and the report end of a host's report.
-// Part of library/; reads R_Types, R_Design and R_Content through frame, decodes content records
+// Layer: library/; reads R_Types, R_Design and R_Content through frame, decodes content records
 // through the stored-design format, and writes only the host's report.
 #include "library/report_building.h"
 

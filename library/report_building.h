@@ -1,6 +1,6 @@
 // Building a host's report from a stored design: the page set-up, then band by band one control
 // per call, each data control handed back by its field name so the host can attach its variable.
-// Part of library/; reads the layout database through frame's tables, writes only the host's report.
+// Layer: library/; reads the layout database through frame's tables, writes only the host's report.
 //
 // Host strings are fixed-width texts (STRING(n)): a span of bytes, blank when every byte is a space
 // (or a NUL, which C hosts use for empty buffers); texts written into them are cut or padded with blanks.

@@ -1,4 +1,4 @@
-// Making a stored design's controls in the host's report. Part of library/; sets properties of the
+// Making a stored design's controls in the host's report. Layer: library/; sets properties of the
 // report engine's controls, no table access here.
 #include "library/report_controls.h"
 

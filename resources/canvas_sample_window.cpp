@@ -1,5 +1,5 @@
 // The canvas sample window's structure, in thousandths of an inch like a design's canvas.
-// Part of resources; data only, no logic.
+// Layer: resources; data only, no logic.
 #include "resources/canvas_sample_window.h"
 
 namespace resources {

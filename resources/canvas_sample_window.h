@@ -1,5 +1,5 @@
 // The canvas sample window: one control of each kind the canvas draws, for looking at the
-// runtime's painting (its screenshot test writes a PNG of it). Part of resources; data only.
+// runtime's painting (its screenshot test writes a PNG of it). Layer: resources; data only.
 #pragma once
 
 #include "platform/ui/window_spec.h"

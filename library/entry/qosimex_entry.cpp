@@ -1,5 +1,5 @@
 // The library's entry points: the loader runs the start-up when libqosimex.so is loaded, and the
-// shut-down runs when it is unloaded or the process ends. Part of library/; no work of its own.
+// shut-down runs when it is unloaded or the process ends. Layer: library/; no work of its own.
 //
 // Linked after everything else in the library, so the loader, which runs initialisers in link
 // order, has set up every other static object before the start-up runs. The shut-down is an exit

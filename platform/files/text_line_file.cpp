@@ -1,5 +1,5 @@
 // Line-per-record text files over POSIX descriptors, with advisory locks standing in for share modes.
-// Part of platform/files; no Qt here, and nothing that interprets the lines.
+// Layer: platform/files; no Qt here, and nothing that interprets the lines.
 #include "platform/files/text_line_file.h"
 
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // Text files read and written one line per record: the translation file, its English reference file,
-// the report-structure files, the import log and printed text files. Part of platform/files; plain
+// the report-structure files, the import log and printed text files. Layer: platform/files; plain
 // POSIX file access, no Qt and no knowledge of what the lines mean.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Band layout: control rectangles with natural sizes, resizable texts growing their band, and the
 // drawing items of each visible control.
-// Part of platform/report; no pagination or painting here.
+// Layer: platform/report; no pagination or painting here.
 #include "platform/report/band_layout.h"
 
 #include <QImageReader>

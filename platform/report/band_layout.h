@@ -1,5 +1,5 @@
 // Lays out one band with the current values of its controls' variables into a block of drawing items.
-// Part of platform/report; reads host variables through the bindings; no pagination or painting here.
+// Layer: platform/report; reads host variables through the bindings; no pagination or painting here.
 #pragma once
 
 #include <vector>

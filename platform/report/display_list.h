@@ -1,5 +1,5 @@
 // The laid-out pages of a report: plain data saying what is drawn where, with which font and colour.
-// Part of platform/report; written by the layout, read by tests and the painters; no Qt painting here.
+// Layer: platform/report; written by the layout, read by tests and the painters; no Qt painting here.
 #pragma once
 
 #include <vector>

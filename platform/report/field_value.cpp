@@ -1,5 +1,5 @@
 // Reading host variables into field values, and the conversions between numbers and texts.
-// Part of platform/report; reads host memory only through the binding the host gave.
+// Layer: platform/report; reads host memory only through the binding the host gave.
 #include "platform/report/field_value.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // A value shown by a report control, and the host variable it is read from each time a band prints.
-// Part of platform/report; no painting and no host memory is owned here.
+// Layer: platform/report; no painting and no host memory is owned here.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Font resolution, Windows face substitutions and text measurement for the report layout.
-// Part of platform/report; needs a QGuiApplication; no painting here.
+// Layer: platform/report; needs a QGuiApplication; no painting here.
 #include "platform/report/font_resolver.h"
 
 #include <algorithm>

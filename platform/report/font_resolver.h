@@ -1,6 +1,6 @@
 // Fonts of a report: resolving a control's font against the report's, turning it into a QFont,
 // measuring texts in report units, and the substitutions that map Windows faces to installed ones.
-// Part of platform/report; needs a QGuiApplication; no painting here.
+// Layer: platform/report; needs a QGuiApplication; no painting here.
 #pragma once
 
 #include <array>

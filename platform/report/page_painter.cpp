@@ -1,5 +1,5 @@
 // Painting a page's drawing items: texts, lines, boxes, images and check boxes.
-// Part of platform/report; reads display lists only.
+// Layer: platform/report; reads display lists only.
 #include "platform/report/page_painter.h"
 
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // Paints one laid-out page with a QPainter on any device (page image, PDF, printer).
-// Part of platform/report; reads display lists only, never the report or host variables.
+// Layer: platform/report; reads display lists only, never the report or host variables.
 #pragma once
 
 #include <QFont>

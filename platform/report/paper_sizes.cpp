@@ -1,5 +1,5 @@
 // The printer paper table: Windows paper numbers and their published sizes.
-// Part of platform/report; data only.
+// Layer: platform/report; data only.
 #include "platform/report/paper_sizes.h"
 
 #include <array>

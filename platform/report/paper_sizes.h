@@ -1,5 +1,5 @@
 // Printer paper numbers (the Windows paper numbers that stored designs and hosts use) and their sizes.
-// Part of platform/report; a fixed table, no printer access here.
+// Layer: platform/report; a fixed table, no printer access here.
 #pragma once
 
 #include <optional>

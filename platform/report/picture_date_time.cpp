@@ -1,5 +1,5 @@
 // Date ("@D") and time ("@T") pictures: format numbers, separators, leading zeros, blank when zero.
-// Part of platform/report; pure text formatting, no painting.
+// Layer: platform/report; pure text formatting, no painting.
 #include <QDate>
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // The picture dispatcher and the small picture types: strings, patterns, key-in patterns, scientific.
-// Part of platform/report; pure text formatting, no painting.
+// Layer: platform/report; pure text formatting, no painting.
 #include "platform/report/picture_format.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Display pictures: turns a control's value into the text a report shows, by its picture
 // ("@S20", "@N-12`2", "@D6.", "@T4", "@P(###)###-####P", "@K###-@@K", "@E12.3").
-// Part of platform/report; the one formatter of the system (the designer's sample texts agree with it).
+// Layer: platform/report; the one formatter of the system (the designer's sample texts agree with it).
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 // Numeric pictures ("@N"): size, decimal places, signs, fills, grouping, decimal character,
 // ~prefix~ and ~suffix~ texts, blank when zero.
-// Part of platform/report; pure text formatting, no painting.
+// Layer: platform/report; pure text formatting, no painting.
 #include <algorithm>
 #include <cmath>
 

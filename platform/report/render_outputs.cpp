@@ -1,5 +1,5 @@
 // Page images, PDF and printer output of laid-out pages.
-// Part of platform/report; no layout here.
+// Layer: platform/report; no layout here.
 #include "platform/report/render_outputs.h"
 
 #include <QDir>

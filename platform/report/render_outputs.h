@@ -1,5 +1,5 @@
 // Rendering laid-out pages: page images (for the preview), a PDF file, a printer.
-// Part of platform/report; paints display lists through PagePainter; no layout here.
+// Layer: platform/report; paints display lists through PagePainter; no layout here.
 #pragma once
 
 #include <QImage>

@@ -1,5 +1,5 @@
 // The REPORT structure: bands and controls by number, attached variables, properties by name.
-// Part of platform/report; no layout or painting here.
+// Layer: platform/report; no layout or painting here.
 #include "platform/report/report.h"
 
 #include <algorithm>

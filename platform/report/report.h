@@ -1,6 +1,6 @@
 // The REPORT structure: page set-up, bands and controls, built at run time (or declared), and the
 // host variables attached to its controls. Positions and sizes are in the report's unit.
-// Part of platform/report; plain data and checks, no layout or painting here.
+// Layer: platform/report; plain data and checks, no layout or painting here.
 //
 // Everything is reached by number (bands and controls share one numbering) with plain values, so a
 // C host can hold a Report* as an opaque handle: create controls by number and kind, set properties

@@ -1,6 +1,6 @@
 // Pagination: pages opened with their form and header, detail bands placed in the flow between
 // header and footer, page breaks, bands kept together, page numbers, footers at the page's end.
-// Part of platform/report; produces display lists only, no painting.
+// Layer: platform/report; produces display lists only, no painting.
 #include "platform/report/report_job.h"
 
 #include <algorithm>

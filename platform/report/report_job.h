@@ -1,6 +1,6 @@
 // Printing a report: PRINT of detail bands, page breaks, bands kept together, ENDPAGE, and the
 // finished pages as display lists.
-// Part of platform/report; lays pages out only; painting is the painters' (render_outputs.h).
+// Layer: platform/report; lays pages out only; painting is the painters' (render_outputs.h).
 #pragma once
 
 #include <optional>

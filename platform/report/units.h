@@ -1,5 +1,5 @@
 // Units of a report: thousandths of an inch or millimetres, and conversions between them.
-// Part of platform/report; plain arithmetic, no Qt painting here.
+// Layer: platform/report; plain arithmetic, no Qt painting here.
 #pragma once
 
 namespace report {

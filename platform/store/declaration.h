@@ -1,5 +1,5 @@
 // Table declarations of the keyed-file store: fixed record layouts, their fields and keys.
-// Part of platform/store; pure data that the store compiles once per declaration (no SQL here).
+// Layer: platform/store; pure data that the store compiles once per declaration (no SQL here).
 #pragma once
 
 #include <cstddef>

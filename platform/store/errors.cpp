@@ -1,4 +1,4 @@
-// Texts of the keyed-file store's error codes. Part of platform/store; no I/O.
+// Texts of the keyed-file store's error codes. Layer: platform/store; no I/O.
 #include "platform/store/errors.h"
 
 namespace store {

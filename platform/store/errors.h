@@ -1,5 +1,5 @@
 // The keyed-file store's error codes and their texts, as callers test and show them.
-// Part of platform/store; plain constants, no I/O.
+// Layer: platform/store; plain constants, no I/O.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
 // STRING(n) fields of the keyed-file store: n bytes padded on the right with blanks, no terminator.
-// Part of platform/store; header-only value type, no I/O here.
+// Layer: platform/store; header-only value type, no I/O here.
 #pragma once
 
 #include <algorithm>

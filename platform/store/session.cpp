@@ -1,5 +1,5 @@
 // A session's error state and its transactions (LOGOUT, COMMIT, ROLLBACK).
-// Part of platform/store; SQL only through the session's Connection.
+// Layer: platform/store; SQL only through the session's Connection.
 #include "platform/store/session.h"
 
 #include <cstring>

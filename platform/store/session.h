@@ -1,5 +1,5 @@
 // A store session: one logical thread's connection to its database files, its error state and its
-// transactions. Part of platform/store; knows nothing of windows or logical threads itself (the
+// transactions. Layer: platform/store; knows nothing of windows or logical threads itself (the
 // caller keeps one Session per logical thread and binds that thread's tables to it).
 #pragma once
 

@@ -1,5 +1,5 @@
 // Table instances: naming, OPEN, CREATE, CLOSE, CLEAR, BUILD, SEND, RECORDS, BYTES, NAME, REMOVE,
-// and the statements each instance prepares once. Part of platform/store; reading and writing
+// and the statements each instance prepares once. Layer: platform/store; reading and writing
 // records are in table_reading.cpp and table_writing.cpp.
 #include <strings.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // One instance of a keyed table: a record buffer, an open state, a current record and a read
 // position, bound to a declaration, a name variable ("path\!TableName") and a Session.
-// Part of platform/store; the only SQL of the program lives behind this interface.
+// Layer: platform/store; the only SQL of the program lives behind this interface.
 //
 // Every operation sets the session's error state (0 on success) and returns whether it succeeded.
 // Each logical thread keeps its own instance of every table; instances never share buffers,

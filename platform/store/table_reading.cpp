@@ -1,5 +1,5 @@
 // Reading a table: SET, NEXT, PREVIOUS, GET, POSITION, REGET, RESET, DUPLICATE.
-// Part of platform/store. A walk reads ahead a batch of rows per query (table_state.h says how the
+// Layer: platform/store. A walk reads ahead a batch of rows per query (table_state.h says how the
 // read position survives writes); GET and REGET always read the file afresh.
 #include <cstring>
 #include <limits>

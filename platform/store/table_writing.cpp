@@ -1,5 +1,5 @@
 // Writing a table: ADD, PUT, DELETE, WATCH, HOLD, RELEASE, STREAM, FLUSH.
-// Part of platform/store. Each write is one SQL statement, so a refused write (duplicate key,
+// Layer: platform/store. Each write is one SQL statement, so a refused write (duplicate key,
 // changed record) leaves the file exactly as it was.
 #include <cstring>
 

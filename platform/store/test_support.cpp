@@ -1,4 +1,4 @@
-// Test-only damage to a stored table's keys. Part of platform/store; never called by the program.
+// Test-only damage to a stored table's keys. Layer: platform/store; never called by the program.
 #include "platform/store/test_support.h"
 
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 // A small test declaration and a fixture with a fresh database folder per test.
-// Part of the store's tests; no SQL here (tests reach the file only through the store, except
+// Layer: tests of platform/store; no SQL here (tests reach the file only through the store, except
 // the damage helpers in store_damage.h).
 #pragma once
 
