@@ -2,13 +2,12 @@
 #include "designer/layout_record_walker.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/design_database.h"
+#include "tests/support/scratch_files.h"
 
 namespace designer {
 namespace {
@@ -49,9 +48,7 @@ LayoutControl control(std::uint8_t type, std::uint8_t position, std::int32_t x) 
 class LayoutRecordWalkerTest : public ::testing::TestWithParam<ContentTableCase> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/layout-walk-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = scratch_.path().string();
     Glo_RptDes1_Name = dir_ + "/main.db";
     Glo_Layoutfile_Name = dir_ + "/layout.db";
     SETRPTDESFILENAMES();
@@ -60,10 +57,7 @@ class LayoutRecordWalkerTest : public ::testing::TestWithParam<ContentTableCase>
     ASSERT_TRUE(content_.create()) << content_.errorCode();
     ASSERT_TRUE(content_.open()) << content_.errorCode();
   }
-  void TearDown() override {
-    content_.close();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { content_.close(); }
 
   void add(std::int32_t design, std::int32_t sequence, const EncodedLayoutRecord& encoded) {
     content_.clear();
@@ -111,6 +105,7 @@ class LayoutRecordWalkerTest : public ::testing::TestWithParam<ContentTableCase>
     return seen;
   }
 
+  testsupport::ScratchDir scratch_;
   std::string dir_;
   store::TypedTable<ContentRecord>& content_ = GetParam().table();
   const store::Key kBySequence = GetParam().bySequence;

@@ -3,19 +3,18 @@
 #include "frame/design_database.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
+
+#include "tests/support/scratch_files.h"
 
 namespace {
 
 class DesignDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/design-db-XXXXXX";
-    dir_ = mkdtemp(pattern);
+    dir_ = scratch_.path().string();
     Glo_RptDes1_Name = dir_ + "/main.db";
     Glo_Layoutfile_Name = dir_ + "/layout.db";
     Glo_File_I_Files = "";
@@ -25,7 +24,6 @@ class DesignDatabaseTest : public ::testing::Test {
     for (store::Table* table : allTables())
       table->close();
     setProgramKind(ProgramKind::SetupProgram);
-    std::filesystem::remove_all(dir_);
   }
   static std::vector<store::Table*> allTables() {
     return {&R_Types.get(),  &R_Fields.get(),   &R_FonT.get(),   &R_BonTypes.get(), &R_Pformats.get(),
@@ -37,6 +35,7 @@ class DesignDatabaseTest : public ::testing::Test {
     ASSERT_TRUE(table->create()) << ERRORCODE() << " " << FILEERROR();
     ASSERT_TRUE(table->open()) << ERRORCODE();
   }
+  testsupport::ScratchDir scratch_;
   std::string dir_;
 };
 

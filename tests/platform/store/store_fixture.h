@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "platform/store/table.h"
+#include "tests/support/scratch_files.h"
 
 #pragma pack(push, 1)
 struct PersonRecord {
@@ -58,12 +58,10 @@ using PeopleTable = store::TypedTable<PersonRecord>;
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/store-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
+    dir_ = scratch_.path().string();
     path_ = dir_ + "/main.db";
     name_ = path_ + "\\!People";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // A created and opened People table on the session.
   void makeTable(PeopleTable& table) {
@@ -88,6 +86,7 @@ class StoreTest : public ::testing::Test {
     return seen;
   }
 
+  testsupport::ScratchDir scratch_;
   std::string dir_, path_;
   store::NameVariable name_;
   store::Session session_;
