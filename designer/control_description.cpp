@@ -8,23 +8,13 @@
 #include "designer/layout_record.h"
 
 namespace designer {
-namespace {
-
-std::string_view clipped(std::string_view text) {
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 store::FixedString<64> ControlDescription(std::uint8_t CONTROLTYPE, std::string_view USERFIELDNAME,
                                           std::string_view FIELDNAME, std::string_view PICTURE) {
-  const std::string typeText(clipped(ControlTypeText(CONTROLTYPE)));
-  const std::string boundField = std::string(clipped(USERFIELDNAME)) + "/" + std::string(FIELDNAME);
+  const std::string typeText(store::clip(ControlTypeText(CONTROLTYPE)));
+  const std::string boundField = std::string(store::clip(USERFIELDNAME)) + "/" + std::string(FIELDNAME);
   switch (CONTROLTYPE) {
     case ImageControl:
-      return typeText + ": " + (clipped(PICTURE).empty() ? boundField : std::string(PICTURE));
+      return typeText + ": " + (store::clip(PICTURE).empty() ? boundField : std::string(PICTURE));
     case BoxControl:
     case LineControl:
       return typeText;

@@ -25,10 +25,7 @@ std::int64_t appendDigit(std::int64_t value, int digit) {
 // The picture without trailing blanks; positions count from 1 and read as blanks past the end.
 class Picture {
  public:
-  explicit Picture(std::string_view text) : text_(text) {
-    while (!text_.empty() && text_.back() == ' ')
-      text_.remove_suffix(1);
-  }
+  explicit Picture(std::string_view text) : text_(store::clip(text)) {}
   std::int64_t length() const { return static_cast<std::int64_t>(text_.size()); }
   char at(std::int64_t pos) const { return pos >= 1 && pos <= length() ? text_[pos - 1] : ' '; }
   // Characters from..to, both included; empty when the range is empty.

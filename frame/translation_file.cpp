@@ -23,12 +23,6 @@ namespace {
 // INI:TEXTLINE, one line of the file.
 constexpr std::size_t kLineWidth = 255;
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
 // The padded fields compare byte for byte, so trailing blanks never decide an order.
 auto sortKey(const IniQueueEntry& entry) {
   return std::make_tuple(entry.LOC_IQSECTION.view(), entry.LOC_IQENTRY.view());
@@ -47,7 +41,7 @@ std::int32_t LoadTranslationFile(std::string_view fileName, IniQueue& list) {
   while (file.next()) {  // a read error ends the reading like the end of the file
     const std::string_view line = file.record();
     if (line.front() == ';') continue;
-    const std::string_view clipped = withoutTrailingBlanks(line);
+    const std::string_view clipped = store::clip(line);
     if (clipped.empty()) continue;
     if (line.front() == '[') {
       section = clipped.size() >= 2 ? clipped.substr(1, clipped.size() - 2) : std::string_view();

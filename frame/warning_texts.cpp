@@ -16,14 +16,8 @@ namespace {
 
 constexpr std::size_t kDescriptionWidth = 150;
 
-std::string_view clip(std::string_view text) {
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
-  return text;
-}
-
 std::string describe(std::string_view text, std::int32_t code) {
-  return std::string(clip(text)) + " (" + std::to_string(code) + ")";
+  return std::string(store::clip(text)) + " (" + std::to_string(code) + ")";
 }
 
 std::string lower(std::string_view text) {
@@ -55,8 +49,8 @@ ErrorDescription TakeErrorDescription(const ErrorState& current) {
 
 std::optional<WarningBox> ComposeWarning(std::int32_t number, std::string_view tIn, std::string_view t2In,
                                          const ErrorDescription& e) {
-  const std::string t(clip(tIn));
-  const std::string t2(clip(t2In));
+  const std::string t(store::clip(tIn));
+  const std::string t2(store::clip(t2In));
   const std::string& E = e.text;
   const std::string endHere = ".  Press OK to end this application.";
   const auto exclamation = [](std::string caption, std::string text) {

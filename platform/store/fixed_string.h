@@ -10,6 +10,13 @@
 
 namespace store {
 
+// The text without trailing blanks (what CLIP gives), for fixed-width texts of any kind.
+constexpr std::string_view clip(std::string_view text) {
+  while (!text.empty() && text.back() == ' ')
+    text.remove_suffix(1);
+  return text;
+}
+
 // A fixed-width text field. Assigning a longer text cuts it, a shorter one pads it with blanks;
 // the bytes are exactly what the record holds (Latin-1, no terminator).
 template <std::size_t N>
@@ -55,21 +62,12 @@ class FixedString {
   // All N bytes, blanks included.
   std::string_view view() const { return {bytes_.data(), N}; }
   // The text without trailing blanks (what CLIP gives).
-  std::string_view clipped() const {
-    std::size_t n = N;
-    while (n > 0 && bytes_[n - 1] == ' ')
-      --n;
-    return {bytes_.data(), n};
-  }
+  std::string_view clipped() const { return clip(view()); }
   std::string str() const { return std::string(clipped()); }
   bool isBlank() const { return clipped().empty(); }
 
   // Comparison as the store's fields compare by value: trailing blanks never count.
-  friend bool operator==(const FixedString& a, std::string_view b) {
-    while (!b.empty() && b.back() == ' ')
-      b.remove_suffix(1);
-    return a.clipped() == b;
-  }
+  friend bool operator==(const FixedString& a, std::string_view b) { return a.clipped() == clip(b); }
   template <std::size_t M>
   friend bool operator==(const FixedString& a, const FixedString<M>& b) {
     return a.clipped() == b.clipped();

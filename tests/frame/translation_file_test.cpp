@@ -19,12 +19,6 @@ using testsupport::ScratchDir;
 
 constexpr std::string_view kDefault = "<default>";
 
-std::string clipped(std::string text) {
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
 TEST(TranslationFile, LinesAreReadByTheirFirstCharacter) {
   struct Case {
     const char* why;
@@ -76,7 +70,7 @@ TEST(TranslationFile, LinesAreReadByTheirFirstCharacter) {
       EXPECT_EQ(text, kDefault);
     } else {
       EXPECT_EQ(text.size(), 128u) << "a found text comes at its full width";
-      EXPECT_EQ(clipped(text), *c.text);
+      EXPECT_EQ(store::clip(text), *c.text);
     }
   }
 }
@@ -98,7 +92,7 @@ TEST(TranslationFile, OfTwoEqualEntriesTheFirstInTheFileWins) {
   testsupport::writeFile(dir.file("t.ini"), "[S]\nK=first\nK=second\n");
   IniQueue list;
   LoadTranslationFile(dir.file("t.ini"), list);
-  EXPECT_EQ(clipped(TranslateText(list, kDefault, "K", "S")), "first");
+  EXPECT_EQ(store::clip(TranslateText(list, kDefault, "K", "S")), "first");
 }
 
 TEST(TranslationFile, OnlyCommentsAndEmptyLinesGiveNoEntries) {
@@ -118,7 +112,7 @@ TEST(TranslationFile, FileThatCannotBeOpenedLeavesTheListAsItWas) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(LoadTranslationFile(dir.path().string(), list), 0);  // a folder of that name
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(clipped(TranslateText(list, kDefault, "K", "S")), "v");
+  EXPECT_EQ(store::clip(TranslateText(list, kDefault, "K", "S")), "v");
 }
 
 // A translation file the process may not write (installed read-only, or another user's) is still read.
@@ -128,7 +122,7 @@ TEST(TranslationFile, ReadOnlyFileIsRead) {
   testsupport::makeReadOnly(dir.file("t.ini"));
   IniQueue list;
   EXPECT_EQ(LoadTranslationFile(dir.file("t.ini"), list), 1);
-  EXPECT_EQ(clipped(TranslateText(list, kDefault, "K", "S")), "v");
+  EXPECT_EQ(store::clip(TranslateText(list, kDefault, "K", "S")), "v");
 }
 
 }  // namespace
