@@ -1,4 +1,4 @@
-// Fixed-width host strings and Latin-1 upper case. Layer: library/; plain text handling.
+// Fixed-width host strings. Layer: library/; plain text handling.
 #include "library/host_string.h"
 
 #include <algorithm>
@@ -20,16 +20,6 @@ std::string_view hostText(const char* text, std::size_t length) {
   if (!text) return {};
   const void* nul = std::memchr(text, '\0', length);
   return {text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length};
-}
-
-std::string upperLatin1(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    const auto u = static_cast<unsigned char>(c);
-    // a-z, and Latin-1's lower-case letters E0h-FEh except the division sign F7h.
-    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
-  }
-  return upper;
 }
 
 }  // namespace library

@@ -1,9 +1,8 @@
-// Fixed-width host strings (STRING(n) passed by reference): blank tests, filling and reading them,
-// and the upper case of stored field names. Layer: library/; plain text handling, no I/O.
+// Fixed-width host strings (STRING(n) passed by reference): blank tests, filling and reading them.
+// Layer: library/; plain text handling, no I/O.
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace library {
@@ -14,7 +13,5 @@ bool isBlankHostString(std::span<const char> text);
 void assignHostString(std::span<char> target, std::string_view text);
 // A host's text argument up to its first NUL, as a C host may pass a terminated buffer.
 std::string_view hostText(const char* text, std::size_t length);
-// Upper case of Latin-1 text (ASCII and the accented letters that have an upper case in Latin-1).
-std::string upperLatin1(std::string_view text);
 
 }  // namespace library

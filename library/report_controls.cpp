@@ -6,6 +6,7 @@
 
 #include "library/host_string.h"
 #include "platform/report/report.h"
+#include "platform/store/latin1_case.h"
 
 namespace library {
 namespace {
@@ -49,7 +50,7 @@ void applyTextSteps(report::Report& report, int control, const LayoutControl& st
 }
 
 void handBackFieldName(std::span<char> fieldName, const LayoutControl& stored) {
-  assignHostString(fieldName, upperLatin1(stored.FIELDNAME.clipped()));
+  assignHostString(fieldName, store::upperLatin1(stored.FIELDNAME.clipped()));
 }
 
 }  // namespace

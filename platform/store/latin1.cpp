@@ -4,20 +4,17 @@
 
 #include <array>
 
+#include "platform/store/latin1_case.h"
+
 namespace store::detail {
 
 namespace {
 
-// Upper case of each Latin-1 character: a-z, and à-þ except ÷ (F7h). ß and ÿ have no upper case
-// inside Latin-1 and stay as they are.
+// Upper case of each Latin-1 character, looked up rather than computed inside the collation.
 constexpr std::array<unsigned char, 256> makeUpperTable() {
   std::array<unsigned char, 256> table{};
   for (int c = 0; c < 256; ++c)
-    table[c] = static_cast<unsigned char>(c);
-  for (int c = 'a'; c <= 'z'; ++c)
-    table[c] = static_cast<unsigned char>(c - 32);
-  for (int c = 0xE0; c <= 0xFE; ++c)
-    if (c != 0xF7) table[c] = static_cast<unsigned char>(c - 32);
+    table[c] = store::upperLatin1(static_cast<unsigned char>(c));
   return table;
 }
 constexpr std::array<unsigned char, 256> upper = makeUpperTable();
@@ -32,12 +29,6 @@ inline unsigned decode(const unsigned char* s, std::size_t size, std::size_t& i)
   while (extra-- > 0 && i < size)
     value = (value << 6) | (s[i++] & 0x3F);
   return value < 0x100 ? 0x100 : value;
-}
-
-inline std::size_t trimmed(const unsigned char* s, std::size_t size) {
-  while (size > 0 && (s[size - 1] == ' ' || s[size - 1] == '\0'))
-    --size;
-  return size;
 }
 
 }  // namespace
@@ -63,8 +54,8 @@ std::size_t utf8ToLatin1(const unsigned char* utf8, std::size_t size, char* out,
 }
 
 int compareNoCase(const unsigned char* a, std::size_t aSize, const unsigned char* b, std::size_t bSize) {
-  aSize = trimmed(a, aSize);
-  bSize = trimmed(b, bSize);
+  aSize = clippedLength(reinterpret_cast<const char*>(a), aSize);
+  bSize = clippedLength(reinterpret_cast<const char*>(b), bSize);
   std::size_t i = 0, j = 0;
   while (i < aSize && j < bSize) {
     unsigned ca = a[i], cb = b[j];
