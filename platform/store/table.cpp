@@ -20,6 +20,21 @@ namespace {
 
 std::atomic<bool> createRestricted{false};
 
+// Runs work, which returns an SQLite code, inside the savepoint name: kept when everything
+// succeeds, undone as a whole when anything fails. Returns the first failing code.
+template <class Work>
+int inSavepoint(sqlite3* db, const std::string& name, Work work) {
+  int rc = detail::exec(db, "SAVEPOINT " + name);
+  if (rc != SQLITE_OK) return rc;
+  rc = work();
+  if (rc == SQLITE_OK) rc = detail::exec(db, "RELEASE " + name);
+  if (rc != SQLITE_OK) {
+    detail::exec(db, "ROLLBACK TO " + name);
+    detail::exec(db, "RELEASE " + name);
+  }
+  return rc;
+}
+
 struct TableName {
   std::string path;  // absolute
   std::string table;
@@ -31,10 +46,9 @@ bool parseName(const NameVariable* name, const TableDeclaration& declaration, Ta
   if (!name) return false;
   const std::string text(name->clipped());
   const std::size_t bang = text.rfind("\\!");
-  std::string path = bang == std::string::npos ? text : text.substr(0, bang);
+  const std::string_view whole(text);
+  const std::string path(clip(bang == std::string::npos ? whole : whole.substr(0, bang)));
   out.table = bang == std::string::npos ? declaration.defaultName : text.substr(bang + 2);
-  while (!path.empty() && path.back() == ' ')
-    path.pop_back();
   if (path.empty() || out.table.empty()) return false;
   if (strncasecmp(out.table.c_str(), "sqlite_", 7) == 0 ||
       strncasecmp(out.table.c_str(), "_tolmerin", 9) == 0)
@@ -51,6 +65,21 @@ bool parseName(const NameVariable* name, const TableDeclaration& declaration, Ta
 bool fileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+// Names an existing table's file and attaches it to the session's connection; false, with the
+// session's error set, when the file is not there or cannot be reached.
+bool attachExisting(Session& session, const NameVariable* name, const TableDeclaration& declaration,
+                    TableName& where, std::string& alias) {
+  if (!parseName(name, declaration, where) || !fileExists(where.path)) {
+    session.setError(FileNotFound);
+    return false;
+  }
+  if (int rc = session.connection().acquire(where.path, false, alias); rc != SQLITE_OK) {
+    detail::reportAcquire(session, rc);
+    return false;
+  }
+  return true;
 }
 
 bool failLockFile(Session& session) {
@@ -119,16 +148,9 @@ bool Table::open(int mode) {
     return false;
   }
   TableName where;
-  if (!parseName(name_, *declaration_, where) || !fileExists(where.path)) {
-    session_->setError(FileNotFound);
-    return false;
-  }
-  Connection& c = session_->connection();
   std::string alias;
-  if (int rc = c.acquire(where.path, false, alias); rc != SQLITE_OK) {
-    detail::reportAcquire(*session_, rc);
-    return false;
-  }
+  if (!attachExisting(*session_, name_, *declaration_, where, alias)) return false;
+  Connection& c = session_->connection();
   detail::TableCheck check;
   long long slot = -1;
   const int rc = detail::checkTable(c.db(), alias, where.table, *s.compiled, check, slot);
@@ -218,17 +240,8 @@ bool Table::create() {
     ok = false;
   }
   if (ok) {
-    rc = detail::exec(c.db(), "SAVEPOINT create_table");
-    if (rc == SQLITE_OK) {
-      rc = detail::createTable(c.db(), alias, where.table, *s.compiled, slot);
-      if (rc == SQLITE_OK) rc = detail::exec(c.db(), "RELEASE create_table");
-      if (rc != SQLITE_OK) {
-        const int failed = rc;
-        detail::exec(c.db(), "ROLLBACK TO create_table");
-        detail::exec(c.db(), "RELEASE create_table");
-        rc = failed;
-      }
-    }
+    rc = inSavepoint(c.db(), "create_table",
+                     [&] { return detail::createTable(c.db(), alias, where.table, *s.compiled, slot); });
     ok = detail::reportSqlite(*session_, rc, c.db()) == NoError;
     Connection::noteWrite();
   }
@@ -241,32 +254,17 @@ bool Table::build() {
   TableState& s = *state_;
   Connection& c = session_->connection();
   if (s.open) {
-    int rc = detail::exec(c.db(), "SAVEPOINT build_keys");
-    if (rc == SQLITE_OK) {
-      rc = detail::buildKeys(c.db(), c.alias(s.path), s.table, *s.compiled);
-      if (rc == SQLITE_OK) rc = detail::exec(c.db(), "RELEASE build_keys");
-      if (rc != SQLITE_OK) {
-        const int failed = rc;
-        detail::exec(c.db(), "ROLLBACK TO build_keys");
-        detail::exec(c.db(), "RELEASE build_keys");
-        rc = failed;
-      }
-    }
+    const int rc = inSavepoint(c.db(), "build_keys", [&] {
+      return detail::buildKeys(c.db(), c.alias(s.path), s.table, *s.compiled);
+    });
     s.finalizeStatements();  // the indexes changed under them
     Connection::noteWrite();
     return detail::reportSqlite(*session_, rc, c.db()) == NoError;
   }
   // A closed table is opened for this alone, with nobody else allowed in, and closed again.
   TableName where;
-  if (!parseName(name_, *declaration_, where) || !fileExists(where.path)) {
-    session_->setError(FileNotFound);
-    return false;
-  }
   std::string alias;
-  if (int rc = c.acquire(where.path, false, alias); rc != SQLITE_OK) {
-    detail::reportAcquire(*session_, rc);
-    return false;
-  }
+  if (!attachExisting(*session_, name_, *declaration_, where, alias)) return false;
   detail::TableCheck check;
   long long slot = -1;
   int rc = detail::checkTable(c.db(), alias, where.table, *s.compiled, check, slot);
