@@ -244,6 +244,23 @@ bool readPosition(const Table& table, int order, const Position& position, long 
   return true;
 }
 
+// REGET: reads the record a position taken in the given order (-1: record order) points at.
+bool regetAt(Table& table, int order, const Position& position) {
+  TableState& s = table.state();
+  if (!s.open) {
+    table.session().setError(FileNotOpen);
+    return false;
+  }
+  long long rid = 0;
+  std::vector<unsigned char> image(table.declaration().recordSize);
+  if (!readPosition(table, order, position, rid, image)) {
+    s.currentRid = 0;
+    table.session().setError(RecordNotFound);
+    return false;
+  }
+  return readByRid(table, rid);
+}
+
 }  // namespace
 
 bool Table::set() {
@@ -333,35 +350,16 @@ Position Table::position() const {
 }
 
 bool Table::reget(const Key& key, const Position& position) {
-  TableState& s = *state_;
-  long long rid = 0;
-  std::vector<unsigned char> image(declaration_->recordSize);
-  if (!s.open) {
-    session_->setError(FileNotOpen);
-    return false;
-  }
-  if (!keyBelongs(*this, key) || !readPosition(*this, key.index, position, rid, image)) {
-    s.currentRid = 0;
+  if (state_->open && !keyBelongs(*this, key)) {
+    state_->currentRid = 0;
     session_->setError(RecordNotFound);
     return false;
   }
-  return readByRid(*this, rid);
+  return regetAt(*this, key.index, position);
 }
 
 bool Table::reget(const Position& position) {
-  TableState& s = *state_;
-  long long rid = 0;
-  std::vector<unsigned char> image(declaration_->recordSize);
-  if (!s.open) {
-    session_->setError(FileNotOpen);
-    return false;
-  }
-  if (!readPosition(*this, -1, position, rid, image)) {
-    s.currentRid = 0;
-    session_->setError(RecordNotFound);
-    return false;
-  }
-  return readByRid(*this, rid);
+  return regetAt(*this, -1, position);
 }
 
 bool Table::reset(const Key& key, const Position& position) {
