@@ -167,6 +167,10 @@ void DesignerClass::ShowAllBands() {
     band->CTRL->updateProperty(CanvasProperty::Color, band->BANDTYPE == PageFormBand ? GreyedColor : 0);
     band->CTRL->setHidden(false);
   }
+  ShowPaperHandles();
+}
+
+void DesignerClass::ShowPaperHandles() {
   SELECTEDTAG->DisposeHandles();
   SELECTEDTAG->InitHandles(*PAPERCTRL, NEXTCTRL);
   SELECTEDTAG->SetHandlesMode(SelectedPaper);

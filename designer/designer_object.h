@@ -113,6 +113,11 @@ class DesignerClass {
 
   // The band at a place of BANDS (1 page form ...), nullptr when there is none.
   BandClass* band(std::size_t place) const { return BANDS ? BANDS->at(place) : nullptr; }
+
+ private:
+  // The end of showing a new or loaded design: the handles on the paper, the status zones
+  // written, the canvas refreshed, and the design counted as unchanged.
+  void ShowPaperHandles();
 };
 
 }  // namespace designer

@@ -257,12 +257,7 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   }
 
   SELECTEDCTRL = SelectedPaper;
-  SELECTEDTAG->DisposeHandles();
-  SELECTEDTAG->InitHandles(*PAPERCTRL, NEXTCTRL);
-  SELECTEDTAG->SetHandlesMode(SelectedPaper);
-  ShowSelectionStatus();
-  RefreshDesignWindow();
-  DESIGNCHANGED = 0;
+  ShowPaperHandles();
   return !nothingRead && !readError;
 }
 
