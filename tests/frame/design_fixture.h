@@ -13,6 +13,17 @@
 #include "frame/use_counts.h"
 #include "platform/ui/test_runtime.h"
 
+// Runs what with context current, as on another logical thread, and comes back even when what
+// fails an assertion.
+template <class F>
+void onThread(ui::ThreadContext& context, F&& what) {
+  struct Back {
+    ~Back() { ui::setCurrentContext(nullptr); }
+  } back;
+  ui::setCurrentContext(&context);
+  what();
+}
+
 // Runs what and answers the halt text it ended with ("" when it returned).
 template <class F>
 std::string haltTextOf(F&& what) {
@@ -49,17 +60,6 @@ class DesignFixture : public ::testing::Test {
       **count = 0;
     setProgramKind(ProgramKind::SetupProgram);
     frame::FreeGlobalData();
-  }
-
-  // Runs what with context current, as on another logical thread, and comes back even when what
-  // fails an assertion.
-  template <class F>
-  static void onThread(ui::ThreadContext& context, F&& what) {
-    struct Back {
-      ~Back() { ui::setCurrentContext(nullptr); }
-    } back;
-    ui::setCurrentContext(&context);
-    what();
   }
 
   std::string path(const std::string& file) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/design_database.h"
+#include "tests/frame/design_fixture.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ class TagQueuesTest : public ::testing::Test {
  protected:
   void SetUp() override { clearAll(); }
   void TearDown() override { clearAll(); }
-  template <class F>
-  static void onThread(ui::ThreadContext& context, F&& what) {
-    struct Back {
-      ~Back() { ui::setCurrentContext(nullptr); }
-    } back;
-    ui::setCurrentContext(&context);
-    what();
-  }
   static void clearAll() {
     FreeDesignTags();
     FreeFieldOnTypeTags();
