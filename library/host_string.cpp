@@ -10,12 +10,6 @@ bool isBlankHostString(std::span<const char> text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
-void assignHostString(std::span<char> target, std::string_view text) {
-  const std::size_t n = std::min(target.size(), text.size());
-  std::copy_n(text.data(), n, target.data());
-  std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), ' ');
-}
-
 std::string_view hostText(const char* text, std::size_t length) {
   if (!text) return {};
   const void* nul = std::memchr(text, '\0', length);

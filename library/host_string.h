@@ -1,4 +1,4 @@
-// Fixed-width host strings (STRING(n) passed by reference): blank tests, filling and reading them.
+// Fixed-width host strings (STRING(n) passed by reference): blank tests and reading them.
 // Layer: library/; plain text handling, no I/O.
 #pragma once
 
@@ -9,8 +9,6 @@ namespace library {
 
 // True when every byte is a blank or a NUL (a C host's empty buffer).
 bool isBlankHostString(std::span<const char> text);
-// Writes text into the host string, cut at its length or padded with blanks.
-void assignHostString(std::span<char> target, std::string_view text);
 // A host's text argument up to its first NUL, as a C host may pass a terminated buffer.
 std::string_view hostText(const char* text, std::size_t length);
 

@@ -14,6 +14,7 @@
 #include "library/paper_size_queue.h"
 #include "library/report_controls.h"
 #include "platform/report/report.h"
+#include "platform/store/fixed_string.h"
 
 namespace library {
 namespace {
@@ -78,7 +79,7 @@ std::int16_t PageSetUp(report::Report& report, std::int32_t& counter, std::span<
       break;
     }
   }
-  assignHostString(fieldName, {});
+  store::assignPadded(fieldName, {});
   return 0;
 }
 
@@ -114,7 +115,7 @@ std::int16_t ReadBandToReport(report::Report& report, std::int16_t action, std::
       if (!isBlankHostString(fieldName)) return 1;
     }
   }
-  assignHostString(fieldName, {});
+  store::assignPadded(fieldName, {});
   return 0;
 }
 

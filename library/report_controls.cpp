@@ -6,6 +6,7 @@
 
 #include "library/host_string.h"
 #include "platform/report/report.h"
+#include "platform/store/fixed_string.h"
 #include "platform/store/latin1_case.h"
 
 namespace library {
@@ -50,7 +51,7 @@ void applyTextSteps(report::Report& report, int control, const LayoutControl& st
 }
 
 void handBackFieldName(std::span<char> fieldName, const LayoutControl& stored) {
-  assignHostString(fieldName, store::upperLatin1(stored.FIELDNAME.clipped()));
+  store::assignPadded(fieldName, store::upperLatin1(stored.FIELDNAME.clipped()));
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ void ApplyControlTransparency(report::Report& report, int control, const LayoutC
 
 void CreateReportControl(report::Report& report, std::int32_t band, std::int32_t& counter,
                          std::span<char> fieldName, const LayoutControl& stored) {
-  assignHostString(fieldName, {});
+  store::assignPadded(fieldName, {});
   counter += 1;
   const int kind = kindOf(stored.CONTROLTYPE);
   const int number = counter;

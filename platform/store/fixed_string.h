@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ constexpr std::string_view clip(std::string_view text) {
   while (!text.empty() && text.back() == ' ')
     text.remove_suffix(1);
   return text;
+}
+
+// Writes text into a fixed-width target: cut at its width, padded on the right with blanks.
+inline void assignPadded(std::span<char> target, std::string_view text) {
+  const std::size_t n = std::min(target.size(), text.size());
+  std::copy_n(text.data(), n, target.data());
+  std::fill(target.begin() + static_cast<std::ptrdiff_t>(n), target.end(), ' ');
 }
 
 // A fixed-width text field. Assigning a longer text cuts it, a shorter one pads it with blanks;
@@ -48,11 +56,7 @@ class FixedString {
   FixedString(const FixedString&) = default;
   FixedString& operator=(const FixedString&) = default;
 
-  void assign(std::string_view text) {
-    const std::size_t n = std::min(text.size(), N);
-    std::copy_n(text.data(), n, bytes_.data());
-    std::fill(bytes_.begin() + n, bytes_.end(), ' ');
-  }
+  void assign(std::string_view text) { assignPadded(bytes_, text); }
   void clear() { bytes_.fill(' '); }
 
   static constexpr std::size_t size() { return N; }
