@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/report/units.h"
+
 namespace report {
 
 void installFontSubstitutions() {
@@ -58,7 +60,7 @@ QFont toQFont(const ItemFont& font) {
 
 TextMeasurer::TextMeasurer(Unit unit) : unit_(unit), device_(1, 1, QImage::Format_RGB32) {
   installFontSubstitutions();
-  const int dotsPerMeter = qRound(1000 / 0.0254);
+  const int dotsPerMeter = dotsPerMetre(1000);
   device_.setDotsPerMeterX(dotsPerMeter);
   device_.setDotsPerMeterY(dotsPerMeter);
 }

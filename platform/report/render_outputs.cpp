@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/report/page_painter.h"
+#include "platform/report/units.h"
 
 namespace report {
 
@@ -31,7 +32,7 @@ QImage renderPageImage(const Page& page, double dotsPerInch) {
   const double perUnit = dotsPerInch / 1000.0 * thousPerUnit(page.unit);
   QImage image(std::max(1, static_cast<int>(std::lround(page.width * perUnit))),
                std::max(1, static_cast<int>(std::lround(page.height * perUnit))), QImage::Format_RGB32);
-  const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  const int dotsPerMeter = dotsPerMetre(dotsPerInch);
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);

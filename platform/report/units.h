@@ -2,7 +2,11 @@
 // Layer: platform/report; plain arithmetic, no Qt painting here.
 #pragma once
 
+#include <cmath>
+
 namespace report {
+
+inline constexpr double kMillimetresPerInch = 25.4;
 
 enum class Unit {
   Thous,  // thousandths of an inch
@@ -11,7 +15,7 @@ enum class Unit {
 
 // Thousandths of an inch in one unit of u.
 constexpr double thousPerUnit(Unit u) {
-  return u == Unit::MM ? 1000.0 / 25.4 : 1.0;
+  return u == Unit::MM ? 1000.0 / kMillimetresPerInch : 1.0;
 }
 constexpr double toThous(double v, Unit u) {
   return v * thousPerUnit(u);
@@ -22,6 +26,11 @@ constexpr double fromThous(double v, Unit u) {
 // Points (1/72 inch) to the report's unit, for font heights.
 constexpr double pointsToUnit(double points, Unit u) {
   return fromThous(points * 1000.0 / 72.0, u);
+}
+
+// An image's resolution in dots per metre, as QImage wants it, for a resolution in dots per inch.
+inline int dotsPerMetre(double dotsPerInch) {
+  return static_cast<int>(std::lround(dotsPerInch * 1000.0 / kMillimetresPerInch));
 }
 
 }  // namespace report
