@@ -26,6 +26,21 @@ QPageLayout layoutOf(const Page& page) {
                      QPageLayout::Millimeter);
 }
 
+// Paints the pages on a painter already begun on device, each page with its own layout, and ends
+// the painter. False when finishing the output failed.
+bool paintPages(const std::vector<Page>& pages, QPagedPaintDevice& device, QPainter& painter,
+                int resolution) {
+  PagePainter pagePainter(painter, resolution);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) {
+      device.setPageLayout(layoutOf(pages[i]));
+      device.newPage();
+    }
+    pagePainter.paint(pages[i]);
+  }
+  return painter.end();
+}
+
 }  // namespace
 
 QImage renderPageImage(const Page& page, double dotsPerInch) {
@@ -71,15 +86,7 @@ bool writePdf(const std::vector<Page>& pages, const QString& fileName, QString* 
       *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(fileName));
     return false;
   }
-  PagePainter pagePainter(painter, writer.resolution());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) {
-      writer.setPageLayout(layoutOf(pages[i]));
-      writer.newPage();
-    }
-    pagePainter.paint(pages[i]);
-  }
-  return painter.end();
+  return paintPages(pages, writer, painter, writer.resolution());
 }
 
 bool printPages(const std::vector<Page>& pages, QPrinter& printer) {
@@ -87,15 +94,7 @@ bool printPages(const std::vector<Page>& pages, QPrinter& printer) {
   if (!pages.empty()) printer.setPageLayout(layoutOf(pages.front()));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  PagePainter pagePainter(painter, printer.resolution());
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) {
-      printer.setPageLayout(layoutOf(pages[i]));
-      printer.newPage();
-    }
-    pagePainter.paint(pages[i]);
-  }
-  return painter.end();
+  return paintPages(pages, printer, painter, printer.resolution());
 }
 
 }  // namespace report
