@@ -40,10 +40,6 @@ std::optional<designer::LayoutRecord> NextDesignRecord() {
   return designer::layoutRecordOf(*R_C);
 }
 
-QString textOf(std::string_view latin1) {
-  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-}
-
 void ApplyHeader(report::Report& report, const designer::LayoutHeader& header) {
   if (header.PAPERSCALE == 'M')
     report.setProperty(0, Property::MM, 1);

@@ -16,10 +16,6 @@ using designer::LayoutControl;
 using report::ControlKind;
 using report::Property;
 
-QString textOf(std::string_view latin1) {
-  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-}
-
 // The runtime's control kind for a stored control type; 0 for a type that has none.
 int kindOf(std::uint8_t controlType) {
   switch (controlType) {
@@ -55,6 +51,10 @@ void handBackFieldName(std::span<char> fieldName, const LayoutControl& stored) {
 }
 
 }  // namespace
+
+QString textOf(std::string_view latin1) {
+  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
 
 void ApplyControlFont(report::Report& report, int control, const LayoutControl& stored) {
   if (!stored.FONTNAME.clipped().empty())

@@ -3,8 +3,10 @@
 // report only, reads nothing from the tables.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "designer/layout_record.h"
 
@@ -13,6 +15,9 @@ class Report;
 }
 
 namespace library {
+
+// Stored Latin-1 text as the report's text.
+QString textOf(std::string_view latin1);
 
 // Creates the control of one control record inside band: counter goes up by 1 and the control takes
 // its value as its number (a record of an unknown type, or one whose control cannot be made in the
