@@ -62,7 +62,7 @@ void PagePainter::paintImage(const DrawItem& item) {
 
 void PagePainter::paint(const Page& page) {
   unit_ = page.unit;
-  scale_ = dpi_ / 1000.0 * thousPerUnit(page.unit);
+  scale_ = dotsPerUnit(dpi_, page.unit);
   const double penWidth = kPenThous * dpi_ / 1000.0;
   for (const DrawItem& item : page.items) {
     switch (item.kind) {

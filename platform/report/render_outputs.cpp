@@ -44,7 +44,7 @@ bool paintPages(const std::vector<Page>& pages, QPagedPaintDevice& device, QPain
 }  // namespace
 
 QImage renderPageImage(const Page& page, double dotsPerInch) {
-  const double perUnit = dotsPerInch / 1000.0 * thousPerUnit(page.unit);
+  const double perUnit = dotsPerUnit(dotsPerInch, page.unit);
   QImage image(std::max(1, static_cast<int>(std::lround(page.width * perUnit))),
                std::max(1, static_cast<int>(std::lround(page.height * perUnit))), QImage::Format_RGB32);
   const int dotsPerMeter = dotsPerMetre(dotsPerInch);

@@ -28,6 +28,10 @@ constexpr double pointsToUnit(double points, Unit u) {
   return fromThous(points * 1000.0 / 72.0, u);
 }
 
+// Device dots in one unit of u, at a resolution in dots per inch.
+constexpr double dotsPerUnit(double dotsPerInch, Unit u) {
+  return dotsPerInch / 1000.0 * thousPerUnit(u);
+}
 // An image's resolution in dots per metre, as QImage wants it, for a resolution in dots per inch.
 inline int dotsPerMetre(double dotsPerInch) {
   return static_cast<int>(std::lround(dotsPerInch * 1000.0 / kMillimetresPerInch));
