@@ -19,6 +19,7 @@
 
 #include "platform/report/render_outputs.h"
 #include "platform/report/report_job.h"
+#include "platform/store/fixed_string.h"
 #include "tests/library/stored_design.h"
 
 #ifdef TOLMERIN_SANITIZE
@@ -71,8 +72,7 @@ class LoadedLibrary {
 };
 
 std::string clipped(const char* text, std::size_t length) {
-  std::string s(text, length);
-  return s.erase(s.find_last_not_of(' ') + 1);
+  return std::string(store::clip({text, length}));
 }
 
 TEST(QosimexHost, NamesAreBlankAfterLoadingAndBuiltOnRequest) {

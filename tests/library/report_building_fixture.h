@@ -13,6 +13,7 @@
 #include "frame/global_data.h"
 #include "library/report_building.h"
 #include "platform/report/report.h"
+#include "platform/store/fixed_string.h"
 #include "platform/ui/test_runtime.h"
 #include "tests/library/stored_design.h"
 
@@ -65,10 +66,7 @@ class ReportBuildingTest : public ::testing::Test {
     return handedBack;
   }
 
-  std::string fieldName() const {
-    std::string name(fieldName_.begin(), fieldName_.end());
-    return name.erase(name.find_last_not_of(' ') + 1);
-  }
+  std::string fieldName() const { return std::string(store::clip({fieldName_.data(), fieldName_.size()})); }
 
   ui::test::TestRuntime rt_;
   QTemporaryDir dir_;
