@@ -1,6 +1,7 @@
 // Several stations on one table: access modes, change watching, held records and transactions,
 // between instances of one process and between processes (fork).
 #include <chrono>
+#include <functional>
 
 #include "tests/platform/store/child_process.h"
 #include "tests/platform/store/store_fixture.h"
@@ -170,6 +171,20 @@ class TwoFileTest : public StoreTest {
     layoutName_ = dir_ + "/layout.db\\!People";
   }
   store::NameVariable layoutName_;
+
+  // Another station that opens the table named name, holds it inside a transaction until the test
+  // lets it go on, and rolls back.
+  static std::function<int(ChildProcess&)> holdsInTransaction(const store::NameVariable& name) {
+    return [&name](ChildProcess& self) {
+      store::Session session;
+      PeopleTable mine(session, personDeclaration(), &name);
+      if (!mine.open() || !session.logout(2, {&mine})) return 1;
+      self.ready();
+      self.waitForParent();
+      session.rollback();
+      return 0;
+    };
+  }
 };
 
 TEST_F(TwoFileTest, LogoutCommitsOrRollsBackBothFilesTogether) {
@@ -225,15 +240,7 @@ TEST_F(TwoFileTest, LogoutWaitsForAnotherStationsLockThenFailsChangingNothing) {
   PeopleTable layout(session_, personDeclaration(), &layoutName_);
   makeTable(main);
   makeTable(layout);
-  ChildProcess child([&](ChildProcess& self) {
-    store::Session session;
-    PeopleTable mine(session, personDeclaration(), &name_);
-    if (!mine.open() || !session.logout(2, {&mine})) return 1;
-    self.ready();
-    self.waitForParent();
-    session.rollback();
-    return 0;
-  });
+  ChildProcess child(holdsInTransaction(name_));
   ASSERT_TRUE(child.waitUntilReady());
   const auto start = Clock::now();
   EXPECT_FALSE(session_.logout(2, {&main, &layout}));
@@ -253,15 +260,7 @@ TEST_F(TwoFileTest, LogoutThatFailsOnTheSecondFileHoldsNothingOfTheFirst) {
   PeopleTable layout(session_, personDeclaration(), &layoutName_);
   makeTable(main);
   makeTable(layout);
-  ChildProcess holder([&](ChildProcess& self) {
-    store::Session session;
-    PeopleTable mine(session, personDeclaration(), &layoutName_);
-    if (!mine.open() || !session.logout(2, {&mine})) return 1;
-    self.ready();
-    self.waitForParent();
-    session.rollback();
-    return 0;
-  });
+  ChildProcess holder(holdsInTransaction(layoutName_));
   ASSERT_TRUE(holder.waitUntilReady());
   EXPECT_FALSE(session_.logout(0.2, {&main, &layout}));
   EXPECT_EQ(session_.errorCode(), store::FileLocked);
