@@ -3,7 +3,6 @@
 // records. Benchmark only; the raw side uses SQLite directly on purpose, as the yardstick.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "platform/store/table.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
@@ -61,11 +61,8 @@ void fill(ContentRecord& r, int i) {
 }
 
 std::string tempDir() {
-  static std::string dir = [] {
-    char pattern[] = "/tmp/store-bench-XXXXXX";
-    return std::string(mkdtemp(pattern));
-  }();
-  return dir;
+  static const testsupport::ScratchDir dir;  // removed with its files when the program ends
+  return dir.path().string();
 }
 
 // --- the store ---
@@ -279,6 +276,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(tempDir());
   return 0;
 }
