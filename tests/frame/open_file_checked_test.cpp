@@ -2,13 +2,12 @@
 // scripted answers, the halts that end the program, and the silent key rebuild.
 #include "frame/open_file_checked.h"
 
-#include <fstream>
-
 #include "design_fixture.h"
 #include "frame/tables_in_use.h"
 #include "frame/use_counts.h"
 #include "platform/store/test_support.h"
 #include "platform/ui/message.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
@@ -174,10 +173,8 @@ TEST_F(OpenFileCheckedTest, ATableOfAnotherRecordLayoutEndsWithInvalidFile) {
 }
 
 TEST_F(OpenFileCheckedTest, AFileSystemErrorIsReportedWithTheSystemsTextAndCode) {
-  {
-    std::ofstream notADatabase(path("main.db"));
-    notADatabase << "a text file where the main database should be, long enough to be read as a header";
-  }
+  testsupport::writeFile(path("main.db"),
+                         "a text file where the main database should be, long enough to be read as a header");
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Disk Error");
   ASSERT_EQ(ERRORCODE(), store::FileSystemError);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/report/report_job.h"
 #include "platform/store/fixed_string.h"
 #include "tests/library/stored_design.h"
+#include "tests/support/scratch_files.h"
 
 #ifdef TOLMERIN_SANITIZE
 // The store keeps its compiled table declarations for the process's life on purpose; unloading the
@@ -230,8 +230,7 @@ TEST(QosimexHost, HeadlessHostWithoutDesignTablesEndsAfterTheWarningOnStandardEr
 
 // The names of the version script's global list, in its order.
 std::vector<std::string> versionScriptExports() {
-  std::ifstream in(QOSIMEX_VERSION_SCRIPT);
-  std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string script = testsupport::readFile(QOSIMEX_VERSION_SCRIPT);
   script = std::regex_replace(script, std::regex(R"(/\*[\s\S]*?\*/)"), "");
   const std::size_t global = script.find("global:");
   const std::size_t local = script.find("local:");

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "platform/store/test_support.h"
 #include "tests/platform/store/store_fixture.h"
@@ -108,10 +107,8 @@ TEST_F(StoreTest, RestrictedCreateAnswersNoCreateAttribute) {
 }
 
 TEST_F(StoreTest, FileSystemErrorsCarryTheirCodeAndText) {
-  {
-    std::ofstream notADatabase(path_);
-    notADatabase << "this is a text file, long enough to be looked at as a database header........";
-  }
+  testsupport::writeFile(path_,
+                         "this is a text file, long enough to be looked at as a database header........");
   PeopleTable t(session_, personDeclaration(), &name_);
   EXPECT_FALSE(t.open());
   EXPECT_EQ(t.errorCode(), store::FileSystemError);
