@@ -145,6 +145,11 @@ ui::PerThread<I_BonTypesTable> I_BonTypes;
 ui::PerThread<E_DesignTable> E_Design;
 ui::PerThread<E_ContentTable> E_Content;
 
+std::array<store::Table*, 14> AllDesignTables() {
+  return {&*R_Types,  &*R_Fields, &*R_FonT,   &*R_BonTypes, &*R_Pformats, &*R_Design, &*R_Content,
+          &*R_StdDes, &*I_Types,  &*I_Fields, &*I_FonT,     &*I_BonTypes, &*E_Design, &*E_Content};
+}
+
 store::Session& DesignSession() {
   static ui::PerThread<store::Session> sessions;
   return *sessions;

@@ -7,6 +7,7 @@
 // store::Session, which holds that thread's error state (ERRORCODE() ...) and transactions.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -71,6 +72,9 @@ extern ui::PerThread<I_FonTTable> I_FonT;
 extern ui::PerThread<I_BonTypesTable> I_BonTypes;
 extern ui::PerThread<E_DesignTable> E_Design;
 extern ui::PerThread<E_ContentTable> E_Content;
+
+// The running thread's instances of all the tables above.
+std::array<store::Table*, 14> AllDesignTables();
 
 // A record prefix: R_T->FIELD is the running thread's R_Types buffer.
 template <class TableType>

@@ -40,9 +40,7 @@ void InitGlobalData() {
 
   // Every record buffer cleared (numbers 0, texts blank); each instance is bound to the store and
   // its name variable when the thread first uses it.
-  for (store::Table* table : std::initializer_list<store::Table*>{
-           &*R_Pformats, &*R_StdDes, &*R_Types, &*E_Content, &*I_BonTypes, &*R_Content, &*E_Design, &*R_FonT,
-           &*I_Fields, &*R_Design, &*I_FonT, &*R_Fields, &*R_BonTypes, &*I_Types})
+  for (store::Table* table : AllDesignTables())
     table->clear();
 
   TAG::R_F->free();

@@ -26,9 +26,8 @@ class DesignDatabaseTest : public ::testing::Test {
     setProgramKind(ProgramKind::SetupProgram);
   }
   static std::vector<store::Table*> allTables() {
-    return {&R_Types.get(),  &R_Fields.get(),   &R_FonT.get(),   &R_BonTypes.get(), &R_Pformats.get(),
-            &R_Design.get(), &R_Content.get(),  &R_StdDes.get(), &I_Types.get(),    &I_Fields.get(),
-            &I_FonT.get(),   &I_BonTypes.get(), &E_Design.get(), &E_Content.get()};
+    const auto tables = AllDesignTables();
+    return {tables.begin(), tables.end()};
   }
   template <class T>
   void createAndOpen(const ui::PerThread<T>& table) {

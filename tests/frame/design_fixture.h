@@ -49,9 +49,7 @@ class DesignFixture : public ::testing::Test {
   // so that tests run one after another in one process as well as each in its own.
   void TearDown() override {
     ui::setCurrentContext(nullptr);
-    for (store::Table* table : std::initializer_list<store::Table*>{
-             &*R_Types, &*R_Fields, &*R_FonT, &*R_BonTypes, &*R_Pformats, &*R_Design, &*R_Content, &*R_StdDes,
-             &*I_Types, &*I_Fields, &*I_FonT, &*I_BonTypes, &*E_Design, &*E_Content})
+    for (store::Table* table : AllDesignTables())
       table->close();
     for (ui::PerThread<std::int32_t>* count :
          {&Glo_R_Types_UseCount, &Glo_R_Fields_UseCount, &Glo_R_FonT_UseCount, &Glo_R_BonTypes_UseCount,
