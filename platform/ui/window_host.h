@@ -179,6 +179,8 @@ class WindowHost {
   void createWidget(ControlState& state);
   void adopt(QWidget* widget, int number);  // tags a control's widget and filters its input
   void applyAll(ControlState& state);
+  // Shows on the widget only what a write of prop changed.
+  void applyProperty(ControlState& state, Prop prop);
   void applyWindowProperty(Prop prop, int index);
   void closeNow();
 

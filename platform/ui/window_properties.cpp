@@ -148,13 +148,13 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
     found->widget->update();
     return;
   }
-  applyAll(*found);
+  applyProperty(*found, prop);
   if (prop == Prop::Hide) {
     // Controls in a group show and hide with it.
     auto members = members_.find(control);
     if (members != members_.end())
       for (int number : members->second)
-        if (ControlState* inner = state(number)) applyAll(*inner);
+        if (ControlState* inner = state(number)) applyProperty(*inner, Prop::Hide);
   }
 }
 
