@@ -37,25 +37,6 @@ bool isCanvasKind(ControlKind kind) {
   }
 }
 
-// Whether a control's natural size may change with any write: an image's file can change on disk
-// and a Qt widget's own size hint follows its state. The others measure only their text and font.
-bool measuresOnEveryWrite(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::String:
-    case ControlKind::SString:
-    case ControlKind::Prompt:
-    case ControlKind::Group:
-    case ControlKind::Text:
-    case ControlKind::Region:
-    case ControlKind::Line:
-    case ControlKind::Box:
-    case ControlKind::Panel:
-      return false;
-    default:
-      return true;
-  }
-}
-
 bool isFontProp(Prop prop) {
   return prop == Prop::FontName || prop == Prop::FontSize || prop == Prop::FontStyle;
 }
@@ -75,6 +56,12 @@ bool isContentProp(Prop prop) {
     default:
       return false;
   }
+}
+
+// Whether a write of prop may change the control's natural size: its text, font or what else a
+// Qt widget measures itself with; any write for an image, whose file may have changed on disk.
+bool mayResize(ControlKind kind, Prop prop) {
+  return prop == Prop::Text || isFontProp(prop) || isContentProp(prop) || kind == ControlKind::Image;
 }
 
 void applyAction(const WindowHost& host, ControlState& state) {
@@ -211,8 +198,7 @@ void WindowHost::applyProperty(ControlState& state, Prop prop) {
   if (prop == Prop::Tip) applyTip(*this, state);
   if (prop == Prop::Cursor) applyCursor(*this, state);
   if (prop == Prop::Imm) applyTracking(*this, state);
-  if (prop == Prop::Text || isFontProp(prop) || measuresOnEveryWrite(state.kind))
-    state.widget->setGeometry(pixelRect(state.number));
+  if (mayResize(state.kind, prop)) state.widget->setGeometry(pixelRect(state.number));
   // A group destroyed since the last write no longer hides its former members: seen again on
   // their next write of any property.
   applyVisibility(*this, state);

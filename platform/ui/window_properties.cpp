@@ -321,7 +321,12 @@ QSize WindowHost::naturalPixels(int number) const {
       auto font = controlFontSpec(number);
       if (found->measured && found->measured->text == text && found->measured->font == font)
         return found->measured->size;
-      QFontMetrics metrics(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+      auto known = fontMeasures_.find(font);
+      if (known == fontMeasures_.end()) {
+        QFont made = fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font));
+        known = fontMeasures_.emplace(font, FontMeasure{made, QFontMetrics(made)}).first;
+      }
+      const QFontMetrics& metrics = known->second.metrics;
       int width = metrics.horizontalAdvance(QString::fromStdString(text));
       QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
                                                      : QSize(width + 2, metrics.height());
