@@ -354,11 +354,25 @@ QSize WindowHost::naturalPixels(int number) const {
     case ControlKind::Panel:
       return QSize(0, 0);
     case ControlKind::Text: {
-      // The editor's, whether the control has its editor yet or not.
+      // The editor's, whether the control has its editor yet or not; it follows only the font.
       if (!client_) return QSize(0, 0);
+      auto font = controlFontSpec(number);
+      if (found->measured && found->measured->font == font) return found->measured->size;
       QPlainTextEdit* renderer = textRenderer();
-      renderer->setFont(controlFont(number));
-      return renderer->sizeHint();
+      renderer->setFont(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+      QSize size = renderer->sizeHint();
+      found->measured = ControlState::Measured{{}, std::move(font), 0, 0, size};
+      return size;
+    }
+    case ControlKind::Check: {
+      // The check box's own, which follows its text and font (applied before it is placed).
+      if (!found->widget) return QSize(0, 0);
+      auto font = controlFontSpec(number);
+      if (found->measured && found->measured->text == text && found->measured->font == font)
+        return found->measured->size;
+      QSize size = found->widget->sizeHint();
+      found->measured = ControlState::Measured{std::move(text), std::move(font), 0, 0, size};
+      return size;
     }
     default:
       return found->widget ? found->widget->sizeHint() : QSize(0, 0);

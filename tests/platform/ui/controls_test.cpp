@@ -173,6 +173,10 @@ TEST(Controls, EachWriteShowsOnTheWidgetAndKeepsTheEarlierOnes) {
   const std::vector<Case> cases = {
       {"text", ControlKind::Button, Prop::Text, "Go on",
        [](QWidget* w) { return static_cast<QPushButton*>(w)->text() == "Go on"; }},
+      {"check box text", ControlKind::Check, Prop::Text, "A longer caption",
+       [](QWidget* w) { return static_cast<QCheckBox*>(w)->text() == "A longer caption"; }},
+      {"text font", ControlKind::Text, Prop::FontSize, 20,
+       [](QWidget* w) { return w->font().pixelSize() == 27; }},
       {"default", ControlKind::Button, Prop::Default, 1,
        [](QWidget* w) { return static_cast<QPushButton*>(w)->isDefault(); }},
       {"disabled", ControlKind::Entry, Prop::Disable, 1, [](QWidget* w) { return !w->isEnabled(); }},
@@ -204,7 +208,9 @@ TEST(Controls, EachWriteShowsOnTheWidgetAndKeepsTheEarlierOnes) {
     window.setProperty(number, c.prop == Prop::Tip ? Prop::Msg : Prop::Tip, "Other");
     window.setProperty(number, Prop::Color, 0x00FF00);
     EXPECT_TRUE(c.shows(widget));
-    if (c.prop == Prop::Text || c.prop == Prop::FontSize) EXPECT_NE(widget->geometry().size(), before.size());
+    // A text control keeps its editor's size whatever its font.
+    if ((c.prop == Prop::Text || c.prop == Prop::FontSize) && c.kind != ControlKind::Text)
+      EXPECT_NE(widget->geometry().size(), before.size());
   }
 }
 
