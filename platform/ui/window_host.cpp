@@ -37,21 +37,6 @@ namespace {
 
 const char* controlTag = "tolmerinControl";
 
-bool isCanvasKind(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::SString:
-    case ControlKind::String:
-    case ControlKind::Image:
-    case ControlKind::Region:
-    case ControlKind::Line:
-    case ControlKind::Box:
-    case ControlKind::Group:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 QFont fontFrom(const std::string& name, int size, int style) {
@@ -406,89 +391,6 @@ void WindowHost::adopt(QWidget* widget, int number) {
     child->setProperty(controlTag, number);
     child->installEventFilter(filter_.get());
   }
-}
-
-void WindowHost::applyAll(ControlState& state) {
-  auto value = [&](Prop prop) { return controlProperty(state, prop); };
-  if (state.action) {
-    state.action->setEnabled(!value(Prop::Disable).number());
-    state.action->setVisible(!value(Prop::Hide).number());
-    if (state.kind == ControlKind::Item && !state.action->isSeparator()) {
-      state.action->setText(QString::fromStdString(value(Prop::Text).text()));
-      bool checked = value(Prop::Checked).number();
-      state.action->setCheckable(checked || state.action->isCheckable());
-      state.action->setChecked(checked);
-    } else if (state.menu) {
-      state.menu->setTitle(QString::fromStdString(value(Prop::Text).text()));
-    }
-    return;
-  }
-  QWidget* widget = state.widget;
-  if (!widget) return;
-  QString text = QString::fromStdString(value(Prop::Text).text());
-  auto font = controlFontSpec(state.number);
-  if (state.shownFont != font) {
-    widget->setFont(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
-    state.shownFont = std::move(font);
-  }
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    button->setText(text);
-    button->setDefault(value(Prop::Default).number());
-    std::string icon = value(Prop::Icon).text();
-    button->setIcon(icon.empty() ? QIcon() : QIcon(QString::fromStdString(icon)));
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(text);
-  } else if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-    if (entry->text() != text) entry->setText(text);
-  } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-    check->setText(text);
-    check->setChecked(value(Prop::Checked).number());
-  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-    if (edit->toPlainText() != text) edit->setPlainText(text);
-  } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-    if (state.values.count(Prop::RangeLow) || state.values.count(Prop::RangeHigh))
-      spin->setRange(int(value(Prop::RangeLow).number()), int(value(Prop::RangeHigh).number()));
-    spin->setSingleStep(std::max(1, int(value(Prop::Step).number())));
-    QSignalBlocker quiet(spin);
-    spin->setValue(int(value(Prop::Text).number()));
-  } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
-    long high = state.values.count(Prop::RangeHigh) ? value(Prop::RangeHigh).number() : 100;
-    progress->setRange(int(value(Prop::RangeLow).number()), int(high));
-    progress->setValue(int(value(Prop::Progress).number()));
-  }
-  if (!isCanvasKind(state.kind)) widget->setEnabled(!value(Prop::Disable).number());
-  long fontColor = textColor(state.number);
-  QColor textColor =
-      fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : widgets::toQColor(fontColor);
-  const QPalette& shown = widget->palette();
-  if (shown.color(QPalette::WindowText) != textColor || shown.color(QPalette::Text) != textColor ||
-      shown.color(QPalette::ButtonText) != textColor) {
-    QPalette palette = shown;
-    palette.setColor(QPalette::WindowText, textColor);
-    palette.setColor(QPalette::Text, textColor);
-    palette.setColor(QPalette::ButtonText, textColor);
-    widget->setPalette(palette);
-  }
-  QString tip = QString::fromStdString(value(Prop::Tip).text());
-  if (widget->toolTip() != tip) widget->setToolTip(tip);
-  long cursorNumber = value(Prop::Cursor).number();
-  if (cursorNumber > 0)
-    widget->setCursor(widgets::cursorShape(Cursor(cursorNumber)));
-  else if (dynamic_cast<widgets::TextStandIn*>(widget))
-    widget->setCursor(Qt::IBeamCursor);  // as over the editor's text
-  else if (widget->testAttribute(Qt::WA_SetCursor))
-    widget->unsetCursor();
-  widget->setMouseTracking(value(Prop::Imm).number());
-  widget->setGeometry(pixelRect(state.number));
-  bool hidden = value(Prop::Hide).number();
-  for (int parent = state.parent; !hidden && parent;) {
-    const ControlState* group = this->state(parent);
-    if (!group) break;
-    hidden = property(parent, Prop::Hide, 0).number();
-    parent = group->parent;
-  }
-  widget->setVisible(!hidden);
-  widget->update();
 }
 
 void WindowHost::create(int number, ControlKind kind, int parent) {

@@ -16,6 +16,8 @@
 #include "platform/ui/property.h"
 #include "platform/ui/window_spec.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPointF>
 #include <QSize>
 
@@ -26,7 +28,6 @@ class QMdiArea;
 class QMenu;
 class QLabel;
 class QPlainTextEdit;
-class QFont;
 class QRect;
 
 namespace ui {
@@ -179,6 +180,8 @@ class WindowHost {
   void createWidget(ControlState& state);
   void adopt(QWidget* widget, int number);  // tags a control's widget and filters its input
   void applyAll(ControlState& state);
+  // Shows on the widget only what a write of prop changed.
+  void applyProperty(ControlState& state, Prop prop);
   void applyWindowProperty(Prop prop, int index);
   void closeNow();
 
@@ -209,6 +212,13 @@ class WindowHost {
   QMdiArea* mdiArea_ = nullptr;
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
+  // Measuring with a font made afresh looks it up in the font database each time: one font and
+  // its metrics kept per name, size and style.
+  struct FontMeasure {
+    QFont font;
+    QFontMetrics metrics;
+  };
+  mutable std::map<std::tuple<std::string, int, int>, FontMeasure> fontMeasures_;
   std::vector<QLabel*> statusZones_;
   friend class widgets::WindowWidget;
 };

@@ -148,13 +148,13 @@ void WindowHost::setProperty(int control, Prop prop, const Value& value, int ind
     found->widget->update();
     return;
   }
-  applyAll(*found);
+  applyProperty(*found, prop);
   if (prop == Prop::Hide) {
     // Controls in a group show and hide with it.
     auto members = members_.find(control);
     if (members != members_.end())
       for (int number : members->second)
-        if (ControlState* inner = state(number)) applyAll(*inner);
+        if (ControlState* inner = state(number)) applyProperty(*inner, Prop::Hide);
   }
 }
 
@@ -321,7 +321,12 @@ QSize WindowHost::naturalPixels(int number) const {
       auto font = controlFontSpec(number);
       if (found->measured && found->measured->text == text && found->measured->font == font)
         return found->measured->size;
-      QFontMetrics metrics(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+      auto known = fontMeasures_.find(font);
+      if (known == fontMeasures_.end()) {
+        QFont made = fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font));
+        known = fontMeasures_.emplace(font, FontMeasure{made, QFontMetrics(made)}).first;
+      }
+      const QFontMetrics& metrics = known->second.metrics;
       int width = metrics.horizontalAdvance(QString::fromStdString(text));
       QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
                                                      : QSize(width + 2, metrics.height());
@@ -349,11 +354,25 @@ QSize WindowHost::naturalPixels(int number) const {
     case ControlKind::Panel:
       return QSize(0, 0);
     case ControlKind::Text: {
-      // The editor's, whether the control has its editor yet or not.
+      // The editor's, whether the control has its editor yet or not; it follows only the font.
       if (!client_) return QSize(0, 0);
+      auto font = controlFontSpec(number);
+      if (found->measured && found->measured->font == font) return found->measured->size;
       QPlainTextEdit* renderer = textRenderer();
-      renderer->setFont(controlFont(number));
-      return renderer->sizeHint();
+      renderer->setFont(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
+      QSize size = renderer->sizeHint();
+      found->measured = ControlState::Measured{{}, std::move(font), 0, 0, size};
+      return size;
+    }
+    case ControlKind::Check: {
+      // The check box's own, which follows its text and font (applied before it is placed).
+      if (!found->widget) return QSize(0, 0);
+      auto font = controlFontSpec(number);
+      if (found->measured && found->measured->text == text && found->measured->font == font)
+        return found->measured->size;
+      QSize size = found->widget->sizeHint();
+      found->measured = ControlState::Measured{std::move(text), std::move(font), 0, 0, size};
+      return size;
     }
     default:
       return found->widget ? found->widget->sizeHint() : QSize(0, 0);

@@ -2,13 +2,18 @@
 // sizes, window units, menus and posted runtime events.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +156,62 @@ TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
   EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), QColor(Qt::red));
   window.setProperty(101, Prop::FontColor, -1);
   EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), standard);
+}
+
+// A write shows on the widget what it changed and leaves what earlier writes showed.
+TEST(Controls, EachWriteShowsOnTheWidgetAndKeepsTheEarlierOnes) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  struct Case {
+    const char* name;
+    ControlKind kind;
+    Prop prop;
+    ui::Value value;
+    std::function<bool(QWidget*)> shows;
+  };
+  const std::vector<Case> cases = {
+      {"text", ControlKind::Button, Prop::Text, "Go on",
+       [](QWidget* w) { return static_cast<QPushButton*>(w)->text() == "Go on"; }},
+      {"check box text", ControlKind::Check, Prop::Text, "A longer caption",
+       [](QWidget* w) { return static_cast<QCheckBox*>(w)->text() == "A longer caption"; }},
+      {"text font", ControlKind::Text, Prop::FontSize, 20,
+       [](QWidget* w) { return w->font().pixelSize() == 27; }},
+      {"default", ControlKind::Button, Prop::Default, 1,
+       [](QWidget* w) { return static_cast<QPushButton*>(w)->isDefault(); }},
+      {"disabled", ControlKind::Entry, Prop::Disable, 1, [](QWidget* w) { return !w->isEnabled(); }},
+      {"text colour", ControlKind::Prompt, Prop::FontColor, 0x0000FF,
+       [](QWidget* w) { return w->palette().color(QPalette::WindowText) == QColor(Qt::red); }},
+      {"tip", ControlKind::Check, Prop::Tip, "A hint", [](QWidget* w) { return w->toolTip() == "A hint"; }},
+      {"cursor", ControlKind::Box, Prop::Cursor, int(ui::Cursor::Cross),
+       [](QWidget* w) { return w->cursor().shape() == Qt::CrossCursor; }},
+      {"mouse tracking", ControlKind::Region, Prop::Imm, 1, [](QWidget* w) { return w->hasMouseTracking(); }},
+      {"font size", ControlKind::String, Prop::FontSize, 20,
+       [](QWidget* w) { return w->font().pixelSize() == 27; }},
+      {"checked", ControlKind::Check, Prop::Checked, 1,
+       [](QWidget* w) { return static_cast<QCheckBox*>(w)->isChecked(); }},
+      {"range", ControlKind::Spin, Prop::RangeHigh, 7,
+       [](QWidget* w) { return static_cast<QSpinBox*>(w)->maximum() == 7; }},
+      {"progress", ControlKind::Progress, Prop::Progress, 40,
+       [](QWidget* w) { return static_cast<QProgressBar*>(w)->value() == 40; }},
+      {"hidden", ControlKind::Button, Prop::Hide, 1, [](QWidget* w) { return !w->isVisible(); }},
+  };
+  int number = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.create(++number, c.kind);
+    QWidget* widget = window.host()->controlWidget(number);
+    QRect before = widget->geometry();
+    window.setProperty(number, c.prop, c.value);
+    EXPECT_TRUE(c.shows(widget));
+    // Later writes of other properties keep it.
+    window.setProperty(number, c.prop == Prop::Tip ? Prop::Msg : Prop::Tip, "Other");
+    window.setProperty(number, Prop::Color, 0x00FF00);
+    EXPECT_TRUE(c.shows(widget));
+    // A text control keeps its editor's size whatever its font.
+    if ((c.prop == Prop::Text || c.prop == Prop::FontSize) && c.kind != ControlKind::Text)
+      EXPECT_NE(widget->geometry().size(), before.size());
+  }
 }
 
 std::vector<std::string>* qtWarnings = nullptr;
