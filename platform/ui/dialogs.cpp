@@ -1,4 +1,4 @@
-// The file, font and colour dialogs as plain calls on the calling fiber. Part of platform/ui:
+// The file, font and colour dialogs as plain calls on the calling fiber. Layer: platform/ui:
 // each shows a non-modal Qt dialog, disables only its own thread's windows, never nests an
 // event loop; in test mode the script answers and the call is recorded.
 #include "platform/ui/dialogs.h"

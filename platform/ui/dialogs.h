@@ -1,5 +1,5 @@
 // The platform's file, font and colour dialogs: plain calls that wait on the calling logical
-// thread, modal to its windows only. Part of platform/ui; callers never see Qt.
+// thread, modal to its windows only. Layer: platform/ui; callers never see Qt.
 #pragma once
 
 #include <string>

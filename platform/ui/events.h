@@ -1,5 +1,5 @@
 // Event numbers and key codes of the window runtime, as window procedures read them from
-// Window::event() and Window::keyCode(). Part of platform/ui; plain constants, no Qt here.
+// Window::event() and Window::keyCode(). Layer: platform/ui; plain constants, no Qt here.
 #pragma once
 
 namespace ui {

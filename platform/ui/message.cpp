@@ -1,4 +1,4 @@
-// Message boxes, the halt box, pop-up menus, cursors and the beep. Part of platform/ui: each
+// Message boxes, the halt box, pop-up menus, cursors and the beep. Layer: platform/ui: each
 // modal call shows a non-modal Qt window, disables only its own thread's windows and waits on
 // the calling fiber; in test mode the script answers and the call is recorded.
 #include "platform/ui/message.h"

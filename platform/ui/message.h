@@ -1,5 +1,5 @@
 // Message boxes, pop-up menus, the halt box, cursors and the beep: plain calls that wait on the
-// calling logical thread while other threads' windows keep working. Part of platform/ui;
+// calling logical thread while other threads' windows keep working. Layer: platform/ui;
 // callers never see Qt.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Parsing of pop-up menu item texts. Part of platform/ui; no Qt here.
+// Parsing of pop-up menu item texts. Layer: platform/ui; no Qt here.
 #include "platform/ui/popup_items.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-// POST between logical threads: queues an event on a thread's top window. Part of platform/ui.
+// POST between logical threads: queues an event on a thread's top window. Layer: platform/ui.
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
 #include "platform/ui/threads.h"

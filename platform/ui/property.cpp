@@ -1,4 +1,4 @@
-// Reading a logical property value as a number. Part of platform/ui; no Qt here.
+// Reading a logical property value as a number. Layer: platform/ui; no Qt here.
 #include "platform/ui/property.h"
 
 #include <cstdlib>

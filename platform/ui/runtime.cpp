@@ -1,5 +1,5 @@
 // The runtime's shared state: font substitutions, the registry of open windows, thread-modal
-// blocking and test mode. Part of platform/ui; holds no window procedure logic.
+// blocking and test mode. Layer: platform/ui; holds no window procedure logic.
 #include "platform/ui/runtime.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Test mode of the window runtime: an offscreen application, scripted dialog answers, input
-// sent through Qt as a user would give it, and screenshots. Part of platform/ui, for tests.
+// sent through Qt as a user would give it, and screenshots. Layer: platform/ui, for tests.
 #include "platform/ui/test_runtime.h"
 
 #include <QApplication>

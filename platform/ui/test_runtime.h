@@ -1,7 +1,7 @@
 // Test mode of the window runtime: answers message boxes, pop-up menus and the file, font and
 // colour dialogs from a script and records what was asked, turns halt() into a Halted
 // exception, drives windows with posted events, keys and mouse, and writes screenshots.
-// Part of platform/ui; for tests only (tests of frame/, designer/, setup/ use it too).
+// Layer: platform/ui; for tests only (tests of frame/, designer/, setup/ use it too).
 #pragma once
 
 #include <deque>

@@ -1,5 +1,5 @@
 // Text controls made cheaply: a painted stand-in until the control needs its editor, then the
-// real editor in the stand-in's place, stacking and tab order. Part of platform/ui; it changes
+// real editor in the stand-in's place, stacking and tab order. Layer: platform/ui; it changes
 // nothing a window procedure can read: Text, sizes and events stay as the editor gives them.
 #include "platform/ui/text_control.h"
 

@@ -1,5 +1,5 @@
 // Logical threads: each started procedure runs on a fiber of its own on Qt's GUI thread, with
-// its own ThreadContext; only one runs at a time. Part of platform/ui; window procedures call
+// its own ThreadContext; only one runs at a time. Layer: platform/ui; window procedures call
 // start() and post(), the program's main calls run(). No Qt types in this interface.
 #pragma once
 

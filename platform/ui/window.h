@@ -1,5 +1,5 @@
 // A window of a logical thread, opened from its declared structure: numbered controls, their
-// properties, CREATE and DESTROY, and the event loop (accept). Part of platform/ui; window
+// properties, CREATE and DESTROY, and the event loop (accept). Layer: platform/ui; window
 // procedures use this and never touch QWidget.
 #pragma once
 

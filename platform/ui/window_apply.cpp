@@ -1,6 +1,6 @@
 // Shows a control's logical properties on its Qt widget or menu action: all of them when the
 // control is made or the window's unit or font changes, else only what one written property
-// affects. Part of platform/ui; it reads the properties and never changes them.
+// affects. Layer: platform/ui; it reads the properties and never changes them.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

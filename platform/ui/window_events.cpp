@@ -1,5 +1,5 @@
 // A window's events: the queue its logical thread takes them from, the runtime's acting on
-// posted and consumed events, alerts, and drop targets. Part of platform/ui; the Qt input that
+// posted and consumed events, alerts, and drop targets. Layer: platform/ui; the Qt input that
 // feeds the queue is in window_widgets.
 #include <QMdiSubWindow>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The runtime's side of a window: builds the Qt widgets from the declared structure, opens and
-// closes the window, and creates and destroys its controls. Part of platform/ui; window
+// closes the window, and creates and destroys its controls. Layer: platform/ui; window
 // procedures reach it through Window. Properties and events live in their own files.
 #include "platform/ui/window_host.h"
 

@@ -1,5 +1,5 @@
 // Declared window structures: the plain description of a window and its numbered controls that
-// resources/ holds, one file per window, and Window opens. Part of platform/ui; data only, no Qt.
+// resources/ holds, one file per window, and Window opens. Layer: platform/ui; data only, no Qt.
 #pragma once
 
 #include <string>
