@@ -1,4 +1,4 @@
-// The item text of a pop-up menu ("&New|~&Change|-|+&Grid") parsed into entries. Part of
+// The item text of a pop-up menu ("&New|~&Change|-|+&Grid") parsed into entries. Layer:
 // platform/ui; plain data, no Qt here, so the numbering is testable on its own.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Control and window properties by name, and the logical value a property holds. Part of
+// Control and window properties by name, and the logical value a property holds. Layer:
 // platform/ui; plain data, no Qt here. A property reads back exactly what was written.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Window: the window procedures' handle on a window, forwarding to its WindowHost. Part of
+// Window: the window procedures' handle on a window, forwarding to its WindowHost. Layer:
 // platform/ui; holds no logic of its own.
 #include "platform/ui/window.h"
 

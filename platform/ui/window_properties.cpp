@@ -1,5 +1,5 @@
 // A window's logical properties: what the program wrote, read back as is, with defaults and
-// natural sizes for what it did not; units turn into pixels only here, for painting. Part of
+// natural sizes for what it did not; units turn into pixels only here, for painting. Layer:
 // platform/ui; no events here.
 #include <QDateTime>
 #include <QFileInfo>

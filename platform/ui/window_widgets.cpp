@@ -1,5 +1,5 @@
 // Qt widgets behind the runtime's windows: the window, the painted canvas controls and the
-// input filter that turns mouse and key input into events on the window's queue. Part of
+// input filter that turns mouse and key input into events on the window's queue. Layer:
 // platform/ui; it only queues events: window procedures run later on their own fibers.
 #include "platform/ui/window_widgets.h"
 
