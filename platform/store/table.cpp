@@ -88,6 +88,20 @@ bool failLockFile(Session& session) {
   return false;
 }
 
+// What OPEN and CREATE both refuse before touching the file: an instance already open, and a
+// declaration the store could not compile.
+bool mayOpen(Session& session, const TableState& s) {
+  if (s.open) {
+    session.setError(FileAlreadyOpen);
+    return false;
+  }
+  if (!s.compiled->error.empty()) {
+    session.setError(InvalidRecordDeclaration);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void setCreateRestricted(bool restricted) {
@@ -139,14 +153,7 @@ std::string Table::name() const {
 
 bool Table::open(int mode) {
   TableState& s = *state_;
-  if (s.open) {
-    session_->setError(FileAlreadyOpen);
-    return false;
-  }
-  if (!s.compiled->error.empty()) {
-    session_->setError(InvalidRecordDeclaration);
-    return false;
-  }
+  if (!mayOpen(*session_, s)) return false;
   TableName where;
   std::string alias;
   if (!attachExisting(*session_, name_, *declaration_, where, alias)) return false;
@@ -208,14 +215,7 @@ bool Table::create() {
     session_->setError(NoCreateAttribute);
     return false;
   }
-  if (s.open) {
-    session_->setError(FileAlreadyOpen);
-    return false;
-  }
-  if (!s.compiled->error.empty()) {
-    session_->setError(InvalidRecordDeclaration);
-    return false;
-  }
+  if (!mayOpen(*session_, s)) return false;
   TableName where;
   if (!parseName(name_, *declaration_, where)) {
     session_->setError(FileNotFound);
