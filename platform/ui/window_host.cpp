@@ -23,6 +23,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/ui/events.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
 #include "platform/ui/text_control.h"
