@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/store/table_state.h"
+#include "internal/table_state.h"
 
 namespace store {
 
