@@ -107,9 +107,6 @@ bool mayOpen(Session& session, const TableState& s) {
 void setCreateRestricted(bool restricted) {
   createRestricted = restricted;
 }
-bool isCreateRestricted() {
-  return createRestricted;
-}
 
 void TableState::finalizeStatements() {
   for (sqlite3_stmt*& s : statements) {
