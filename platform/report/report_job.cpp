@@ -47,7 +47,9 @@ double ReportJob::placeFixed(const Band& band, double x, double y, double defaul
 }
 
 void ReportJob::openPage() {
-  open_.emplace();
+  // Assigned rather than emplaced: Clang does not yet count the nested type as default-constructible
+  // while the enclosing class is being read, and emplace() asks exactly that.
+  open_ = OpenPage{};
   open_->number = ++lastNumber_;
   open_->top = area_.y;
   open_->bottom = area_.y + area_.height;
