@@ -14,7 +14,7 @@ constexpr double kEpsilon = 1e-6;
 }
 
 ReportJob::ReportJob(const Report& report)
-    : report_(report), measurer_(report.unit), layout_(report, measurer_), area_(report.detailArea()) {}
+    : report_(report), measurer_(Unit::Thous), layout_(report, measurer_), area_(report.detailArea()) {}
 
 int ReportJob::pageNumber() const {
   return open_ ? open_->number : lastNumber_ + 1;
@@ -72,7 +72,7 @@ void ReportJob::closePage() {
   OpenPage& p = *open_;
   Page out;
   out.number = p.number;
-  out.unit = report_.unit;
+  out.unit = Unit::Thous;  // the report keeps its geometry in thousandths
   out.width = report_.pageWidth();
   out.height = report_.pageHeight();
   std::vector<std::pair<std::size_t, QString>> pageNumbers = std::move(p.fixedPageNumbers);
