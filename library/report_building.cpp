@@ -144,8 +144,12 @@ std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::in
       return ReadBandToReport(report, action, designer::kPageFooterPosition, band, counter, fieldName);
     case DetailAction: {
       // Position 0 (no band): a detail number below 1, or one too high for a band position byte.
+      // Such a band is complete at once, and a complete band hands back a blank name.
       const std::uint8_t position = designer::detailBandPosition(detailNumber);
-      if (position == 0) return 0;
+      if (position == 0) {
+        store::assignPadded(fieldName, {});
+        return 0;
+      }
       return ReadBandToReport(report, action, position, band, counter, fieldName);
     }
     default:
