@@ -90,7 +90,8 @@ class DesignerClass {
 
   // Begins a new design for a report type on window: paper (100), detail area (101), the page
   // form, header and footer (102 to 104) and the type's detail bands from R_BonTypes (105 on),
-  // none present; the paper is selected. Call DisposeDesign first when a design is open.
+  // none present, up to place 255 (a stored band place is one byte); the paper is selected. Call
+  // DisposeDesign first when a design is open.
   void InitDesign(CanvasWindow& window, std::int32_t reportType);
   // The same with the report type's detail bands given (ascending detail number).
   void InitDesign(CanvasWindow& window, const std::vector<DetailBandDefinition>& detailBands);

@@ -14,9 +14,9 @@
 #include <map>
 
 #include "platform/ui/popup_items.h"
+#include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
-#include "platform/ui/window_widgets.h"
 
 namespace ui {
 
@@ -204,7 +204,7 @@ void setCursor(Cursor cursor) {
   if (cursor == shownCursor) return;
   if (qApp) {
     if (shownCursor != Cursor::Normal) QGuiApplication::restoreOverrideCursor();
-    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(widgets::cursorShape(cursor)));
+    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(cursorShape(cursor)));
   }
   shownCursor = cursor;
 }

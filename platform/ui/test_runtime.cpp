@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <stdexcept>
 
+#include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
 #include "platform/ui/window.h"
@@ -145,15 +146,15 @@ void TestRuntime::runUntilIdle() {
 }
 
 void TestRuntime::post(int event, int control, int thread) {
-  hostOf(thread)->post(event, control);
+  hostOf(thread)->model().post(event, control);
   runUntilIdle();
 }
 
 void TestRuntime::post(int event, std::string_view use, int thread) {
   WindowHost* host = hostOf(thread);
-  int control = host->control(use);
+  int control = host->model().control(use);
   if (!control) throw std::logic_error("test: the window has no control " + std::string(use));
-  host->post(event, control);
+  host->model().post(event, control);
   runUntilIdle();
 }
 
@@ -322,7 +323,7 @@ bool TestRuntime::screenshot(int thread, const std::string& path) const {
   Runtime& runtime = Runtime::instance();
   WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
   if (!host || !host->widget()) return false;
-  return host->widget()->outer()->grab().save(QString::fromStdString(path), "PNG");
+  return host->widget()->outer()->grab().save(toQt(path), "PNG");
 }
 
 }  // namespace ui::test
