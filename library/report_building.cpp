@@ -92,7 +92,8 @@ void ApplyBand(report::Report& report, std::int32_t band, const designer::Layout
   }
   report.setProperty(band, Property::Xpos, stored.XPOS);
   report.setProperty(band, Property::Ypos, stored.YPOS);
-  report.setProperty(band, Property::Width, stored.WIDTH < 0 ? report.area.width : stored.WIDTH);
+  report.setProperty(band, Property::Width,
+                     stored.WIDTH < 0 ? report.property(0, Property::Width).value_or(-1) : stored.WIDTH);
   report.setProperty(band, Property::Height, stored.HEIGHT);
 }
 

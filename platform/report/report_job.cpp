@@ -14,7 +14,7 @@ constexpr double kEpsilon = 1e-6;
 }
 
 ReportJob::ReportJob(const Report& report)
-    : report_(report), measurer_(report.unit), layout_(report, measurer_), area_(report.detailArea()) {}
+    : report_(report), measurer_(Unit::Thous), layout_(report, measurer_), area_(report.detailArea()) {}
 
 int ReportJob::pageNumber() const {
   return open_ ? open_->number : lastNumber_ + 1;
@@ -47,7 +47,9 @@ double ReportJob::placeFixed(const Band& band, double x, double y, double defaul
 }
 
 void ReportJob::openPage() {
-  open_.emplace();
+  // Assigned rather than emplaced: Clang does not yet count the nested type as default-constructible
+  // while the enclosing class is being read, and emplace() asks exactly that.
+  open_ = OpenPage{};
   open_->number = ++lastNumber_;
   open_->top = area_.y;
   open_->bottom = area_.y + area_.height;
@@ -70,7 +72,7 @@ void ReportJob::closePage() {
   OpenPage& p = *open_;
   Page out;
   out.number = p.number;
-  out.unit = report_.unit;
+  out.unit = Unit::Thous;  // the report keeps its geometry in thousandths
   out.width = report_.pageWidth();
   out.height = report_.pageHeight();
   std::vector<std::pair<std::size_t, QString>> pageNumbers = std::move(p.fixedPageNumbers);
