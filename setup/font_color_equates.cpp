@@ -2,7 +2,11 @@
 // Layer: setup/; binds them in platform/expr's evaluator.
 #include "setup/font_color_equates.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+
+#include "platform/expr/expression.h"
 
 namespace setup {
 
@@ -19,16 +23,29 @@ constexpr std::array<EquateName, 24> kEquates{{
     {"COLOR:Fuschia", 16711935}, {"COLOR:Aqua", 16776960},   {"COLOR:White", 16777215},
 }};
 
+// The names are constants shared by every thread, bound in one set of their own.
+expr::Bindings& equateBindings() {
+  static expr::Bindings names;
+  return names;
+}
+
 }  // namespace
 
 std::span<const EquateName> FontAndColorEquates() {
   return kEquates;
 }
 
-void BindFontAndColorEquates() {}
+void BindFontAndColorEquates() {
+  for (const EquateName& equate : kEquates)
+    equateBindings().bindConstant(equate.name, expr::Value(static_cast<std::int64_t>(equate.value)));
+}
 
 std::optional<std::int32_t> EvaluateEquates(std::string_view expression) {
-  return std::nullopt;  // TEMPORARY until platform/expr lands
+  const std::optional<expr::Value> value = expr::evaluate(expression, equateBindings());
+  if (!value) return std::nullopt;
+  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(value->toNumber(), kMin, kMax));
 }
 
 }  // namespace setup

@@ -2,7 +2,6 @@
 // read starting afresh, files that do not open, the nesting message, and damaged files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "setup/import_paper_sizes.h"
 #include "setup/import_variable_records.h"
 #include "setup/report_structure_reader.h"
+#include "tests/setup/structure_files.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -20,18 +20,15 @@ namespace {
 using namespace setup;
 using testsupport::ScratchDir;
 
-std::string testData(const std::string& name) {
-  const char* folder = std::getenv("TOLMERIN_TEST_DATA");
-  return std::string(folder ? folder : "tests/data") + "/setup/" + name;
-}
-
 class ReportStructureFile : public ::testing::Test {
  protected:
   void SetUp() override {
     BindFontAndColorEquates();
     FillPaperSizes(papers_);
   }
-  StructureReadResult read(const std::string& path) { return ReadReportStructureQuietly(path, papers_, parse_); }
+  StructureReadResult read(const std::string& path) {
+    return ReadReportStructureQuietly(path, papers_, parse_);
+  }
 
   ImportPaperQueue papers_;
   ParsedReportStructure parse_;
@@ -50,7 +47,7 @@ struct ControlRow {
 };
 
 TEST_F(ReportStructureFile, ARealisticStructureIsReadWhole) {
-  const StructureReadResult result = read(testData("invoice.rdf"));
+  const StructureReadResult result = read(structureTestFile("invoice.rdf"));
   ASSERT_TRUE(result.read) << result.errorText;
   EXPECT_FALSE(result.nestingError);
   EXPECT_EQ(parse_.LOC_REPORTTYPE.str(), "Invoice");
@@ -147,7 +144,7 @@ TEST_F(ReportStructureFile, ARealisticStructureIsReadWhole) {
 
 TEST_F(ReportStructureFile, VariableRecordsEndAtABlankRecordOrAtTheFirstLineWithoutAQuote) {
   ImportVariableReader reader;
-  ASSERT_TRUE(reader.open(testData("invoice.rdf")));
+  ASSERT_TRUE(reader.open(structureTestFile("invoice.rdf")));
   std::vector<ImportVariableRecord> records;
   ImportVariableRecord record;
   while (reader.next(record))
@@ -163,13 +160,16 @@ TEST_F(ReportStructureFile, VariableRecordsEndAtABlankRecordOrAtTheFirstLineWith
   EXPECT_EQ(records[0].FIELDTYPE.str(), "FIELD");
   EXPECT_EQ(records[0].FIELDJUST.str(), "L");
   EXPECT_EQ(records[0].FIELDPICTURE.str(), "@s30");
-  EXPECT_EQ(records[7].USERFIELDNAME.str(), "Item amount (Bel\xf8" "b)");
+  EXPECT_EQ(records[7].USERFIELDNAME.str(),
+            "Item amount (Bel\xf8"
+            "b)");
   EXPECT_EQ(records[2].FIELDJUST.str(), "");
 
   ScratchDir dir;
-  const std::string noBlankRecord = "\"A\",\"P\",\"T\",\"D\",\"User\",\"F1\",\"FIELD\",\"L\",\"@s5\"\r\n"
-                                    "\"A\",\"P\",\"T\",\"D\",\"User 2\",\"F2\",\"TEXT\",\"\",\"\"\r\n"
-                                    "ReportType: T\r\n\"A\",\"P\",\"T\",\"D\",\"Late\",\"F3\",\"FIELD\",\"\",\"\"\r\n";
+  const std::string noBlankRecord =
+      "\"A\",\"P\",\"T\",\"D\",\"User\",\"F1\",\"FIELD\",\"L\",\"@s5\"\r\n"
+      "\"A\",\"P\",\"T\",\"D\",\"User 2\",\"F2\",\"TEXT\",\"\",\"\"\r\n"
+      "ReportType: T\r\n\"A\",\"P\",\"T\",\"D\",\"Late\",\"F3\",\"FIELD\",\"\",\"\"\r\n";
   testsupport::writeFile(dir.file("noblank.rdf"), noBlankRecord);
   ASSERT_TRUE(reader.open(dir.file("noblank.rdf")));
   int count = 0;
@@ -183,7 +183,7 @@ TEST_F(ReportStructureFile, VariableRecordsEndAtABlankRecordOrAtTheFirstLineWith
 }
 
 TEST_F(ReportStructureFile, EveryReadStartsAfreshAndAFileThatDoesNotOpenIsAnError) {
-  ASSERT_TRUE(read(testData("invoice.rdf")).read);
+  ASSERT_TRUE(read(structureTestFile("invoice.rdf")).read);
   ScratchDir dir;
   testsupport::writeFile(dir.file("bare.rdf"), "  STRING('x')\n");
   ASSERT_TRUE(read(dir.file("bare.rdf")).read);
@@ -194,7 +194,7 @@ TEST_F(ReportStructureFile, EveryReadStartsAfreshAndAFileThatDoesNotOpenIsAnErro
   EXPECT_TRUE(parse_.DetailNumberQueue.empty());
   EXPECT_EQ(parse_.ReportStructureQueue.size(), 1u);
 
-  ASSERT_TRUE(read(testData("invoice.rdf")).read);
+  ASSERT_TRUE(read(structureTestFile("invoice.rdf")).read);
   const StructureReadResult missing = read(dir.file("missing.rdf"));
   EXPECT_FALSE(missing.read);
   EXPECT_EQ(missing.errorCode, files::TextLineFile::FileNotFound);
@@ -218,32 +218,34 @@ TEST_F(ReportStructureFile, ANestingErrorIsShownWithTheListedNameAndTheParseKept
   ScratchDir dir;
   testsupport::writeFile(dir.file("broken.rdf"), "R REPORT\n HEADER\n  STRING('x')\n END\n");
   rt.answerMessage(ui::Button::Ok);
-  const StructureReadResult result = ReadReportStructure(dir.file("broken.rdf"), "BROKEN.RDF", papers_, parse_);
+  const StructureReadResult result =
+      ReadReportStructure(dir.file("broken.rdf"), "BROKEN.RDF", papers_, parse_);
   EXPECT_TRUE(result.read);
   EXPECT_TRUE(result.nestingError);
   EXPECT_EQ(parse_.structureError, 1);
   EXPECT_EQ(parse_.ReportStructureQueue.size(), 4u);
   ASSERT_EQ(rt.messages().size(), 1u);
-  EXPECT_EQ(rt.messages()[0].text,
-            "Error in report structure.  Structure nesting level ends with 1 in the BROKEN.RDF file.  The nesting "
-            "level must end with 0 (zero).  This error should never occur in exported report structures.");
+  EXPECT_EQ(
+      rt.messages()[0].text,
+      "Error in report structure.  Structure nesting level ends with 1 in the BROKEN.RDF file.  The nesting "
+      "level must end with 0 (zero).  This error should never occur in exported report structures.");
   EXPECT_EQ(rt.messages()[0].caption, "Error in Report Structure - can not process!");
   EXPECT_EQ(rt.messages()[0].icon, ui::Icon::Stop);
   EXPECT_EQ(rt.messages()[0].buttons, ui::Button::Ok);
 
   // A sound file shows nothing.
-  ASSERT_TRUE(ReadReportStructure(testData("invoice.rdf"), "INVOICE.RDF", papers_, parse_).read);
+  ASSERT_TRUE(ReadReportStructure(structureTestFile("invoice.rdf"), "INVOICE.RDF", papers_, parse_).read);
   EXPECT_EQ(rt.messages().size(), 1u);
 }
 
 // Damaged files give a result, never a crash or a hang (the fuzz target goes much further).
 TEST_F(ReportStructureFile, DamagedFilesGiveAResult) {
-  const std::string sound = testsupport::readFile(testData("invoice.rdf"));
+  const std::string sound = testsupport::readFile(structureTestFile("invoice.rdf"));
   std::vector<std::string> damaged = {
-      sound.substr(0, sound.size() / 2),                                          // truncated
-      "R REPORT,AT(((((1,2\n  STRING('unclosed,USE(?x\n END\n",                   // unbalanced
+      sound.substr(0, sound.size() / 2),                         // truncated
+      "R REPORT,AT(((((1,2\n  STRING('unclosed,USE(?x\n END\n",  // unbalanced
       "R REPORT\n  STRING(" + std::string(100000, '(') + ")\n  LINE,AT(" + std::string(100000, '9') + ")\n",
-      std::string(100000, '|') + "\n" + std::string(100000, ' ') + "|\n",          // long joins
+      std::string(100000, '|') + "\n" + std::string(100000, ' ') + "|\n",  // long joins
       "DETAILS AND NUMBERS\n" + std::string(100000, 'x') + "\n\xff\xfe\n",
   };
   std::mt19937 random(28);

@@ -151,7 +151,8 @@ TEST(ReportStructureReader, SmallStructures) {
        }},
       {"the first DETAIL is looked up like every other; bands the list does not name hold nothing",
        "R REPORT\nA DETAIL,USE(?Unlisted)\n  STRING(@s5),USE(X)\n END\nB DETAIL\n  CHECK('c'),USE(P)\n END\n"
-       " END\n" + kDetailList,
+       " END\n" +
+           kDetailList,
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 0);
          EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 0);
@@ -176,7 +177,8 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 0);  // 3 + 0 would be the page footer
        }},
       {"a break's header and footer: kinds 3 and 0, bands from the list",
-       "R REPORT\n BREAK(X)\n  HEADER,USE(?D2)\n   STRING(@s1),USE(V)\n  END\n  FOOTER,USE(?D3)\n  END\n END\n END\n" +
+       "R REPORT\n BREAK(X)\n  HEADER,USE(?D2)\n   STRING(@s1),USE(V)\n  END\n  FOOTER,USE(?D3)\n  END\n "
+       "END\n END\n" +
            kDetailList,
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(shapes(p), (std::vector<Shape>{{"REPORT", 2, 0, 1},
@@ -191,7 +193,8 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 3).LOC_RQUSEVAR.str(), "?D2");
        }},
       {"groups, options and radios nest; unknown words have kind 0",
-       "R REPORT\n HEADER\n  GROUP('G'),BOXED\n   OPTION('O')\n    RADIO('r')\n   END\n  END\n  WIDGET\n END\n END\n",
+       "R REPORT\n HEADER\n  GROUP('G'),BOXED\n   OPTION('O')\n    RADIO('r')\n   END\n  END\n  WIDGET\n "
+       "END\n END\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(shapes(p), (std::vector<Shape>{{"REPORT", 2, 0, 1},
                                                   {"HEADER", 5, 2, 2},
@@ -210,7 +213,8 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(p.structureError, 0);
        }},
       {"strings: constant (no USE, or an equate) kind 5, bound to a variable kind 6",
-       "R REPORT\n HEADER\n  STRING('a')\n  STRING('b'),USE(?S)\n  STRING(@n5),USE(AMOUNT)\n  FIELD,USE(F)\n END\n END\n",
+       "R REPORT\n HEADER\n  STRING('a')\n  STRING('b'),USE(?S)\n  STRING(@n5),USE(AMOUNT)\n  FIELD,USE(F)\n "
+       "END\n END\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(line(p, 3).LOC_RQRPTDESCONTROLTYPE, 5);
          EXPECT_EQ(line(p, 4).LOC_RQRPTDESCONTROLTYPE, 5);
@@ -255,19 +259,20 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(s.LOC_RQLINENR, 3);
        }},
       {"a continued line longer than 255 characters keeps its tail",
-       "R REPORT\n HEADER\n  STRING('" + std::string(300, 'x') + "'),AT(1,2,3,4), |\n  USE(?Long),CENTER\n END\n END\n",
+       "R REPORT\n HEADER\n  STRING('" + std::string(300, 'x') +
+           "'),AT(1,2,3,4), |\n  USE(?Long),CENTER\n END\n END\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(line(p, 3).LOC_RQUSEVAR.str(), "?Long");
          EXPECT_EQ(line(p, 3).LOC_RQJUSTIFICATION.str(), "C");
          EXPECT_EQ(line(p, 3).LOC_RQTEXT.str(), std::string(255, 'x'));
        }},
-      {"a last line still waiting for its continuation is read as it stands",
-       "R REPORT\n END |\n",
+      {"a last line still waiting for its continuation is read as it stands", "R REPORT\n END |\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(shapes(p), (std::vector<Shape>{{"REPORT", 2, 0, 1}, {"END", 0, 0, 0}}));
        }},
       {"detail attributes: bare page breaks mean 1, values held within 1 to 255, keep-with counts",
-       "R REPORT\nA DETAIL,AT(,,7000,250),USE(?D1),PAGEBEFORE,PAGEAFTER(300),WITHPRIOR(2),WITHNEXT(3),ABSOLUTE,"
+       "R REPORT\nA "
+       "DETAIL,AT(,,7000,250),USE(?D1),PAGEBEFORE,PAGEAFTER(300),WITHPRIOR(2),WITHNEXT(3),ABSOLUTE,"
        "ALONE\n END\nB DETAIL,USE(?D2),PAGEBEFORE(-1),PAGEAFTER(0)\n END\nC DETAIL,USE(?D3)\n END\n END\n" +
            kDetailList,
        [](const ParsedReportStructure& p) {
@@ -286,7 +291,8 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 6).LOC_RQABSOLUTE, 0);
        }},
       {"a DETAIL without a label keeps its attributes",
-       "R REPORT\n  DETAIL,AT(,,5000,300),USE(?D1),ABSOLUTE,PAGEAFTER(1),WITHNEXT(4)\n  END\n END\n" + kDetailList,
+       "R REPORT\n  DETAIL,AT(,,5000,300),USE(?D1),ABSOLUTE,PAGEAFTER(1),WITHNEXT(4)\n  END\n END\n" +
+           kDetailList,
        [](const ParsedReportStructure& p) {
          const ReportStructureEntry& d = line(p, 2);
          EXPECT_EQ(d.LOC_RQLABEL.str(), "");
@@ -298,7 +304,8 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(d.LOC_RQHEIGHT, 300);
        }},
       {"sums and page numbers: PAGE found even after PAGENO",
-       "R REPORT\n FOOTER\n  STRING(@n5),USE(T),PAGENO,SUM,PAGE,RESET(BRK:x)\n  STRING(@n3),PAGENO\n END\n END\n",
+       "R REPORT\n FOOTER\n  STRING(@n5),USE(T),PAGENO,SUM,PAGE,RESET(BRK:x)\n  STRING(@n3),PAGENO\n END\n "
+       "END\n",
        [](const ParsedReportStructure& p) {
          const ReportStructureEntry& s = line(p, 3);
          EXPECT_EQ(s.LOC_RQPAGENUMBER, 1);
@@ -307,6 +314,20 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(s.LOC_RQRESET.str(), "BRK:x");
          EXPECT_EQ(line(p, 4).LOC_RQPAGENUMBER, 1);
          EXPECT_EQ(line(p, 4).LOC_RQSUM, 0);
+       }},
+      {"colour and style names evaluated; the COLOR: inside FONT is not the COLOR attribute",
+       "R REPORT\n HEADER\n  STRING('x'),FONT('Arial',8,COLOR:Black,FONT:bold+FONT:italic),COLOR(COLOR:Red)\n"
+       "  BOX,COLOR(color:blue),FILL(COLOR:Nowhere)\n  STRING('y'),FONT(,,COLOR:White,700)\n END\n END\n",
+       [](const ParsedReportStructure& p) {
+         EXPECT_EQ(line(p, 3).LOC_RQFONTCOLOR.str(), "0");
+         EXPECT_EQ(line(p, 3).LOC_RQFONTSTYLE.str(), "4796");
+         EXPECT_EQ(line(p, 3).LOC_RQCOLOR.str(), "255");
+         EXPECT_EQ(line(p, 3).LOC_RQFILL.str(), "");
+         EXPECT_EQ(line(p, 4).LOC_RQCOLOR.str(), "16711680");
+         EXPECT_EQ(line(p, 4).LOC_RQFILL.str(), "");  // an unknown name evaluates to nothing
+         EXPECT_EQ(line(p, 5).LOC_RQFONTCOLOR.str(), "16777215");
+         EXPECT_EQ(line(p, 5).LOC_RQFONTSTYLE.str(), "700");  // a number is kept as written
+         EXPECT_EQ(line(p, 5).LOC_RQFONTNAME.str(), "");
        }},
       {"box and line colours: a box without them has none, a line none given",
        "R REPORT\n HEADER\n  BOX,AT(1,1,1,1)\n  LINE,AT(1,1,1,0)\n  BOX,COLOR(0FFH),FILL(255)\n END\n END\n",
@@ -324,8 +345,7 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 3).LOC_RQUSEVAR.str(), "NAME");
          EXPECT_EQ(line(p, 4).LOC_RQUSEVAR.str(), "?A,1");
        }},
-      {"one END too many ends below 0 and is a structure error",
-       "R REPORT\n END\n END\n",
+      {"one END too many ends below 0 and is a structure error", "R REPORT\n END\n END\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(p.nestingLevel, -1);
          EXPECT_EQ(line(p, 3).LOC_RQNESTLEVEL, -1);

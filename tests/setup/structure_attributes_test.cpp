@@ -23,9 +23,7 @@ TEST(StructureAttributes, GetAttributeValue) {
       {"letter case ignored", ",at(1,2),use(?x)", ",USE", "(?x)"},
       {"not found", ",AT(1,2)", ",USE", ""},
       {"name without a comma before it is not the attribute", "FORMAT(1),AT(5)", ",AT", "(5)"},
-      {"equate followed by a colon is skipped",
-       ",FONT('Arial',8,,COLOR:Black),COLOR(COLOR:Red)",
-       ",COLOR",
+      {"equate followed by a colon is skipped", ",FONT('Arial',8,,COLOR:Black),COLOR(COLOR:Red)", ",COLOR",
        "(COLOR:Red)"},
       {"longer word is not the attribute", ",ATX(1),AT(2)", ",AT", "(2)"},
       {"value without brackets runs to the next comma", ",PAGEBEFORE,ALONE", ",PAGEBEFORE", ""},
@@ -77,10 +75,18 @@ TEST(StructureAttributes, StripBrackets) {
     std::string stripped;
   };
   const std::vector<Case> cases = {
-      {"(?String1)", "?String1"},     {" (CUS:Name) ", "CUS:Name"},         {"('Total')", "Total"},
-      {"('Total (net)')", "Total (net)"}, {"('Don''t')", "Don't"},          {"('(x)')", "(x)"},
-      {"('Page ')", "Page "},         {"((?x))", "?x"},                     {"(')", ""},
-      {"", ""},                       {"('a' & 'b')", "a' & 'b"},           {"@n5", "@n5"},
+      {"(?String1)", "?String1"},
+      {" (CUS:Name) ", "CUS:Name"},
+      {"('Total')", "Total"},
+      {"('Total (net)')", "Total (net)"},
+      {"('Don''t')", "Don't"},
+      {"('(x)')", "(x)"},
+      {"('Page ')", "Page "},
+      {"((?x))", "?x"},
+      {"(')", ""},
+      {"", ""},
+      {"('a' & 'b')", "a' & 'b"},
+      {"@n5", "@n5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -119,12 +125,24 @@ TEST(StructureAttributes, StructureNumber) {
     std::int32_t number;
   };
   const std::vector<Case> cases = {
-      {"7500", 7500},       {" -250 ", -250},          {"+12", 12},
-      {"12.9", 12},         {"-12.9", -12},            {"", 0},
-      {"abc", 0},           {"12abc", 0},              {"0FF0000H", 0xFF0000},
-      {"0ffh", 255},        {"FFH", 0},                {"101b", 5},
-      {"17o", 15},          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
-      {"-", 0},             {".5", 0},                 {"5.", 5},
+      {"7500", 7500},
+      {" -250 ", -250},
+      {"+12", 12},
+      {"12.9", 12},
+      {"-12.9", -12},
+      {"", 0},
+      {"abc", 0},
+      {"12abc", 0},
+      {"0FF0000H", 0xFF0000},
+      {"0ffh", 255},
+      {"FFH", 0},
+      {"101b", 5},
+      {"17o", 15},
+      {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
+      {"-", 0},
+      {".5", 0},
+      {"5.", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
