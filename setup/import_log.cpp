@@ -15,7 +15,7 @@
 // error lines of its band and control records.
 #include "setup/import_log.h"
 
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 
 namespace setup {
 

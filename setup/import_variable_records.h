@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/files/comma_separated_file.h"
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace setup {
 

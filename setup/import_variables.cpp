@@ -5,7 +5,7 @@
 #include <array>
 
 #include "frame/design_database.h"
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 #include "setup/import_layout.h"
 #include "setup/report_structure_reader.h"
 #include "setup/structure_attributes.h"

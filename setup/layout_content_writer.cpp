@@ -8,7 +8,7 @@
 #include "designer/layout_record.h"
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 #include "setup/import_layout.h"
 #include "setup/structure_attributes.h"
 

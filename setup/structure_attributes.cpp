@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 
 namespace setup {
 
