@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/files/comma_separated_file.h"
 #include "platform/base/fixed_string.h"
+#include "platform/files/comma_separated_file.h"
 
 namespace setup {
 

@@ -18,8 +18,8 @@
 #include <functional>
 
 #include "designer/layout_record.h"
-#include "platform/files/text_line_file.h"
 #include "platform/base/latin1_case.h"
+#include "platform/files/text_line_file.h"
 #include "platform/ui/message.h"
 #include "setup/structure_attributes.h"
 #include "setup/structure_line_parser.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/latin1_case.h"
 #include "platform/report/paper_sizes.h"
 #include "platform/report/units.h"
-#include "platform/base/latin1_case.h"
 #include "setup/font_color_equates.h"
 #include "setup/structure_attributes.h"
 
