@@ -46,6 +46,19 @@ class ImportFixture : public DesignFixture {
       table->close();
   }
 
+  // Runs what with the database file (in the scratch folder) write-protected: its tables open, and
+  // every write to them fails. The protection is lifted afterwards, so the folder can be removed.
+  template <class F>
+  void withWriteProtected(const std::string& file, F what) {
+    closeTables();
+    ASSERT_TRUE(testsupport::makeReadOnly(path(file)));
+    openTables();
+    what();
+    closeTables();
+    testsupport::ScratchDir::setImmutable(path(file), false);
+    openTables();
+  }
+
   // Writes text as the file name in the scratch folder and imports it with options.
   setup::ImportFileResult importText(const std::string& name, const std::string& text,
                                      const setup::ImportOptions& options) {

@@ -359,18 +359,12 @@ TEST_F(ImportLayoutTest, RecordsThatFailAreLoggedAndListedNeverImported) {
 
 TEST_F(ImportLayoutTest, ADesignThatCannotBeAddedWritesNoContent) {
   addType({});
-  // The layout database write-protected: its tables open, and refuse every write.
-  closeTables();
-  ASSERT_TRUE(testsupport::makeReadOnly(path("layout.db")));
-  openTables();
+  LayoutImportResult result;
   ASSERT_TRUE(log_.open(path("import.log"), true));
-  const LayoutImportResult result = importLayout(structure("", ""));
+  withWriteProtected("layout.db", [&] { result = importLayout(structure("", "")); });
   log_.close();
-  closeTables();
-  testsupport::ScratchDir::setImmutable(path("layout.db"), false);  // so the folder can be removed
   EXPECT_EQ(result.outcome, Outcome::DesignNotAdded);
   ASSERT_EQ(result.failures.size(), 1u);
-  openTables();
   EXPECT_EQ(R_Content->records(), 0);
   const StoreFailure& failure = result.failures[0].failure;
   EXPECT_NE(failure.code, 0);

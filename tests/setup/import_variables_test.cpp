@@ -188,16 +188,10 @@ TEST_F(ImportVariablesTest, JustificationWords) {
 
 TEST_F(ImportVariablesTest, FailuresAreReportedAndNothingIsLinkedToWhatWasNotAdded) {
   // The main database write-protected: neither the type nor any field can be added.
-  closeTables();
-  ASSERT_TRUE(testsupport::makeReadOnly(path("main.db")));
-  openTables();
-  ASSERT_TRUE(log_.open(path("import.log"), true));
-  const ImportFileResult noType =
-      importText("shop.rdf", variable("Orders", "", "Customer", "CUS:Name"), variablesOnly_);
-  log_.close();
-  closeTables();
-  testsupport::ScratchDir::setImmutable(path("main.db"), false);
-  openTables();
+  ImportFileResult noType;
+  withWriteProtected("main.db", [&] {
+    noType = importText("shop.rdf", variable("Orders", "", "Customer", "CUS:Name"), variablesOnly_);
+  });
   EXPECT_FALSE(noType.isComplete());
   EXPECT_EQ(noType.variables.typeNumber, 0);
   ASSERT_EQ(noType.variables.failures.size(), 1u);
@@ -221,16 +215,12 @@ TEST_F(ImportVariablesTest, AFieldThatCannotBeAddedIsLoggedAsAnErrorAndNotLinked
   // The type exists and offers one field; then the main database refuses every write.
   ASSERT_TRUE(
       importText("a.rdf", variable("Orders", "", "Customer", "CUS:Name"), variablesOnly_).isComplete());
-  closeTables();
-  ASSERT_TRUE(testsupport::makeReadOnly(path("main.db")));
-  openTables();
+  ImportFileResult result;
   ASSERT_TRUE(log_.open(path("import.log"), true));
-  const ImportFileResult result =
-      importText("b.rdf", variable("Orders", "", "Amount", "ORD:Amount"), variablesOnly_);
+  withWriteProtected("main.db", [&] {
+    result = importText("b.rdf", variable("Orders", "", "Amount", "ORD:Amount"), variablesOnly_);
+  });
   log_.close();
-  closeTables();
-  testsupport::ScratchDir::setImmutable(path("main.db"), false);
-  openTables();
   ASSERT_EQ(result.variables.failures.size(), 1u);
   EXPECT_EQ(result.variables.failures[0].what, "field ORD:Amount");
   EXPECT_EQ(result.variables.fieldsAdded, 0);
