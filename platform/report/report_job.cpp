@@ -20,10 +20,6 @@ ReportJob::ReportJob(const Report& report, PageOutput* output)
       area_(report.detailArea()),
       output_(output) {}
 
-int ReportJob::pageNumber() const {
-  return open_ ? open_->number : lastNumber_ + 1;
-}
-
 bool ReportJob::fits(double height) const {
   return open_->cursor + height <= open_->bottom + kEpsilon;
 }

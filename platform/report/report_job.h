@@ -38,8 +38,6 @@ class ReportJob {
 
   // Pages ended so far and kept (none when the job has an output).
   const std::vector<Page>& pages() const { return pages_; }
-  // The number of the page being filled (or of the next one when none is open).
-  int pageNumber() const;
 
  private:
   struct OpenPage {
