@@ -38,7 +38,7 @@ int engineToPdf(int rows, const QString& fileName) {
   report::ReportJob job(r.report, &pdf);
   r.printRows(job, rows);
   job.finish();
-  return pdf.finish() ? job.pageNumber() - 1 : -1;  // after finish(), the number a next page would take
+  return pdf.finish() ? pdf.pageCount() : -1;
 }
 
 int floorToPdf(int rows, const QString& fileName) {

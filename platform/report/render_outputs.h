@@ -54,6 +54,8 @@ class PdfOutput : public PageOutput {
   ~PdfOutput() override;
   void addPage(const Page& page) override;
   bool finish() override;
+  // Pages written so far (progress on a long report).
+  int pageCount() const { return painting_.pageCount(); }
 
  private:
   QString fileName_;
@@ -71,6 +73,8 @@ class PrinterOutput : public PageOutput {
   ~PrinterOutput() override;
   void addPage(const Page& page) override;
   bool finish() override;
+  // Pages sent so far (progress on a long report).
+  int pageCount() const { return painting_.pageCount(); }
 
  private:
   QPrinter& printer_;
