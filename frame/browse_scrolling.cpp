@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "frame/browse_list.h"
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 #include "platform/store/record_fields.h"
 #include "platform/ui/events.h"
 

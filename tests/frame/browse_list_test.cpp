@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 #include "platform/ui/message.h"
 #include "tests/frame/browse_fixture.h"
 #include "tests/platform/store/child_process.h"
