@@ -14,6 +14,7 @@
 namespace ui {
 
 class WindowHost;
+class WindowModel;
 
 // Owned by the window procedure, on its logical thread. Typical use:
 //   Window window(resources::selectReportTypeWindow());
@@ -71,7 +72,6 @@ class Window {
 
   // Key codes that reach the procedure as PreAlert/AlertKey; control 0 the whole window.
   void alert(int control, int keyCode);
-  void unalert(int control, int keyCode);
 
   // SELECT: focus to a control; DISPLAY: repaint.
   void select(int control);
@@ -80,11 +80,14 @@ class Window {
   // During Dragging: the datum the drop target reads with dropId().
   void setDropId(std::string_view datum);
 
-  // The runtime's side of the window; for platform/ui and its tests only.
+  // The runtime's side of the window, its controls and events and the Qt view that shows them;
+  // for platform/ui and its tests only.
+  WindowModel* model() const { return model_.get(); }
   WindowHost* host() const { return host_.get(); }
 
  private:
-  std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<WindowModel> model_;
+  std::unique_ptr<WindowHost> host_;  // shows model_; destroyed before it
 };
 
 }  // namespace ui
