@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/thread_context.h"
 #include "platform/store/table.h"
-#include "platform/ui/thread_context.h"
 
 namespace frame::integrity {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 // The report type's and the field's number as the form loaded them, before the user changed them
 // (per logical thread, 0 when it starts). The update procedures carry a changed number from this
