@@ -1,5 +1,6 @@
 // Pages handed to their output as the report finishes them: the job keeps none, PDF, page-image
-// and printer outputs write each page at once, and their failures are reported, never success.
+// and printer outputs write each page at once, the spool gives any page back, and failures are
+// reported, never success.
 #include "platform/report/page_output.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "platform/report/page_spool.h"
 #include "platform/report/render_outputs.h"
 #include "platform/report/report_job.h"
 #include "report_test_support.h"
@@ -171,6 +173,57 @@ TEST_F(PageOutputs, PrinterGetsEveryPageAndAReportOfNoPagesSendsNothing) {
     EXPECT_TRUE(output.finish()) << rows;
     EXPECT_EQ(QFileInfo::exists(name), rows > 0) << rows;
   }
+}
+
+// Every kind of item, with the fields each one uses, comes back from the spool as it was laid out.
+TEST_F(PageOutputs, SpoolGivesBackAnyPageAsItWasLaidOut) {
+  Control* box = addString(detail, {}, 6);
+  box->fill = 0x00FF00;
+  box->round = true;
+  box->color = 0xFF0000;
+  Control* line = addString(detail, {}, 5);
+  line->at = {0, 900, 6000, 0};
+  Control* check = addString(detail, QStringLiteral("Paid"), 12);
+  r.attach(check->number, [this] { return FieldValue::fromNumber(rowNumber % 2); });
+  Control* note = addString(detail, QStringLiteral("A note long enough to wrap in its box"), 17);
+  note->at = {3000, 0, 800, 600};
+  note->justify = Justify::Right;
+  addString(detail, QStringLiteral("logo.png"), 3);
+  addString(detail, QStringLiteral("A caption wider than its place"), 2)->at = {4000, 0, 300,
+                                                                                200};  // clipped
+
+  ReportJob kept(r);
+  printRows(kept, 20);
+  const std::vector<Page> pages = kept.finish();
+  ASSERT_EQ(pages.size(), 3u);
+
+  rowNumber = 0;
+  PageSpool spool;
+  ASSERT_FALSE(spool.hasFailed()) << spool.error().toStdString();
+  ReportJob job(r, &spool);
+  printRows(job, 20);
+  job.finish();
+  ASSERT_TRUE(spool.finish());
+  ASSERT_EQ(spool.pageCount(), 3);
+  for (int i : {2, 0, 1}) {  // in any order, as a preview pages back and forth
+    const std::optional<Page> page = spool.page(i);
+    ASSERT_TRUE(page.has_value()) << i;
+    EXPECT_EQ(*page, pages[static_cast<std::size_t>(i)]) << i;
+  }
+  EXPECT_FALSE(spool.page(3).has_value());
+  EXPECT_FALSE(spool.page(-1).has_value());
+  EXPECT_FALSE(spool.hasFailed());
+}
+
+TEST_F(PageOutputs, SpoolInAFolderThatDoesNotExistFailsAtOnce) {
+  PageSpool spool(QStringLiteral("/nonexistent-folder"));
+  EXPECT_TRUE(spool.hasFailed());
+  ReportJob job(r, &spool);
+  printRows(job, 10);
+  job.finish();
+  EXPECT_FALSE(spool.finish());
+  EXPECT_EQ(spool.pageCount(), 0);
+  EXPECT_FALSE(spool.page(0).has_value());
 }
 
 }  // namespace
