@@ -15,7 +15,7 @@
 #include "designer/object_queue.h"
 #include "designer/screen_control.h"
 #include "designer/sizing_handles.h"
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 

@@ -16,10 +16,6 @@ constexpr double kEpsilon = 1e-6;
 ReportJob::ReportJob(const Report& report)
     : report_(report), measurer_(Unit::Thous), layout_(report, measurer_), area_(report.detailArea()) {}
 
-int ReportJob::pageNumber() const {
-  return open_ ? open_->number : lastNumber_ + 1;
-}
-
 bool ReportJob::fits(double height) const {
   return open_->cursor + height <= open_->bottom + kEpsilon;
 }

@@ -31,8 +31,6 @@ class ReportJob {
 
   // Pages ended so far.
   const std::vector<Page>& pages() const { return pages_; }
-  // The number of the page being filled (or of the next one when none is open).
-  int pageNumber() const;
 
  private:
   struct OpenPage {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/store/fixed_string.h"
-#include "platform/store/latin1_case.h"
+#include "platform/base/fixed_string.h"
+#include "platform/base/latin1_case.h"
 #include "platform/store/table.h"
 
 namespace store {

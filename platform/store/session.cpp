@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "platform/store/connection.h"
+#include "internal/connection.h"
+#include "internal/schema.h"
+#include "internal/table_state.h"
 #include "platform/store/errors.h"
-#include "platform/store/schema.h"
 #include "platform/store/table.h"
-#include "platform/store/table_state.h"
 
 namespace store {
 

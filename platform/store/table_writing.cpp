@@ -3,7 +3,7 @@
 // changed record) leaves the file exactly as it was.
 #include <cstring>
 
-#include "platform/store/table_state.h"
+#include "internal/table_state.h"
 
 namespace store {
 

@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "platform/ui/control_kinds.h"
+#include "platform/ui/events.h"
 #include "platform/ui/input_filter.h"
 #include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
