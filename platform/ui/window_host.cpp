@@ -274,6 +274,17 @@ void WindowHost::createWidget(ControlModel& state) {
   views_[state.number].widget = widget;
   widget->show();
   widget->raise();
+  // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
+  if (state.kind != ControlKind::Region) {
+    const auto& order = model_.stackingOrder();
+    for (auto it = order.lower_bound(WindowModel::regionLayer); it != order.end(); ++it) {
+      QWidget* region = controlWidget(it->second);
+      if (region && region->parentWidget() == parent) {
+        widget->stackUnder(region);
+        break;
+      }
+    }
+  }
 }
 
 void WindowHost::adopt(QWidget* widget, int number) {

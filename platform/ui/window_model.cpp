@@ -81,7 +81,7 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   state.use = spec.use;
   state.kind = spec.kind;
   state.inToolbar = inToolbar;
-  state.stacked = ++lastStacked_;
+  state.stacked = nextStackingPlace(state.kind);
   zOrder_[state.stacked] = number;
   state.values[Prop::Xpos] = Value(spec.x);
   state.values[Prop::Ypos] = Value(spec.y);
@@ -109,7 +109,7 @@ void WindowModel::create(int number, ControlKind kind, int parent) {
   state.kind = kind;
   state.parent = parent;
   if (kind != ControlKind::Menu && kind != ControlKind::Item) {
-    state.stacked = ++lastStacked_;
+    state.stacked = nextStackingPlace(kind);
     zOrder_[state.stacked] = number;
   }
   if (parent) members_[parent].insert(number);

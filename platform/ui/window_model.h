@@ -118,8 +118,12 @@ class WindowModel {
   const ControlModel* state(int number) const;
   const std::map<int, ControlModel>& controls() const { return controls_; }
   std::map<int, ControlModel>& controls() { return controls_; }
-  // Stacking place -> control number, bottom first.
+  // Stacking place -> control number, bottom first. Regions stack above every other control,
+  // whenever each was made: they are the hot areas over what they cover (a sizing handle over the
+  // control it sizes). Within each layer a control made later lies over the earlier ones.
   const std::map<long, int>& stackingOrder() const { return zOrder_; }
+  // The stacking place from which regions begin.
+  static constexpr long regionLayer = 1L << 40;
   // The controls made inside a group; empty when it has none.
   const std::set<int>& members(int group) const;
   // The number the declared menu or item was given.
@@ -170,6 +174,10 @@ class WindowModel {
   std::set<int> windowAlerts_;
   std::map<long, int> zOrder_;  // stacking place -> control number, bottom first
   long lastStacked_ = 0;
+  // The next stacking place of a control of that kind, in its layer.
+  long nextStackingPlace(ControlKind kind) {
+    return ++lastStacked_ + (kind == ControlKind::Region ? regionLayer : 0);
+  }
   std::map<int, std::set<int>> members_;  // group number -> the controls made inside it
   std::map<const MenuSpec*, int> menuNumbers_;
   int mouseX_ = 0;
