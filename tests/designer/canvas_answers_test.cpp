@@ -22,7 +22,7 @@ class CanvasAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
     frame::DesignerTexts.load("no-translation-file.ini");
-    designer.InitDesign(canvas, test::canvasSampleBands());
+    designer.InitDesign(canvas, test::linesAndTotalsBands());
     designer.ShowAllBands();
     sample = test::fillCanvasSample(designer);
     designer.RefreshDesignWindow();

@@ -27,7 +27,7 @@ class CanvasEvents : public ::testing::Test {
   void SetUp() override {
     frame::DesignerTexts.load("no-translation-file.ini");
     design = std::make_unique<DesignOnWindow>(
-        rt, test::canvasSampleBands(), [this](DesignerClass& d) { sample = test::fillCanvasSample(d); });
+        rt, test::linesAndTotalsBands(), [this](DesignerClass& d) { sample = test::fillCanvasSample(d); });
   }
   void TearDown() override { Glo_HandleSize = 70; }
 
