@@ -94,16 +94,24 @@ frame::BrowseSetup fieldsList() {
   return setup;
 }
 
+// A browse window's list as it opens: the first refresh loads the first page and the thumb's
+// steps.
+struct OpenList {
+  frame::ProcedureRequest request;
+  BenchHost host;
+  frame::BrowseList list{fieldsList(), request, host};
+  OpenList() {
+    frame::RefreshBrowse(request, {&list});
+    host.deliver(list);
+  }
+};
+
 // The browse opened and loaded (the first refresh: the first page and the thumb's steps).
 void BM_OpenBrowse(benchmark::State& state) {
   useFieldsTable(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    frame::ProcedureRequest request;
-    BenchHost host;
-    frame::BrowseList list(fieldsList(), request, host);
-    frame::RefreshBrowse(request, {&list});
-    host.deliver(list);
-    benchmark::DoNotOptimize(list.rows().size());
+    OpenList open;
+    benchmark::DoNotOptimize(open.list.rows().size());
   }
   R_Fields->close();
 }
@@ -115,17 +123,14 @@ void BM_PageToEndAndBack(benchmark::State& state) {
   useFieldsTable(records);
   long pages = 0;
   for (auto _ : state) {
-    frame::ProcedureRequest request;
-    BenchHost host;
-    frame::BrowseList list(fieldsList(), request, host);
-    frame::RefreshBrowse(request, {&list});
-    host.deliver(list);
+    OpenList open;
+    frame::BrowseList& list = open.list;
     for (bool down : {true, false}) {
       const int event = down ? ui::Event::PageDown : ui::Event::PageUp;
       std::string before;
       while (true) {
         list.takeScroll(event);
-        host.deliver(list);
+        open.host.deliver(list);
         ++pages;
         const std::string first = list.rows().front().fields[0];
         if (first == before) break;  // the page no longer moves: that end is reached
