@@ -173,11 +173,8 @@ int Connection::begin(double waitSeconds) {
 }
 
 int Connection::commitOuter() {
-  int rc = detail::exec(db_, "COMMIT");
-  if (rc != SQLITE_OK) {
-    detail::exec(db_, "ROLLBACK");
-    noteWrite();
-  }
+  const int rc = detail::exec(db_, "COMMIT");
+  if (rc != SQLITE_OK) return rc;  // still open: the caller reports, then rolls back
   outerOpen_ = false;
   tidy();
   return rc;

@@ -149,6 +149,7 @@ bool Table::flush() {
   if (--c.streams == 0 && !c.logoutActive && c.isOuterOpen()) {
     if (int rc = c.commitOuter(); rc != SQLITE_OK) {
       detail::reportSqlite(*session_, rc, c.db());
+      c.rollbackOuter();
       return false;
     }
   }

@@ -37,46 +37,13 @@ class RecordedPages : public PageOutput {
   int footerControl_;
 };
 
-// A Letter page whose detail area holds eight 1000-high rows above a 500-high footer that shows the
-// page number.
-class PageOutputs : public testing::Test {
+class PageOutputs : public report_test::PagedReport {
  protected:
-  void SetUp() override {
-    report_test::ensureApplication();
-    r.paper = 1;
-    r.area = {1000, 1000, 6500, 9000};
-    const int footer = r.addBand(BandKind::Footer);
-    r.band(footer)->at.height = 500;
-    Control* pageNumber = addString(footer, QStringLiteral("@N3"), 1);
-    pageNumber->pageNo = true;
-    footerControl = pageNumber->number;
-    detail = r.addBand(BandKind::Detail);
-    r.band(detail)->at.height = 1000;
-    r.attachLong(addString(detail, QStringLiteral("@N5"), 1)->number, &rowNumber);
-  }
-
-  Control* addString(int band, const QString& text, int kind) {
-    Control* c = r.createControl(0, kind, band);
-    c->text = text;
-    c->at = {0, 0, 3000, 200};
-    c->hidden = false;
-    return c;
-  }
-
-  void printRows(ReportJob& job, int count) {
-    for (int i = 0; i < count; ++i) {
-      ++rowNumber;
-      job.print(detail);
-    }
-  }
-
-  Report r;
-  int detail = 0, footerControl = 0;
-  std::int32_t rowNumber = 0;
+  int footerControl() const { return firstControl(footer); }
 };
 
 TEST_F(PageOutputs, EachPageGoesToTheOutputWhenItIsFinishedAndTheJobKeepsNone) {
-  RecordedPages output(footerControl);
+  RecordedPages output(footerControl());
   ReportJob job(r, &output);
   printRows(job, 8);
   EXPECT_TRUE(output.numbers.empty());  // the first page may still take its footer's place
@@ -177,20 +144,20 @@ TEST_F(PageOutputs, PrinterGetsEveryPageAndAReportOfNoPagesSendsNothing) {
 
 // Every kind of item, with the fields each one uses, comes back from the spool as it was laid out.
 TEST_F(PageOutputs, SpoolGivesBackAnyPageAsItWasLaidOut) {
-  Control* box = addString(detail, {}, 6);
+  Control* box = addString(detail, 0, {}, 6);
   box->fill = 0x00FF00;
   box->round = true;
   box->color = 0xFF0000;
-  Control* line = addString(detail, {}, 5);
+  Control* line = addString(detail, 0, {}, 5);
   line->at = {0, 900, 6000, 0};
-  Control* check = addString(detail, QStringLiteral("Paid"), 12);
+  Control* check = addString(detail, 0, QStringLiteral("Paid"), 12);
   r.attach(check->number, [this] { return FieldValue::fromNumber(rowNumber % 2); });
-  Control* note = addString(detail, QStringLiteral("A note long enough to wrap in its box"), 17);
+  Control* note = addString(detail, 0, QStringLiteral("A note long enough to wrap in its box"), 17);
   note->at = {3000, 0, 800, 600};
   note->justify = Justify::Right;
-  addString(detail, QStringLiteral("logo.png"), 3);
-  addString(detail, QStringLiteral("A caption wider than its place"), 2)->at = {4000, 0, 300,
-                                                                                200};  // clipped
+  addString(detail, 0, QStringLiteral("logo.png"), 3);
+  addString(detail, 0, QStringLiteral("A caption wider than its place"), 2)->at = {4000, 0, 300,
+                                                                                   200};  // clipped
 
   ReportJob kept(r);
   printRows(kept, 20);
