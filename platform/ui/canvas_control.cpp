@@ -16,6 +16,10 @@ CanvasWidget::CanvasWidget(WindowHost* host, int number, QWidget* parent)
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
+QString CanvasWidget::text() const {
+  return toQt(host_->model().property(number_, Prop::Text, 0).text());
+}
+
 namespace {
 
 int alignmentOf(const WindowModel& model, int number) {
@@ -40,7 +44,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   long fontColor = model.textColor(number_);
   QColor textColor = fontColor == -1 ? QColor(Qt::black) : toQColor(fontColor);
   QRect area = rect();
-  QString text = toQt(model.property(number_, Prop::Text, 0).text());
+  QString text = this->text();
   switch (state->kind) {
     case ControlKind::String:
     case ControlKind::SString:
