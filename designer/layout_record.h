@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 
 namespace frame {
 

@@ -10,11 +10,11 @@
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "frame/tables_in_use.h"
+#include "internal/report_controls.h"
 #include "library/host_string.h"
 #include "library/paper_size_queue.h"
-#include "library/report_controls.h"
+#include "platform/base/fixed_string.h"
 #include "platform/report/report.h"
-#include "platform/store/fixed_string.h"
 
 namespace library {
 namespace {

@@ -33,15 +33,25 @@ void EngineLayout(benchmark::State& state) {
 void EngineToPdf(benchmark::State& state) {
   EngineReport r;
   QTemporaryDir dir;
-  for (auto _ : state)
-    writePdf(printAll(r), dir.filePath(QStringLiteral("engine.pdf")));
+  for (auto _ : state) {
+    PdfOutput pdf(dir.filePath(QStringLiteral("engine.pdf")));
+    ReportJob job(r.report, &pdf);
+    r.printRows(job, kRows);
+    job.finish();
+    benchmark::DoNotOptimize(pdf.finish());
+  }
 }
 
 void EngineToPageImages(benchmark::State& state) {
   EngineReport r;
-  for (auto _ : state)
-    for (const Page& page : printAll(r))
-      benchmark::DoNotOptimize(renderPageImage(page, 96));
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    PageImageFiles images(dir.path(), QStringLiteral("page"), 96);
+    ReportJob job(r.report, &images);
+    r.printRows(job, kRows);
+    job.finish();
+    benchmark::DoNotOptimize(images.finish());
+  }
 }
 
 // The same pages drawn by hand: the floor the engine is measured against.

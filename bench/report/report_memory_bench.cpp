@@ -1,9 +1,12 @@
 // Time and peak memory of printing the twelve-column report to PDF, the engine beside plain QPainter
 // code drawing the same pages (the floor), at 1,000 to 200,000 rows (20 to 4,000 pages). Each case
-// runs in a child process of its own, so that its peak resident size (VmHWM) is its own.
+// runs in a child process of its own, so that its peak resident size (VmHWM) is its own; each case
+// runs three times, engine and floor in turn, and the table shows the fastest time of each (the one
+// least disturbed by other work on the machine) and the highest peak.
 //
 //   report_memory_bench [rows ...]             runs every case and prints the table
 //   report_memory_bench --case engine|floor N  one case: prints "seconds peak-KiB pages"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -28,12 +31,14 @@ long peakResidentKiB() {
   return -1;
 }
 
+// The engine as a host uses it: each page goes to the PDF file as soon as it is finished.
 int engineToPdf(int rows, const QString& fileName) {
   bench_report::EngineReport r;
-  report::ReportJob job(r.report);
+  report::PdfOutput pdf(fileName);
+  report::ReportJob job(r.report, &pdf);
   r.printRows(job, rows);
-  const std::vector<report::Page> pages = job.finish();
-  return report::writePdf(pages, fileName) ? static_cast<int>(pages.size()) : -1;
+  job.finish();
+  return pdf.finish() ? pdf.pageCount() : -1;
 }
 
 int floorToPdf(int rows, const QString& fileName) {
@@ -58,6 +63,8 @@ int runCase(int argc, char** argv) {
   std::printf("%.3f %ld %d\n", seconds.count(), peakResidentKiB(), pages);
   return 0;
 }
+
+constexpr int kRuns = 3;
 
 struct Measure {
   double seconds = 0;
@@ -95,12 +102,18 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   bool ok = true;
   for (int rows : rowCounts) {
-    Measure engine, plain;
-    if (!measure(program, "engine", rows, engine) || !measure(program, "floor", rows, plain)) {
-      std::fprintf(stderr, "the case of %d rows failed\n", rows);
-      ok = false;
-      continue;
+    Measure engine{1e300, 0, 0}, plain{1e300, 0, 0};
+    for (int run = 0; run < kRuns && ok; ++run) {
+      Measure e, f;
+      if (!measure(program, "engine", rows, e) || !measure(program, "floor", rows, f)) {
+        std::fprintf(stderr, "the case of %d rows failed\n", rows);
+        ok = false;
+        break;
+      }
+      engine = {std::min(engine.seconds, e.seconds), std::max(engine.peakMiB, e.peakMiB), e.pages};
+      plain = {std::min(plain.seconds, f.seconds), std::max(plain.peakMiB, f.peakMiB), f.pages};
     }
+    if (!ok) break;
     std::printf("%8d %6d | %10.2f %10.2f | %10.1f %10.1f | %10.2f %10.2f\n", rows, engine.pages,
                 engine.seconds, plain.seconds, engine.peakMiB, plain.peakMiB, engine.seconds / plain.seconds,
                 engine.peakMiB / plain.peakMiB);

@@ -28,13 +28,13 @@
 //
 // A table whose layout text differs from the declaration's opens with 47; one whose keys text,
 // collation or indexes differ opens with 46 until BUILD makes them again.
-#include "platform/store/schema.h"
+#include "internal/schema.h"
 
 #include <map>
 #include <memory>
 #include <mutex>
 
-#include "platform/store/latin1.h"
+#include "internal/latin1.h"
 
 namespace store::detail {
 

@@ -8,7 +8,7 @@
 //                          write; exclusive by one that denies others writing (22h) or all (12h)
 //   16 + slot*16 + 1       "reader": shared by every open; exclusive when others are denied all
 //   2^40 + slot*2^32 + rid a held record (exclusive)
-#include "platform/store/station_locks.h"
+#include "internal/station_locks.h"
 
 #include <fcntl.h>
 #include <unistd.h>

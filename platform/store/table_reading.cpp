@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/store/table_state.h"
+#include "internal/table_state.h"
 
 namespace store {
 

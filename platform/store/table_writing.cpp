@@ -3,7 +3,7 @@
 // changed record) leaves the file exactly as it was.
 #include <cstring>
 
-#include "platform/store/table_state.h"
+#include "internal/table_state.h"
 
 namespace store {
 
@@ -149,6 +149,7 @@ bool Table::flush() {
   if (--c.streams == 0 && !c.logoutActive && c.isOuterOpen()) {
     if (int rc = c.commitOuter(); rc != SQLITE_OK) {
       detail::reportSqlite(*session_, rc, c.db());
+      c.rollbackOuter();
       return false;
     }
   }

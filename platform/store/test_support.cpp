@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/store/schema.h"
+#include "internal/schema.h"
 
 namespace store::testing {
 

@@ -3,7 +3,9 @@
 // committed records exactly as NEXT and PREVIOUS do, one index search per batch of rows.
 #include "platform/store/view.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/store/record_fields.h"
 
@@ -37,21 +39,38 @@ void View::setStorageOrder() {
   order_ = -1;
 }
 
-void View::setRangeFields(int fields) {
-  rangeFields_ = fields;
+void View::setRange(std::vector<expr::Value> values) {
+  range_ = std::move(values);
 }
 
 void View::setFilter(std::string text, const expr::Bindings* names) {
   filterText_ = std::move(text);
   names_ = names;
+  filterPending_ = true;
+}
+
+std::size_t View::rangeCount() const {
+  const KeyDeclaration& k = primary_->declaration().keys[static_cast<std::size_t>(order_)];
+  return std::min(range_.size(), k.fields.size());
 }
 
 bool View::ranged() const {
-  return order_ >= 0 && rangeFields_ > 0 && !ignoreLimits_;
+  return order_ >= 0 && !range_.empty() && !ignoreLimits_;
+}
+
+void View::prepareRange() {
+  if (order_ < 0 || range_.empty()) return;
+  // The range's values held as a record, to compare read records with.
+  const TableDeclaration& d = primary_->declaration();
+  rangeImage_.assign(d.recordSize, 0);
+  for (std::size_t i = 0; i < rangeCount(); ++i)
+    setFieldValue(*findField(d, d.keys[static_cast<std::size_t>(order_)].fields[i]), rangeImage_.data(),
+                  range_[i]);
 }
 
 bool View::compileFilter() {
   filter_.reset();
+  filterPending_ = false;
   ignoreLimits_ = false;
   if (clip(filterText_).empty()) return true;
   static const expr::Bindings noNames;
@@ -65,8 +84,7 @@ bool View::compileFilter() {
 
 bool View::set() {
   start_ = Start::FromStart;
-  const std::size_t size = primary_->declaration().recordSize;
-  rangeImage_.assign(primary_->buffer(), primary_->buffer() + size);
+  prepareRange();
   if (!compileFilter()) return false;
   primary_->session().setError(NoError);
   return true;
@@ -74,9 +92,9 @@ bool View::set() {
 
 bool View::setFromBuffer() {
   start_ = Start::AtValues;
+  prepareRange();
   const std::size_t size = primary_->declaration().recordSize;
   startImage_.assign(primary_->buffer(), primary_->buffer() + size);
-  rangeImage_ = startImage_;
   if (!compileFilter()) return false;
   primary_->session().setError(NoError);
   return true;
@@ -87,12 +105,9 @@ bool View::open() {
     primary_->session().setError(FileNotOpen);
     return false;
   }
-  if (rangeImage_.empty()) {
-    const std::size_t size = primary_->declaration().recordSize;
-    rangeImage_.assign(primary_->buffer(), primary_->buffer() + size);
-  }
   open_ = true;
-  if (!compileFilter()) return false;
+  prepareRange();
+  if (filterPending_ && !compileFilter()) return false;
   primary_->session().setError(NoError);
   return true;
 }
@@ -104,8 +119,7 @@ void View::close() {
 int View::compareToRange(const unsigned char* record) const {
   const TableDeclaration& d = primary_->declaration();
   const KeyDeclaration& k = d.keys[static_cast<std::size_t>(order_)];
-  const std::size_t n = std::min(static_cast<std::size_t>(rangeFields_), k.fields.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < rangeCount(); ++i) {
     const FieldDeclaration* f = findField(d, k.fields[i]);
     if (const int c = compareField(*f, record, rangeImage_.data())) return c;
   }
@@ -120,7 +134,7 @@ bool View::seatAtRangeEnd(bool forward) {
   std::vector<unsigned char> keep(primary_->buffer(), primary_->buffer() + size);
   primary_->clear(forward ? -1 : 1);
   const KeyDeclaration& k = d.keys[static_cast<std::size_t>(order_)];
-  for (std::size_t i = 0; i < std::min(static_cast<std::size_t>(rangeFields_), k.fields.size()); ++i) {
+  for (std::size_t i = 0; i < rangeCount(); ++i) {
     const FieldDeclaration* f = findField(d, k.fields[i]);
     std::memcpy(primary_->buffer() + f->offset, rangeImage_.data() + f->offset, f->size);
   }
@@ -212,10 +226,7 @@ Position View::position() const {
 }
 
 bool View::reset(const Position& position) {
-  if (!open_) {
-    primary_->session().setError(FileNotOpen);
-    return false;
-  }
+  prepareRange();
   const bool done = order_ >= 0 ? primary_->reset(Key{&primary_->declaration(), order_}, position)
                                 : primary_->reset(position);
   if (done) start_ = Start::None;

@@ -32,9 +32,9 @@ class View {
   // The order: a key of the primary table, or its storage order. Takes effect at the next SET.
   void setOrder(const Key& key);
   void setStorageOrder();
-  // Range limits: the first `fields` fields of the order's key keep, while the view reads, the
-  // values they hold in the primary's buffer at SET; 0 for none (and always none in storage order).
-  void setRangeFields(int fields);
+  // Range limits: the view gives only records whose first key fields of the order hold these
+  // values, in the key's order; empty for none (and always none in storage order).
+  void setRange(std::vector<expr::Value> values);
   // The filter: records for which the expression is false are passed over. Empty for none. The
   // names must outlive the view's use of the filter (they are compiled at SET and OPEN).
   void setFilter(std::string text, const expr::Bindings* names);
@@ -46,9 +46,10 @@ class View {
   // PREVIOUS the last at or before them. InvalidFilter as set().
   bool setFromBuffer();
 
-  // OPEN: reading starts where the last SET put it (the start of the order when none). With a
-  // filter that does not compile the view opens all the same, without its filter and range
-  // limits, and answers false with InvalidFilter. FileNotOpen when the primary table is closed.
+  // OPEN: reading starts where the last SET or RESET put it (the start of the order when none).
+  // A filter given since the last SET is compiled here: when it does not compile, the view opens
+  // all the same, without its filter and range limits, and answers false with InvalidFilter (a
+  // filter that failed at SET is not reported again). FileNotOpen when the primary table is closed.
   bool open();
   void close();
   bool isOpen() const { return open_; }
@@ -63,7 +64,7 @@ class View {
   // POSITION: of the record last read (blank when none), in the view's order.
   Position position() const;
   // RESET: the next NEXT or PREVIOUS gives the record at the position first (or, when it has
-  // gone, the one that followed it in the order).
+  // gone, the one that followed it in the order). Also on a closed view, for the next OPEN.
   bool reset(const Position& position);
   // REGET: reads the record at the position again, with its joined record. RecordNotFound when it
   // has gone.
@@ -82,6 +83,8 @@ class View {
   bool readJoined();
   bool compileFilter();
   bool ranged() const;
+  std::size_t rangeCount() const;
+  void prepareRange();
 
   Table* primary_;
   struct Join {
@@ -93,10 +96,11 @@ class View {
   std::optional<Join> join_;
 
   int order_ = -1;  // key index of the primary, -1 storage order
-  int rangeFields_ = 0;
+  std::vector<expr::Value> range_;
   std::string filterText_;
   const expr::Bindings* names_ = nullptr;
   std::optional<expr::Expression> filter_;
+  bool filterPending_ = true;  // given since the last compile
   bool ignoreLimits_ = false;
 
   bool open_ = false;

@@ -69,12 +69,9 @@ void Runtime::unblock(const std::vector<WindowHost*>& blocked) {
     if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->setBlocked(false);
 }
 
-void Runtime::setTestMode(bool on) {
-  if (on)
-    script_.emplace();
-  else
-    script_.reset();
-  Scheduler::instance().setTestMode(on);
+void Runtime::setTestHooks(TestHooks* hooks) {
+  testHooks_ = hooks;
+  Scheduler::instance().setTestMode(hooks != nullptr);
 }
 
 std::string lineBreaks(std::string_view text) {

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 namespace ui::detail {
 

@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "platform/ui/control_kinds.h"
+#include "platform/ui/events.h"
 #include "platform/ui/input_filter.h"
 #include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
@@ -273,6 +274,17 @@ void WindowHost::createWidget(ControlModel& state) {
   views_[state.number].widget = widget;
   widget->show();
   widget->raise();
+  // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
+  if (state.kind != ControlKind::Region) {
+    const auto& order = model_.stackingOrder();
+    for (auto it = order.lower_bound(WindowModel::regionLayer); it != order.end(); ++it) {
+      QWidget* region = controlWidget(it->second);
+      if (region && region->parentWidget() == parent) {
+        widget->stackUnder(region);
+        break;
+      }
+    }
+  }
 }
 
 void WindowHost::adopt(QWidget* widget, int number) {

@@ -81,7 +81,7 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   state.use = spec.use;
   state.kind = spec.kind;
   state.inToolbar = inToolbar;
-  state.stacked = ++lastStacked_;
+  state.stacked = nextStackingPlace(state.kind);
   zOrder_[state.stacked] = number;
   state.values[Prop::Xpos] = Value(spec.x);
   state.values[Prop::Ypos] = Value(spec.y);
@@ -109,7 +109,7 @@ void WindowModel::create(int number, ControlKind kind, int parent) {
   state.kind = kind;
   state.parent = parent;
   if (kind != ControlKind::Menu && kind != ControlKind::Item) {
-    state.stacked = ++lastStacked_;
+    state.stacked = nextStackingPlace(kind);
     zOrder_[state.stacked] = number;
   }
   if (parent) members_[parent].insert(number);
@@ -191,6 +191,7 @@ bool WindowModel::isHidden(const ControlModel& state) const {
 
 Value WindowModel::property(int control, Prop prop, int index) const {
   if (control == 0) {
+    if (prop == Prop::AcceptAll) return Value(acceptAll_ ? 1 : 0);
     if (prop == Prop::StatusText) {
       auto found = statusTexts_.find(index > 0 ? index : 1);
       return found == statusTexts_.end() ? Value() : found->second;
@@ -279,6 +280,10 @@ Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
 
 void WindowModel::setProperty(int control, Prop prop, const Value& value, int index) {
   if (control == 0) {
+    if (prop == Prop::AcceptAll) {
+      setAcceptAll(value.number() != 0);
+      return;
+    }
     if (prop == Prop::Alrt) {
       if (value.number()) windowAlerts_.insert(int(value.number()));
       return;

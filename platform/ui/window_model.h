@@ -118,8 +118,12 @@ class WindowModel {
   const ControlModel* state(int number) const;
   const std::map<int, ControlModel>& controls() const { return controls_; }
   std::map<int, ControlModel>& controls() { return controls_; }
-  // Stacking place -> control number, bottom first.
+  // Stacking place -> control number, bottom first. Regions stack above every other control,
+  // whenever each was made: they are the hot areas over what they cover (a sizing handle over the
+  // control it sizes). Within each layer a control made later lies over the earlier ones.
   const std::map<long, int>& stackingOrder() const { return zOrder_; }
+  // The stacking place from which regions begin.
+  static constexpr long regionLayer = 1L << 40;
   // The controls made inside a group; empty when it has none.
   const std::set<int>& members(int group) const;
   // The number the declared menu or item was given.
@@ -140,6 +144,16 @@ class WindowModel {
   // The user moved or sized the window: reading these answers the real place or size again.
   void forgetWritten(Prop first, Prop second);
 
+  // --- accepting every control (window_accept_all.cpp) ---
+  // Accept-all: every value control (entry, text, spin, check box) that is shown and enabled gets
+  // Accepted in turn, in number order, each once the procedure has taken the one before; after
+  // the last, Completed. A control that fails its checks gets Rejected instead and ends it.
+  void setAcceptAll(bool on);
+  bool isAcceptingAll() const { return acceptAll_; }
+  // A control's value fails its checks: out of the range written to an entry (RangeLow and
+  // RangeHigh), or, with requiredToo, blank where it is required (Req).
+  bool failsChecks(int control, bool requiredToo) const;
+
   Unit unit() const;
   // The font a control shows its text in: its own properties over the window's font.
   FontSpec controlFontSpec(int number) const;
@@ -154,6 +168,9 @@ class WindowModel {
   void addMenu(const MenuSpec& item, bool topLevel);
   void finishCurrent();
   void closeNow();
+  // Accept-all's next event for the queue: Accepted or Rejected for the next value control, or
+  // Completed after the last.
+  void queueNextAccept();
 
   WindowSpec spec_;
   WindowView* view_ = nullptr;
@@ -161,6 +178,8 @@ class WindowModel {
   bool open_ = false;
   bool consumed_ = false;
   bool sizedByUser_ = false;  // unwritten Width/Height then read the client area's real size
+  bool acceptAll_ = false;    // accepting every control in turn
+  int acceptedLast_ = 0;      // during accept-all: the control last given Accepted, 0 none yet
   int lastNumber_ = 0;        // the highest control number given so far
   std::deque<EventRecord> queue_;
   EventRecord current_;
@@ -170,6 +189,10 @@ class WindowModel {
   std::set<int> windowAlerts_;
   std::map<long, int> zOrder_;  // stacking place -> control number, bottom first
   long lastStacked_ = 0;
+  // The next stacking place of a control of that kind, in its layer.
+  long nextStackingPlace(ControlKind kind) {
+    return ++lastStacked_ + (kind == ControlKind::Region ? regionLayer : 0);
+  }
   std::map<int, std::set<int>> members_;  // group number -> the controls made inside it
   std::map<const MenuSpec*, int> menuNumbers_;
   int mouseX_ = 0;

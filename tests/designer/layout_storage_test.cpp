@@ -12,7 +12,7 @@
 #include "designer/layout_record.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 #include "tests/designer/fake_canvas.h"
 #include "tests/support/scratch_files.h"
 

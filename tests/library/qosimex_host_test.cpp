@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/fixed_string.h"
 #include "platform/report/render_outputs.h"
 #include "platform/report/report_job.h"
-#include "platform/store/fixed_string.h"
 #include "tests/library/stored_design.h"
 #include "tests/support/scratch_files.h"
 

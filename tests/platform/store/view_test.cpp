@@ -79,12 +79,11 @@ TEST_F(ViewTest, WalksInKeyOrStorageOrderBothWays) {
 TEST_F(ViewTest, RangeLimitsKeepTheLeadingKeyFieldsAtTheirValueAtSet) {
   store::View view(people_);
   view.setOrder(P_TEAMKEY);  // team, level
-  view.setRangeFields(1);
+  view.setRange({2});
   people_.clear();
-  people_.record().TEAM = 2;
+  people_.record().TEAM = 3;  // the buffer does not move the range
   ASSERT_TRUE(view.set());
   ASSERT_TRUE(view.open());
-  people_.record().TEAM = 3;  // later changes to the buffer do not move the range
   EXPECT_EQ(walk(view), "3,5,1,7");
   ASSERT_TRUE(view.set());
   EXPECT_EQ(walk(view, false), "7,1,5,3");
@@ -99,6 +98,7 @@ TEST_F(ViewTest, RangeLimitsKeepTheLeadingKeyFieldsAtTheirValueAtSet) {
   EXPECT_EQ(walk(view, false), "5,3");
 
   // An empty range.
+  view.setRange({5});
   people_.record().TEAM = 5;
   ASSERT_TRUE(view.set());
   EXPECT_FALSE(view.next());
@@ -125,19 +125,23 @@ TEST_F(ViewTest, AFilterThatDoesNotCompileFailsSetAndOpenAndIsIgnored) {
   for (const char* text : broken) {
     store::View view(people_);
     view.setOrder(P_TEAMKEY);
-    view.setRangeFields(1);
+    view.setRange({2});
     view.setFilter(text, &names_);
-    people_.clear();
-    people_.record().TEAM = 2;
     EXPECT_FALSE(view.set()) << text;
     EXPECT_EQ(people_.errorCode(), store::InvalidFilter) << text;
     EXPECT_EQ(session_.errorText(), "Invalid Filter Expression");
-    EXPECT_FALSE(view.open()) << text;
-    EXPECT_EQ(people_.errorCode(), store::InvalidFilter) << text;
+    EXPECT_TRUE(view.open()) << text;  // reported once, at SET
     // The view still reads: without its filter and its range limits.
     EXPECT_TRUE(view.isOpen());
     EXPECT_TRUE(view.isUnfiltered());
     EXPECT_EQ(walk(view), "2,3,5,1,7,4") << text;  // every team, in TEAMKEY order
+
+    // Given without a SET, OPEN reports it.
+    view.close();
+    view.setFilter(text, &names_);
+    EXPECT_FALSE(view.open()) << text;
+    EXPECT_EQ(people_.errorCode(), store::InvalidFilter) << text;
+    EXPECT_TRUE(view.isUnfiltered());
   }
 }
 
@@ -175,9 +179,7 @@ TEST_F(ViewTest, APositionBeforeTheRangeStartsAtTheRange) {
   ASSERT_TRUE(view.open());
   ASSERT_TRUE(view.next());  // abel, team 1
   const store::Position teamOne = view.position();
-  view.setRangeFields(1);
-  people_.clear();
-  people_.record().TEAM = 2;
+  view.setRange({2});
   ASSERT_TRUE(view.set());
   ASSERT_TRUE(view.reset(teamOne));
   EXPECT_EQ(walk(view), "3,5,1,7");

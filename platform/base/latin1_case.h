@@ -1,5 +1,5 @@
 // Upper case of Latin-1 text, by the same rule the store's case-blind keys compare with.
-// Layer: platform/store; header-only pure functions, no I/O.
+// Layer: platform/base; header-only pure functions, no I/O and no Qt.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Per-logical-thread value storage and the current-context pointer the runtime switches.
-#include "platform/ui/thread_context.h"
+// Layer: platform/base; no Qt here.
+#include "platform/base/thread_context.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // Values that exist once per logical thread: table instances, use counts, request and response,
-// tag queues. Layer: platform/ui (the runtime switches the current context with the fiber);
+// tag queues. Layer: platform/base (platform/ui switches the current context with the fiber);
 // no Qt here, so data-only code can hold per-thread values without windows.
 #pragma once
 

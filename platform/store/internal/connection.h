@@ -33,6 +33,8 @@ class Connection {
 
   // Transactions: an outer one (STREAM or LOGOUT) with LOGOUT nested as a savepoint inside STREAM.
   int begin(double waitSeconds);
+  // COMMIT. When it fails the transaction is left to the caller, who reports the error while
+  // SQLite still holds the commit's message and system error, then calls rollbackOuter().
   int commitOuter();
   void rollbackOuter();
   bool isOuterOpen() const { return outerOpen_; }

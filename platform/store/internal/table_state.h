@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/connection.h"
-#include "platform/store/schema.h"
-#include "platform/store/station_locks.h"
+#include "internal/connection.h"
+#include "internal/schema.h"
+#include "internal/station_locks.h"
 #include "platform/store/table.h"
 
 namespace store {

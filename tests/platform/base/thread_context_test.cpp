@@ -1,5 +1,5 @@
 // Per-thread values: each logical thread sees only its own copy.
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 #include <gtest/gtest.h>
 

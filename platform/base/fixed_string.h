@@ -1,5 +1,6 @@
 // STRING(n) fields of the keyed-file store: n bytes padded on the right with blanks, no terminator.
-// Layer: platform/store; header-only value type, no I/O here.
+// Layer: platform/base (used by the store, the design database and everything above); header-only,
+// no I/O and no Qt here.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // STRING(n) semantics: cut, pad, compare without trailing blanks.
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 #include <gtest/gtest.h>
 
