@@ -11,7 +11,7 @@
 #include "designer/object_queue.h"
 #include "designer/report_control.h"
 #include "designer/screen_control.h"
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 

@@ -83,6 +83,9 @@ class CanvasWindow {
   // The unit of positions and sizes: millimetres or thousandths of an inch.
   virtual void setUnitMillimetres(bool millimetres) = 0;
 
+  // EVENT() and KEYCODE() of the current event (the runtime's event numbers and key codes).
+  virtual int event() const = 0;
+  virtual int keyCode() const = 0;
   // MOUSEX(), MOUSEY() of the current event, in the window's unit.
   virtual std::int32_t mouseX() const = 0;
   virtual std::int32_t mouseY() const = 0;

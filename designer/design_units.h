@@ -12,6 +12,11 @@ namespace designer {
 // are; a result beyond the LONG range stops at its largest value.
 std::int32_t convertToDesignUnit(std::int32_t value, char unit);
 
+// ROUND(v x 25.4 / 1000, multiple) to 'M', ROUND(v x 1000 / 25.4, multiple) to any other unit:
+// the nearest multiple of `multiple` (1, 10, ...), computed exactly, halves away from zero. Every
+// value is converted, 0 and negative ones too; the result stops at the LONG range.
+std::int32_t roundToDesignUnit(std::int32_t value, char unit, std::int32_t multiple = 1);
+
 // ConvertControlUnits: converts a control's XPOS, YPOS, WIDTH and HEIGHT to the unit given. Works
 // on anything with those four LONG fields (a control's screen control, a stored control record).
 template <class Box>

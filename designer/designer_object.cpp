@@ -3,6 +3,7 @@
 #include "designer/designer_object.h"
 
 #include "designer/designer_globals.h"
+#include "designer/layout_record.h"
 
 namespace designer {
 
@@ -64,7 +65,10 @@ void DesignerClass::InitDesign(CanvasWindow& window, const std::vector<DetailBan
     band->InitBand(NEXTCTRL++, pageBand.type, 0, pageBand.name);
   }
 
+  // A band's place is stored in one byte: detail bands that would stand beyond the last place get no
+  // band, as the library gives none for such a place, so that no saved place wraps onto another band.
   for (const DetailBandDefinition& detail : detailBands) {
+    if (BANDS->records() >= kLastBandPosition) break;
     BandClass* band = BANDS->add(std::make_unique<BandClass>(window));
     band->InitBand(NEXTCTRL++, DetailBand, detail.DETAILNUMBER, detail.DETAILNAME.clipped());
     band->ABSOLUTE = detail.ABSOLUTE;

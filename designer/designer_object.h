@@ -4,16 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "designer/band.h"
 #include "designer/canvas_window.h"
+#include "designer/designer_dialogs.h"
 #include "designer/detail_bands.h"
 #include "designer/object_queue.h"
 #include "designer/screen_control.h"
 #include "designer/sizing_handles.h"
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 
@@ -37,6 +39,11 @@ enum Selection : std::uint8_t {
   SelectedDetailArea = 2,
   SelectedBand = 3,
   SelectedControl = 8,
+};
+
+// State bits of ISDRAGGING beside the drag-mode bits (DragMode).
+enum DragState : std::int16_t {
+  DragCounts = 0x40,  // the mouse has moved far enough for the drag to count
 };
 
 // Window control numbers of the fixed items of a design.
@@ -79,9 +86,12 @@ class DesignerClass {
   std::int32_t LASTMOUSEY = 0;
   std::int32_t STEPSIZE = 0;  // keyboard step: 40 thousandths of an inch, 1 mm
 
+  DesignerDialogs dialogs;  // the dialogs the editing commands open; empty entries count as cancelled
+
   // Begins a new design for a report type on window: paper (100), detail area (101), the page
   // form, header and footer (102 to 104) and the type's detail bands from R_BonTypes (105 on),
-  // none present; the paper is selected. Call DisposeDesign first when a design is open.
+  // none present, up to place 255 (a stored band place is one byte); the paper is selected. Call
+  // DisposeDesign first when a design is open.
   void InitDesign(CanvasWindow& window, std::int32_t reportType);
   // The same with the report type's detail bands given (ascending detail number).
   void InitDesign(CanvasWindow& window, const std::vector<DetailBandDefinition>& detailBands);
@@ -111,6 +121,72 @@ class DesignerClass {
   // Frees the whole design: handles, tags, bands with their controls, detail area and paper.
   void DisposeDesign();
 
+  // Handles the designer window's current canvas event: selection by mouse and keyboard, tagging
+  // with Ctrl+click, dragging handles and outlines, moving and sizing by the step, and the
+  // editing keys. 1: the event is consumed and the window does nothing more with it (for a
+  // PreAlert: the press goes on to the control, so a drag of a handle can begin); 0: the window
+  // goes on with its own handling.
+  std::int16_t HandleCanvasEvent();
+  // What lies under the mouse, as a selection kind (1 paper, 2 detail area, 3 band, 8 control)
+  // with the control's number and the band's place (0 where none). The mouse on the current
+  // control, on a tagged control or outside everything the view shows keeps the current item:
+  // the answer is then SELECTEDCTRL with CURRENTCONTROL and CURRENTBAND.
+  std::int16_t FindItemAtMouse(std::int32_t& controlNumber, std::int32_t& bandPosition);
+
+  // 1 when the current view has a band that is not present (band view: places 2 and up;
+  // page-form view: the page form).
+  std::int16_t CanInsertBand();
+  std::int32_t GetStepSize() const { return STEPSIZE; }
+  std::int16_t IsControlSelected() const { return SELECTEDCTRL == SelectedControl ? 1 : 0; }
+  std::int16_t IsBandSelected() const { return SELECTEDCTRL == SelectedBand ? 1 : 0; }
+  char GetMeasureUnit() const { return PAPERSCALE; }
+  char GetCurrentView() const { return CURRENTVIEW; }
+  std::uint8_t IsDesignChanged() const { return DESIGNCHANGED; }
+  std::int32_t CountTaggedControls() const {
+    return TAGGEDCTRLS ? static_cast<std::int32_t>(TAGGEDCTRLS->records()) : 0;
+  }
+
+  // The tagged controls take the selected control's canvas height, width or both; tags and
+  // selection stay.
+  void MakeSameHeight();
+  void MakeSameWidth();
+  void MakeSameSize();
+  // The tagged controls move to the selected control's top, bottom, left or right canvas edge, as
+  // far as their own bands allow.
+  void AlignTopEdges();
+  void AlignBottomEdges();
+  void AlignLeftEdges();
+  void AlignRightEdges();
+
+  // The keyboard step in design units; nothing else changes.
+  void SetStepSize(std::int32_t step) { STEPSIZE = step; }
+  // Switches the design to millimetres ('M') or thousandths of an inch (anything else): the
+  // window's unit, every position and size, the handle size and the step. Nothing happens when
+  // the design is in that unit already.
+  void SetMeasureUnit(char unit);
+  // Band view ('B') or page-form view ('F'); the paper becomes the selection.
+  void SetCurrentView(char view);
+
+  // The next left click on the canvas inserts a control (cross-hair cursor, status line).
+  void StartInsertMode();
+  // Inserts a control at the mouse into the band there (or the current band when the click keeps
+  // the current item) through dialogs.addBandControl; the number is consumed only when confirmed.
+  void InsertControlAtMouse();
+  // Removes the tagged controls and the current control; their band becomes the selection.
+  void DeleteSelectedControls();
+  // Makes the current band absent and removes its controls; the paper becomes the selection.
+  void RemoveSelectedBand();
+  // Offers every absent band of the current view through dialogs.selectNewBand and makes the one
+  // chosen present and selected.
+  void InsertBand();
+
+  // The property dialogs of the selection: control, band or report settings by SELECTEDCTRL.
+  // Until those dialogs are part of the program they change nothing.
+  void EditSelection();
+  void EditSelectedControl();
+  void EditSelectedBand();
+  void EditReportSettings();
+
   // The band at a place of BANDS (1 page form ...), nullptr when there is none.
   BandClass* band(std::size_t place) const { return BANDS ? BANDS->at(place) : nullptr; }
 
@@ -118,6 +194,33 @@ class DesignerClass {
   // The end of showing a new or loaded design: the handles on the paper, the status zones
   // written, the canvas refreshed, and the design counted as unchanged.
   void ShowPaperHandles();
+
+  // The selection as a triple, and making a hit the current item.
+  bool isCurrentItem(std::int16_t kind, std::int32_t controlNumber, std::int32_t bandPosition) const;
+  void makeCurrent(std::int16_t kind, std::int32_t controlNumber, std::int32_t bandPosition);
+  // A press on the hit keeps the selection: the hit is the current item, or a tagged control
+  // while a control is current.
+  bool keepsSelection(std::int16_t kind, std::int32_t controlNumber, std::int32_t bandPosition) const;
+  // The current control's object when a control is selected, else nullptr.
+  ReportControlClass* currentControl() const;
+  bool isTagged(std::int32_t controlNumber) const;
+  // True when the band is present and shown in the current view.
+  bool isInView(const BandClass& band) const;
+
+  // Parts of HandleCanvasEvent (canvas_events.cpp, canvas_drag.cpp, canvas_navigation.cpp).
+  std::int16_t handleAlertKey(int keyCode);
+  std::int16_t selectAtMouse();
+  std::int16_t tagAtMouse();
+  void stepSelectedControls(int keyCode);
+  std::int16_t startDrag();
+  std::int16_t dragStep();
+  std::int16_t dropDrag();
+  void selectNextItem();
+  void selectPreviousItem();
+  // The align and same-size family: change applied to each tagged control against the selected
+  // item's screen control, then the refresh, and the design marked changed.
+  void forEachTaggedControl(
+      const std::function<void(ScreenControlClass& tagged, const ScreenControlClass& selected)>& change);
 };
 
 }  // namespace designer

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 

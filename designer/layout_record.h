@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 
@@ -44,13 +44,16 @@ inline constexpr std::uint8_t kPageFormPosition = 1;
 inline constexpr std::uint8_t kPageHeaderPosition = 2;
 inline constexpr std::uint8_t kPageFooterPosition = 3;
 inline constexpr std::uint8_t kFirstDetailPosition = 4;
+inline constexpr std::uint8_t kLastBandPosition = 255;  // the highest place the byte holds
 
 // The band position the structure import writes and the library looks up for a detail band:
 // 3 + its detail number. It equals the designer's place in its band list when the report type's
 // detail numbers run 1, 2, 3 ... without gaps. 0 (no band) when the sum does not fit in the byte.
 constexpr std::uint8_t detailBandPosition(int detailNumber) {
   const int position = 3 + detailNumber;
-  return position >= kFirstDetailPosition && position <= 255 ? static_cast<std::uint8_t>(position) : 0;
+  return position >= kFirstDetailPosition && position <= kLastBandPosition
+             ? static_cast<std::uint8_t>(position)
+             : 0;
 }
 
 // Units: every position and size is a whole number in the design's unit (PAPERSCALE: thousandths of

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 

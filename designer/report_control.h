@@ -10,7 +10,7 @@
 #include "designer/canvas_window.h"
 #include "designer/layout_record.h"
 #include "designer/screen_control.h"
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace designer {
 

@@ -98,6 +98,14 @@ void RuntimeCanvas::setUnitMillimetres(bool millimetres) {
   window_.setProperty(0, millimetres ? ui::Prop::MM : ui::Prop::Thous, 1);
 }
 
+int RuntimeCanvas::event() const {
+  return window_.event();
+}
+
+int RuntimeCanvas::keyCode() const {
+  return window_.keyCode();
+}
+
 std::int32_t RuntimeCanvas::mouseX() const {
   return window_.mouseX();
 }

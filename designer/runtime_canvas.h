@@ -20,6 +20,8 @@ class RuntimeCanvas : public CanvasWindow {
   std::string textProperty(std::int32_t number, CanvasProperty property) const override;
   void setTextProperty(std::int32_t number, CanvasProperty property, std::string_view value) override;
   void setUnitMillimetres(bool millimetres) override;
+  int event() const override;
+  int keyCode() const override;
   std::int32_t mouseX() const override;
   std::int32_t mouseY() const override;
   std::int32_t eventControl() const override;

@@ -13,8 +13,8 @@
 
 #include "frame/design_names.h"
 #include "frame/design_records.h"
+#include "platform/base/thread_context.h"
 #include "platform/store/table.h"
-#include "platform/ui/thread_context.h"
 
 // Declarations (also usable for update and exchange copies: same layout, other label/prefix).
 extern const store::TableDeclaration R_Types_Declaration;

@@ -2,6 +2,7 @@
 // Layer: frame; sets texts and one store setting, opens nothing.
 #include "frame/design_names.h"
 
+#include <map>
 #include <string_view>
 
 store::NameVariable Glo_RptDes1_Name;
@@ -27,11 +28,14 @@ store::NameVariable Glo_E_Content_Name;
 namespace {
 
 std::string namesProblem;
+// Per table label, why its name was left blank by the SETRPTDESFILENAMES that last set it.
+std::map<std::string, std::string, std::less<>> tableNameProblems;
 ProgramKind currentKind = ProgramKind::SetupProgram;
 
 struct TableSuffix {
   store::NameVariable* name;
   std::string_view suffix;
+  std::string_view label;  // the table's label, for its warnings
 };
 
 // Sets each name to the database name followed by its suffix. A database name so long that a
@@ -43,13 +47,18 @@ void setNames(const store::NameVariable& database, const TableSuffix (&tables)[N
   bool fits = true;
   for (const TableSuffix& t : tables)
     fits = fits && base.size() + t.suffix.size() <= store::NameVariable::size();
-  for (const TableSuffix& t : tables)
+  const std::string problem = fits ? std::string()
+                                   : "The database name is too long to address its tables (at most " +
+                                         std::to_string(store::NameVariable::size() - 11) +
+                                         " characters): " + std::string(base);
+  for (const TableSuffix& t : tables) {
     *t.name = fits ? std::string(base) + std::string(t.suffix) : std::string();
-  if (!fits) {
-    namesProblem += (namesProblem.empty() ? "" : "\n");
-    namesProblem += "The database name is too long to address its tables (at most " +
-                    std::to_string(store::NameVariable::size() - 11) + " characters): " + std::string(base);
+    if (fits)
+      tableNameProblems.erase(std::string(t.label));
+    else
+      tableNameProblems.insert_or_assign(std::string(t.label), problem);
   }
+  if (!fits) namesProblem += (namesProblem.empty() ? "" : "\n") + problem;
 }
 
 }  // namespace
@@ -57,23 +66,25 @@ void setNames(const store::NameVariable& database, const TableSuffix (&tables)[N
 void SETRPTDESFILENAMES() {
   namesProblem.clear();
   const TableSuffix mainTables[] = {
-      {&Glo_R_BonTypes_Name, "\\!BonTypes"}, {&Glo_R_Fields_Name, "\\!AllFields"},
-      {&Glo_R_FonT_Name, "\\!FonTypes"},     {&Glo_R_Pformats_Name, "\\!PaperFor"},
-      {&Glo_R_Types_Name, "\\!LTypes"},
+      {&Glo_R_BonTypes_Name, "\\!BonTypes", "R_BonTypes"},
+      {&Glo_R_Fields_Name, "\\!AllFields", "R_Fields"},
+      {&Glo_R_FonT_Name, "\\!FonTypes", "R_FonT"},
+      {&Glo_R_Pformats_Name, "\\!PaperFor", "R_Pformats"},
+      {&Glo_R_Types_Name, "\\!LTypes", "R_Types"},
   };
   setNames(Glo_RptDes1_Name, mainTables);
   const TableSuffix layoutTables[] = {
-      {&Glo_R_Content_Name, "\\!Contents"},
-      {&Glo_R_Design_Name, "\\!Layouts"},
-      {&Glo_R_StdDes_Name, "\\!StdDesign"},
+      {&Glo_R_Content_Name, "\\!Contents", "R_Content"},
+      {&Glo_R_Design_Name, "\\!Layouts", "R_Design"},
+      {&Glo_R_StdDes_Name, "\\!StdDesign", "R_StdDes"},
   };
   setNames(Glo_Layoutfile_Name, layoutTables);
   if (!Glo_File_I_Files.isBlank()) {
     const TableSuffix updateTables[] = {
-        {&Glo_I_Types_Name, "\\!LTypes"},
-        {&Glo_I_FonT_Name, "\\!FonTypes"},
-        {&Glo_I_Fields_Name, "\\!AllFields"},
-        {&Glo_I_BonTypes_Name, "\\!BonTypes"},
+        {&Glo_I_Types_Name, "\\!LTypes", "I_Types"},
+        {&Glo_I_FonT_Name, "\\!FonTypes", "I_FonT"},
+        {&Glo_I_Fields_Name, "\\!AllFields", "I_Fields"},
+        {&Glo_I_BonTypes_Name, "\\!BonTypes", "I_BonTypes"},
     };
     setNames(Glo_File_I_Files, updateTables);
   }
@@ -81,6 +92,11 @@ void SETRPTDESFILENAMES() {
 
 std::string RptDesFileNamesProblem() {
   return namesProblem;
+}
+
+std::string TableNameProblem(std::string_view tableLabel) {
+  const auto found = tableNameProblems.find(tableLabel);
+  return found == tableNameProblems.end() ? std::string() : found->second;
 }
 
 void setProgramKind(ProgramKind kind) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/store/table.h"
 
@@ -35,6 +36,10 @@ extern store::NameVariable Glo_E_Content_Name;
 void SETRPTDESFILENAMES();
 // Empty when the last SETRPTDESFILENAMES set every name; otherwise a message for the user.
 std::string RptDesFileNamesProblem();
+// Why the table of that label ("R_Types", "I_Fields") has a blank name: the message of the
+// SETRPTDESFILENAMES that last left it blank for a too-long database name; empty when that
+// did not happen (its name was set, or no call sets it).
+std::string TableNameProblem(std::string_view tableLabel);
 
 // Which build runs: in the setup program every table may be created; in the standalone program
 // and the library only R_StdDes, E_Design and E_Content. Set once at start-up.

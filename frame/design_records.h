@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 #pragma pack(push, 1)
 

@@ -8,6 +8,7 @@
 #include "frame/designer_texts.h"
 #include "frame/font_faces.h"
 #include "frame/request_response.h"
+#include "frame/saved_error.h"
 #include "frame/tag_queues.h"
 
 namespace frame {
@@ -37,6 +38,11 @@ void InitGlobalData() {
 
   *Glo_Request = 0;
   *Glo_Response = 0;
+  // No warning of an earlier run in this process may report its error now.
+  Glo_SavedErrorCode = 0;
+  Glo_SavedError.clear();
+  Glo_SavedFileErrorCode = 0;
+  Glo_SavedFileError.clear();
 
   // Every record buffer cleared (numbers 0, texts blank); each instance is bound to the store and
   // its name variable when the thread first uses it.

@@ -7,9 +7,9 @@ namespace frame {
 
 // Gives the globals their start values, in this order: every path and table-name variable blank,
 // the user-interface text table blank and not loaded, then the globals other modules register (the
-// designer's); Glo:Request and Glo:Response 0; the record buffers of the fourteen tables
-// cleared; the running thread's tag queues empty. Every other logical thread starts with its own
-// empty tags, zero use counts, request and response, and closed, cleared tables.
+// designer's); Glo:Request and Glo:Response 0; the saved error cleared; the record buffers of the fourteen
+// tables cleared; the running thread's tag queues empty. Every other logical thread starts with its own empty
+// tags, zero use counts, request and response, and closed, cleared tables.
 void InitGlobalData();
 
 // Frees TAG::R_D, TAG::R_O, TAG::R_F (the running thread's) and FONT:Q, in this order.

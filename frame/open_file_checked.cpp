@@ -13,11 +13,15 @@ bool isOpenResult(int code) {
   return code == store::NoError || code == store::FileAlreadyOpen;
 }
 
-// The table's name for the warnings. A name left blank because its database name was too long to
-// address the tables is shown as that problem, so that the user learns what to change.
+// The table's name for the warnings. A blank name is shown as that table's own problem, so that
+// the user learns what to change: its database name too long to address the tables, or no file
+// named for it at all.
 std::string NameForWarnings(const store::Table& table) {
   const std::string name = table.name();
-  return name.empty() ? RptDesFileNamesProblem() : name;
+  if (!name.empty()) return name;
+  const std::string& label = table.declaration().label;
+  const std::string problem = TableNameProblem(label);
+  return problem.empty() ? label + " (no file is named for it)" : problem;
 }
 
 }  // namespace

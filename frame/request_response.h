@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 // Glo:Request, set by a caller before it opens a form or picker: 1 insert, 2 change, 3 delete,
 // 4 select. Glo:Response, set by every window procedure on exit: 1 completed, 2 cancelled.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 // Shared by all logical threads; consumed (cleared) by the next warning of any number.
 extern std::int32_t Glo_SavedErrorCode;             // the store's error code, 0 when nothing is saved

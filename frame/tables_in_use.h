@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/base/thread_context.h"
 #include "platform/store/table.h"
-#include "platform/ui/thread_context.h"
 
 namespace frame {
 

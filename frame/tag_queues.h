@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "frame/sorted_queue.h"
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 namespace TAG {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/fixed_string.h"
+#include "platform/base/fixed_string.h"
 
 namespace frame {
 

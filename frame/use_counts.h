@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 // Each logical thread has its own counts, 0 when it starts; a table opened on one thread is neither
 // open nor counted on another. Read and write them as *Glo_R_Types_UseCount.

@@ -14,13 +14,29 @@ namespace library {
 namespace {
 
 QApplication* ownApplication = nullptr;
+bool finaliserRan = false;
 
 bool isSet(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
 }
 
+// Registered when the application is made, so while the host runs: at the process's end it runs
+// before the loader finalises the libraries (and before Qt's statics made until then are
+// destroyed), at an unloading after the library's finaliser.
+void ReleaseApplicationAtExit() {
+  if (!finaliserRan) ownApplication = nullptr;  // the process is ending: the application goes with it
+}
+
 }  // namespace
+
+void NoteFinaliserRan() {
+  finaliserRan = true;
+}
+
+bool FinaliserHasRun() {
+  return finaliserRan;
+}
 
 bool HasScreen() {
   if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
@@ -60,6 +76,7 @@ void EnsureApplication() {
   static char* argv[] = {name, platformOption, offscreen, nullptr};
   if (!HasScreen() && !isSet("QT_QPA_PLATFORM")) argc = 3;
   ownApplication = new QApplication(argc, argv);
+  std::atexit(ReleaseApplicationAtExit);
 }
 
 }  // namespace library

@@ -14,8 +14,15 @@ enum LibraryEntryReason { LibraryUnloading = 0, LibraryLoading = 1, ProcessEndin
 // down already, and the application goes with the process). Other reasons do nothing. Answers true.
 bool LibraryEntry(int reason);
 
+// The loader's finaliser notes that it ran; from then on the library's exit handlers run for its
+// unloading. Before it they run among the process's exit handlers, at the process's end.
+void NoteFinaliserRan();
+bool FinaliserHasRun();
+
 // Makes a QApplication when the process has none (a C host): on the offscreen platform when there
-// is no display to show on and the host named no platform.
+// is no display to show on and the host named no platform. The application is deleted when the
+// library is unloaded, and left to the process when the process ends first (deleting it after
+// Qt's own statics are gone would crash the host's exit).
 void EnsureApplication();
 
 // True when message boxes can be seen and answered: a display, and no offscreen platform.

@@ -10,11 +10,11 @@
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "frame/tables_in_use.h"
+#include "internal/report_controls.h"
 #include "library/host_string.h"
 #include "library/paper_size_queue.h"
-#include "library/report_controls.h"
+#include "platform/base/fixed_string.h"
 #include "platform/report/report.h"
-#include "platform/store/fixed_string.h"
 
 namespace library {
 namespace {
@@ -92,7 +92,8 @@ void ApplyBand(report::Report& report, std::int32_t band, const designer::Layout
   }
   report.setProperty(band, Property::Xpos, stored.XPOS);
   report.setProperty(band, Property::Ypos, stored.YPOS);
-  report.setProperty(band, Property::Width, stored.WIDTH < 0 ? report.area.width : stored.WIDTH);
+  report.setProperty(band, Property::Width,
+                     stored.WIDTH < 0 ? report.property(0, Property::Width).value_or(-1) : stored.WIDTH);
   report.setProperty(band, Property::Height, stored.HEIGHT);
 }
 
@@ -143,8 +144,12 @@ std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::in
       return ReadBandToReport(report, action, designer::kPageFooterPosition, band, counter, fieldName);
     case DetailAction: {
       // Position 0 (no band): a detail number below 1, or one too high for a band position byte.
+      // Such a band is complete at once, and a complete band hands back a blank name.
       const std::uint8_t position = designer::detailBandPosition(detailNumber);
-      if (position == 0) return 0;
+      if (position == 0) {
+        store::assignPadded(fieldName, {});
+        return 0;
+      }
       return ReadBandToReport(report, action, position, band, counter, fieldName);
     }
     default:

@@ -34,7 +34,8 @@ void RDREPORTSTART(std::string_view typeName, std::string_view designName);
 // band being the host's number of that band). Answers 1 when a data control was just created: its
 // number is in counter and its upper-cased field name in fieldName; the host attaches its variable
 // and calls again with the name unchanged. Answers 0 with a blank name when the band is complete.
-// An unknown action, or action 7 with a detail number below 1, does nothing and answers 0.
+// An unknown action does nothing and answers 0; action 7 with a detail number that names no band
+// (below 1, or beyond the band position byte) blanks the name and answers 0.
 std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::int16_t detailNumber,
                             std::int32_t band, std::int32_t& counter, std::span<char> fieldName);
 

@@ -1,13 +1,13 @@
 // Making a stored design's controls in the host's report. Layer: library/; sets properties of the
 // report engine's controls, no table access here.
-#include "library/report_controls.h"
+#include "internal/report_controls.h"
 
 #include <string>
 
 #include "library/host_string.h"
+#include "platform/base/fixed_string.h"
+#include "platform/base/latin1_case.h"
 #include "platform/report/report.h"
-#include "platform/store/fixed_string.h"
-#include "platform/store/latin1_case.h"
 
 namespace library {
 namespace {

@@ -5,18 +5,19 @@
 // order, has set up every other static object before the start-up runs. The shut-down is an exit
 // handler registered once the start-up is done: handlers run newest first, so it runs while the
 // objects the start-up made still live. When the library is unloaded the loader runs the
-// library's finaliser before its exit handlers, and at the process's end after them; that tells
-// the shut-down whether the process goes on (and must get its Qt application freed) or ends.
+// library's finaliser before its exit handlers; at the process's end a library loaded with dlopen
+// runs its handlers before its finaliser, while a library the host is linked against was loaded
+// before the process registered the loader's own exit handler, so its handler runs inside the
+// loader's finalisation, after the finaliser, like an unloading. The application the library makes
+// therefore registers an exit handler of its own when it is made (library_startup.cpp).
 #include <cstdlib>
 
 #include "library/library_startup.h"
 
 namespace {
 
-bool unloading = false;
-
 void LibraryUnload() {
-  library::LibraryEntry(unloading ? library::LibraryUnloading : library::ProcessEnding);
+  library::LibraryEntry(library::FinaliserHasRun() ? library::LibraryUnloading : library::ProcessEnding);
 }
 
 __attribute__((constructor)) void LibraryLoad() {
@@ -25,7 +26,7 @@ __attribute__((constructor)) void LibraryLoad() {
 }
 
 __attribute__((destructor)) void LibraryFinalise() {
-  unloading = true;
+  library::NoteFinaliserRan();
 }
 
 }  // namespace

@@ -105,14 +105,22 @@ bool TextLineFile::fillBuffer() {
 }
 
 bool TextLineFile::next() {
+  std::string line;
+  if (!nextLine(line, recordWidth_)) return false;
+  record_ = std::move(line);
+  record_.resize(recordWidth_, ' ');
+  return true;
+}
+
+bool TextLineFile::nextLine(std::string& line, std::size_t maxLength) {
   if (fd_ < 0) {
     setError(FileNotOpen, "File Not Open");
     return false;
   }
   setError(NoError, "");
-  // Keeps at most one byte beyond the record: enough to see a CR before the LF; the rest of an
+  // Keeps at most one byte beyond maxLength: enough to see a CR before the LF; the rest of an
   // over-long line is skipped.
-  std::string line;
+  line.clear();
   bool readAny = false;
   for (;;) {
     if (bufferPos_ == buffer_.size()) {
@@ -122,7 +130,7 @@ bool TextLineFile::next() {
     readAny = true;
     const std::size_t newline = buffer_.find('\n', bufferPos_);
     const std::size_t stop = newline == std::string::npos ? buffer_.size() : newline;
-    const std::size_t room = recordWidth_ + 1 - std::min(line.size(), recordWidth_ + 1);
+    const std::size_t room = maxLength + 1 - std::min(line.size(), maxLength + 1);
     line.append(buffer_, bufferPos_, std::min(stop - bufferPos_, room));
     if (newline != std::string::npos) {
       bufferPos_ = newline + 1;
@@ -132,9 +140,7 @@ bool TextLineFile::next() {
   }
   if (errorCode_ != NoError || !readAny) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > recordWidth_) line.resize(recordWidth_);
-  record_ = std::move(line);
-  record_.resize(recordWidth_, ' ');
+  if (line.size() > maxLength) line.resize(maxLength);
   return true;
 }
 

@@ -64,6 +64,11 @@ class TextLineFile {
   // The last line read, blank-padded to recordWidth().
   std::string_view record() const { return record_; }
 
+  // Reads the next line as it stands, without its line end and without padding, into line; a
+  // line longer than maxLength keeps its first maxLength bytes (the rest of it is skipped). For
+  // readers whose lines are not fixed-width records; record() is left as it was.
+  bool nextLine(std::string& line, std::size_t maxLength);
+
   // Appends one line; false (with errorCode()) when the file is not open for writing or the write fails.
   bool append(std::string_view line);
 

@@ -74,8 +74,8 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
           if (known == imageSizes_.end()) known = imageSizes_.insert(p.text, QImageReader(p.text).size());
           const QSize size = *known;  // pixels, taken at 96 dpi
           if (size.isValid()) {
-            nw = fromThous(size.width() * 1000.0 / 96, report_.unit);
-            nh = fromThous(size.height() * 1000.0 / 96, report_.unit);
+            nw = size.width() * 1000.0 / 96;
+            nh = size.height() * 1000.0 / 96;
           }
           break;
         }
@@ -194,7 +194,7 @@ void BandLayout::addItems(const Placed& p, Block& block) {
       if (p.text.isEmpty()) return;
       item.kind = ItemKind::Text;
       item.fill = c.boxed ? 0xFFFFFF : -1;  // the caption breaks the frame
-      const double indent = fromThous(100, report_.unit);
+      const double indent = 100;            // thousandths of an inch
       const double w = measurer_.width(p.font, p.text);
       item.rect =
           QRectF(p.rect.left() + indent, p.rect.top(),

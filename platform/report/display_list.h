@@ -43,6 +43,7 @@ struct DrawItem {
   QPointF origin;     // single-line text: start of the baseline
   bool checked = false;
   QString imageFile;
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct Page {
@@ -50,6 +51,7 @@ struct Page {
   Unit unit = Unit::Thous;
   double width = 0, height = 0;  // page size in unit
   std::vector<DrawItem> items;   // in painting order
+  bool operator==(const Page&) const = default;
 };
 
 }  // namespace report

@@ -1,16 +1,12 @@
-// Page images, PDF and printer output of laid-out pages.
+// Page images, PDF and printer output of laid-out pages, page by page.
 // Layer: platform/report; no layout here.
 #include "platform/report/render_outputs.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
 
-#include "platform/report/page_painter.h"
 #include "platform/report/units.h"
 
 namespace report {
@@ -26,19 +22,8 @@ QPageLayout layoutOf(const Page& page) {
                      QPageLayout::Millimeter);
 }
 
-// Paints the pages on a painter already begun on device, each page with its own layout, and ends
-// the painter. False when finishing the output failed.
-bool paintPages(const std::vector<Page>& pages, QPagedPaintDevice& device, QPainter& painter,
-                int resolution) {
-  PagePainter pagePainter(painter, resolution);
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) {
-      device.setPageLayout(layoutOf(pages[i]));
-      device.newPage();
-    }
-    pagePainter.paint(pages[i]);
-  }
-  return painter.end();
+QString cannotWritePdf(const QString& fileName) {
+  return QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(fileName));
 }
 
 }  // namespace
@@ -58,43 +43,122 @@ QImage renderPageImage(const Page& page, double dotsPerInch) {
   return image;
 }
 
+// The sheet's layout is set before the painter begins (the first sheet) or before each new sheet.
+bool PagedPainting::paint(const Page& page, int resolution) {
+  device_.setPageLayout(layoutOf(page));
+  if (pages_ == 0) {
+    if (!painter_.begin(&device_)) return false;
+    pagePainter_.emplace(painter_, resolution);
+  } else {
+    if (!painter_.isActive()) return false;
+    device_.newPage();
+  }
+  pagePainter_->paint(page);
+  ++pages_;
+  return true;
+}
+
+bool PagedPainting::end() {
+  return !painter_.isActive() || painter_.end();
+}
+
+PdfOutput::PdfOutput(const QString& fileName, const QString& title)
+    : fileName_(fileName), file_(fileName), writer_(&file_), painting_(writer_) {
+  writer_.setTitle(title);
+  writer_.setCreator(QStringLiteral("Tolmerin"));
+  writer_.setResolution(1200);
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    fail(cannotWritePdf(fileName_) + QStringLiteral(": ") + file_.errorString());
+}
+
+PdfOutput::~PdfOutput() {
+  finish();
+}
+
+void PdfOutput::addPage(const Page& page) {
+  if (hasFailed() || finished_) return;
+  if (!painting_.paint(page, writer_.resolution())) fail(cannotWritePdf(fileName_));
+}
+
+// The file holds a page only when one was painted; an empty report still gives a readable file.
+bool PdfOutput::finish() {
+  if (finished_) return !hasFailed();
+  finished_ = true;
+  if (hasFailed()) return false;
+  if (painting_.pageCount() == 0) {
+    QPainter blank;
+    if (!blank.begin(&writer_) || !blank.end()) fail(cannotWritePdf(fileName_));
+  } else if (!painting_.end()) {
+    fail(cannotWritePdf(fileName_));
+  }
+  // The writer writes through the file's buffer: a full disk shows only when it is flushed.
+  if (!file_.flush() || file_.error() != QFileDevice::NoError)
+    fail(cannotWritePdf(fileName_) + QStringLiteral(": ") + file_.errorString());
+  file_.close();
+  return !hasFailed();
+}
+
+PrinterOutput::PrinterOutput(QPrinter& printer) : printer_(printer), painting_(printer) {
+  printer_.setFullPage(true);
+}
+
+PrinterOutput::~PrinterOutput() {
+  finish();
+}
+
+void PrinterOutput::addPage(const Page& page) {
+  if (hasFailed() || finished_) return;
+  if (!painting_.paint(page, printer_.resolution()))
+    fail(QStringLiteral("The printer %1 cannot print").arg(printer_.printerName()));
+}
+
+bool PrinterOutput::finish() {
+  if (finished_) return !hasFailed();
+  finished_ = true;
+  if (!hasFailed() && !painting_.end())
+    fail(QStringLiteral("The printer %1 cannot print").arg(printer_.printerName()));
+  return !hasFailed();
+}
+
+PageImageFiles::PageImageFiles(const QString& folder, const QString& prefix, double dotsPerInch)
+    : folder_(folder), prefix_(prefix), dotsPerInch_(dotsPerInch) {}
+
+void PageImageFiles::addPage(const Page& page) {
+  if (hasFailed()) return;
+  const QString name = folder_.filePath(prefix_ + QString::number(page.number) + QStringLiteral(".png"));
+  if (!renderPageImage(page, dotsPerInch_).save(name, "PNG")) {
+    fail(QStringLiteral("Cannot write the page image %1").arg(QDir::toNativeSeparators(name)));
+    return;
+  }
+  fileNames_ << name;
+}
+
 QStringList writePageImages(const std::vector<Page>& pages, const QString& folder, const QString& prefix,
                             double dotsPerInch, QString* error) {
-  QStringList names;
-  const QDir dir(folder);
-  for (const Page& page : pages) {
-    const QString name = dir.filePath(prefix + QString::number(page.number) + QStringLiteral(".png"));
-    if (!renderPageImage(page, dotsPerInch).save(name, "PNG")) {
-      if (error)
-        *error = QStringLiteral("Cannot write the page image %1").arg(QDir::toNativeSeparators(name));
-      return {};
-    }
-    names << name;
+  PageImageFiles files(folder, prefix, dotsPerInch);
+  for (const Page& page : pages)
+    files.addPage(page);
+  if (!files.finish()) {
+    if (error) *error = files.error();
+    return {};
   }
-  return names;
+  return files.fileNames();
 }
 
 bool writePdf(const std::vector<Page>& pages, const QString& fileName, QString* error, const QString& title) {
-  QPdfWriter writer(fileName);
-  writer.setTitle(title);
-  writer.setCreator(QStringLiteral("Tolmerin"));
-  writer.setResolution(1200);
-  if (!pages.empty()) writer.setPageLayout(layoutOf(pages.front()));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    if (error)
-      *error = QStringLiteral("Cannot write the PDF file %1").arg(QDir::toNativeSeparators(fileName));
-    return false;
-  }
-  return paintPages(pages, writer, painter, writer.resolution());
+  PdfOutput pdf(fileName, title);
+  for (const Page& page : pages)
+    pdf.addPage(page);
+  if (pdf.finish()) return true;
+  if (error) *error = pdf.error();
+  return false;
 }
 
 bool printPages(const std::vector<Page>& pages, QPrinter& printer) {
-  printer.setFullPage(true);
-  if (!pages.empty()) printer.setPageLayout(layoutOf(pages.front()));
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  return paintPages(pages, printer, painter, printer.resolution());
+  PrinterOutput output(printer);
+  for (const Page& page : pages)
+    output.addPage(page);
+  return output.finish();
 }
 
 }  // namespace report

@@ -3,14 +3,24 @@
 #include "platform/report/report.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/report/paper_sizes.h"
 
 namespace report {
 
 namespace {
+
 constexpr double kDefaultMarginThous = 500;
+
+// A stored length (thousandths of an inch) as a property reads it in unit u. Converting to
+// millimetres and back is not exact in binary; rounding to a millionth of the unit takes that noise
+// away, so a whole value written reads back whole.
+double lengthIn(double thous, Unit u) {
+  return std::round(fromThous(thous, u) * 1e6) / 1e6;
 }
+
+}  // namespace
 
 bool isReportControlKind(int kind) {
   switch (kind) {
@@ -156,6 +166,7 @@ bool Report::attach(int number, std::function<FieldValue()> function) {
 bool Report::setProperty(int target, Property p, double value) {
   const bool on = value != 0;
   const int n = static_cast<int>(value);
+  const double length = toThous(value, unit);  // a position or size, as it is kept
   if (target == 0) {
     switch (p) {
       case Property::Thous:
@@ -171,16 +182,16 @@ bool Report::setProperty(int target, Property p, double value) {
         paper = n;
         return true;
       case Property::Xpos:
-        area.x = value;
+        area.x = length;
         return true;
       case Property::Ypos:
-        area.y = value;
+        area.y = length;
         return true;
       case Property::Width:
-        area.width = value;
+        area.width = length;
         return true;
       case Property::Height:
-        area.height = value;
+        area.height = length;
         return true;
       case Property::FontSize:
         font.size = n;
@@ -198,16 +209,16 @@ bool Report::setProperty(int target, Property p, double value) {
   if (Band* b = band(target)) {
     switch (p) {
       case Property::Xpos:
-        b->at.x = value;
+        b->at.x = length;
         return true;
       case Property::Ypos:
-        b->at.y = value;
+        b->at.y = length;
         return true;
       case Property::Width:
-        b->at.width = value;
+        b->at.width = length;
         return true;
       case Property::Height:
-        b->at.height = value;
+        b->at.height = length;
         return true;
       case Property::Absolute:
         b->absolute = on;
@@ -271,16 +282,16 @@ bool Report::setProperty(int target, Property p, double value) {
       c->font.color = n;
       return true;
     case Property::Xpos:
-      c->at.x = value;
+      c->at.x = length;
       return true;
     case Property::Ypos:
-      c->at.y = value;
+      c->at.y = length;
       return true;
     case Property::Width:
-      c->at.width = value;
+      c->at.width = length;
       return true;
     case Property::Height:
-      c->at.height = value;
+      c->at.height = length;
       return true;
     case Property::Hide:
       c->hidden = on;
@@ -313,11 +324,108 @@ bool Report::setProperty(int target, Property p, const QString& value) {
   return ok && setProperty(target, p, v);
 }
 
-// The paper's two sides in the report's unit, in the order the paper gives them.
+std::optional<double> Report::property(int target, Property p) const {
+  if (target == 0) {
+    switch (p) {
+      case Property::Thous:
+        return unit == Unit::Thous ? 1 : 0;
+      case Property::MM:
+        return unit == Unit::MM ? 1 : 0;
+      case Property::Landscape:
+        return landscape ? 1 : 0;
+      case Property::Paper:
+        return paper;
+      case Property::Xpos:
+        return lengthIn(area.x, unit);
+      case Property::Ypos:
+        return lengthIn(area.y, unit);
+      case Property::Width:
+        return lengthIn(area.width, unit);
+      case Property::Height:
+        return lengthIn(area.height, unit);
+      case Property::FontSize:
+        return font.size;
+      case Property::FontStyle:
+        return font.style;
+      case Property::FontColor:
+        return font.color;
+      default:
+        return std::nullopt;
+    }
+  }
+  if (const Band* b = band(target)) {
+    switch (p) {
+      case Property::Xpos:
+        return lengthIn(b->at.x, unit);
+      case Property::Ypos:
+        return lengthIn(b->at.y, unit);
+      case Property::Width:
+        return lengthIn(b->at.width, unit);
+      case Property::Height:
+        return lengthIn(b->at.height, unit);
+      case Property::Absolute:
+        return b->absolute ? 1 : 0;
+      case Property::PageBefore:
+        return b->pageBefore ? 1 : 0;
+      case Property::PageAfter:
+        return b->pageAfter ? 1 : 0;
+      case Property::WithPrior:
+        return b->withPrior;
+      case Property::WithNext:
+        return b->withNext;
+      default:
+        return std::nullopt;
+    }
+  }
+  const Control* c = control(target);
+  if (!c) return std::nullopt;
+  switch (p) {
+    case Property::Color:
+      return c->color;
+    case Property::Fill:
+      return c->fill;
+    case Property::Round:
+      return c->round ? 1 : 0;
+    case Property::Boxed:
+      return c->boxed ? 1 : 0;
+    case Property::PageNo:
+      return c->pageNo ? 1 : 0;
+    case Property::Resize:
+      return c->resize ? 1 : 0;
+    case Property::Left:
+      return c->justify == Justify::Left ? 1 : 0;
+    case Property::Center:
+      return c->justify == Justify::Center ? 1 : 0;
+    case Property::Right:
+      return c->justify == Justify::Right ? 1 : 0;
+    case Property::Trn:
+      return c->transparent ? 1 : 0;
+    case Property::FontSize:
+      return c->font.size;
+    case Property::FontStyle:
+      return c->font.style;
+    case Property::FontColor:
+      return c->font.color;
+    case Property::Xpos:
+      return lengthIn(c->at.x, unit);
+    case Property::Ypos:
+      return lengthIn(c->at.y, unit);
+    case Property::Width:
+      return lengthIn(c->at.width, unit);
+    case Property::Height:
+      return lengthIn(c->at.height, unit);
+    case Property::Hide:
+      return c->hidden ? 1 : 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The paper's two sides in thousandths of an inch, in the order the paper gives them.
 std::pair<double, double> Report::paperSides() const {
   if (paperWidth > 0 && paperHeight > 0) return {paperWidth, paperHeight};
   const PaperSize p = paperSize(paper).value_or(*paperSize(9));
-  return {fromThous(toThous(p.width, p.unit), unit), fromThous(toThous(p.height, p.unit), unit)};
+  return {toThous(p.width, p.unit), toThous(p.height, p.unit)};
 }
 
 double Report::pageWidth() const {
@@ -331,7 +439,7 @@ double Report::pageHeight() const {
 }
 
 Area Report::detailArea() const {
-  const double margin = fromThous(kDefaultMarginThous, unit);
+  const double margin = kDefaultMarginThous;
   Area a;
   a.x = area.x >= 0 ? area.x : margin;
   a.y = area.y >= 0 ? area.y : margin;

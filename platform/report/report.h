@@ -1,5 +1,6 @@
 // The REPORT structure: page set-up, bands and controls, built at run time (or declared), and the
-// host variables attached to its controls. Positions and sizes are in the report's unit.
+// host variables attached to its controls. Positions and sizes are kept in thousandths of an inch;
+// the report's unit is only how property values are read and written.
 // Layer: platform/report; plain data and checks, no layout or painting here.
 //
 // Everything is reached by number (bands and controls share one numbering) with plain values, so a
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -28,7 +30,8 @@ struct FontSpec {
   int color = -1;  // 0BBGGRRh; -1: not set
 };
 
-// Position and size; a negative value means the default (for a size: the natural size).
+// Position and size in thousandths of an inch; a negative value means the default (for a size: the
+// natural size).
 struct Area {
   double x = -1, y = -1, width = -1, height = -1;
 };
@@ -122,10 +125,12 @@ constexpr int kPaperProperty = 0x7B01;
 
 class Report {
  public:
+  // The unit of the Xpos, Ypos, Width and Height values that setProperty takes and property gives.
+  // Changing it changes no size already set: a value keeps the physical size it was written with.
   Unit unit = Unit::Thous;
   bool landscape = false;
   int paper = 9;           // Windows paper number; A4 unless set
-  double paperWidth = -1;  // a custom paper (report unit, portrait); negative: use paper
+  double paperWidth = -1;  // a custom paper (thousandths of an inch, portrait); negative: use paper
   double paperHeight = -1;
   Area area;      // the detail area; negative: half-inch margins
   FontSpec font;  // default font; unset parts: Arial, 10 points, 400, black
@@ -152,15 +157,20 @@ class Report {
   bool attachCallback(int control, TextCallback callback, void* context);
   bool attach(int control, std::function<FieldValue()> function);
 
-  // Sets a property of the report (target 0), a band or a control, as a number or a text.
-  // Returns false for an unknown target or a property the target does not have.
+  // Sets a property of the report (target 0), a band or a control, as a number or a text; positions
+  // and sizes are taken in the report's unit. Returns false for an unknown target or a property the
+  // target does not have.
   bool setProperty(int target, Property property, double value);
   bool setProperty(int target, Property property, const QString& value);
+  // Reads a numeric property as setProperty writes it (positions and sizes in the report's unit; a
+  // switch such as Thous, MM or Round as 1 or 0). Nothing for an unknown target, a property the
+  // target does not have, and Text and FontName.
+  std::optional<double> property(int target, Property property) const;
 
-  // The page size in the report's unit, turned for landscape.
+  // The page size in thousandths of an inch, turned for landscape.
   double pageWidth() const;
   double pageHeight() const;
-  // The detail area with its defaults applied.
+  // The detail area with its defaults applied, in thousandths of an inch.
   Area detailArea() const;
   // The report's font with the engine's defaults for what it leaves unset.
   FontSpec effectiveFont() const;

@@ -13,12 +13,12 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
-ReportJob::ReportJob(const Report& report)
-    : report_(report), measurer_(report.unit), layout_(report, measurer_), area_(report.detailArea()) {}
-
-int ReportJob::pageNumber() const {
-  return open_ ? open_->number : lastNumber_ + 1;
-}
+ReportJob::ReportJob(const Report& report, PageOutput* output)
+    : report_(report),
+      measurer_(Unit::Thous),
+      layout_(report, measurer_),
+      area_(report.detailArea()),
+      output_(output) {}
 
 bool ReportJob::fits(double height) const {
   return open_->cursor + height <= open_->bottom + kEpsilon;
@@ -72,23 +72,34 @@ void ReportJob::closePage() {
   OpenPage& p = *open_;
   Page out;
   out.number = p.number;
-  out.unit = report_.unit;
+  out.unit = Unit::Thous;  // the report keeps its geometry in thousandths
   out.width = report_.pageWidth();
   out.height = report_.pageHeight();
+  std::optional<Block> footerBlock;
+  if (const Band* footer = report_.bandOfKind(BandKind::Footer))
+    footerBlock = layout_.layout(*footer, area_.width);
+  // The page's list is sized once, to what it holds: no spare room is kept with a finished page.
+  std::size_t count = p.fixed.size() + (footerBlock ? footerBlock->items.size() : 0);
+  for (const auto& [y, block] : p.placed)
+    count += block.items.size();
   std::vector<std::pair<std::size_t, QString>> pageNumbers = std::move(p.fixedPageNumbers);
   out.items = std::move(p.fixed);
+  out.items.reserve(count);
   for (auto& [y, block] : p.placed)
     append(block, block.x, y, out.items, pageNumbers);
-  if (const Band* footer = report_.bandOfKind(BandKind::Footer)) {
-    const Block block = layout_.layout(*footer, area_.width);
-    const double x = footer->at.x >= 0 ? footer->at.x : area_.x;
-    const double y = footer->at.y >= 0 ? footer->at.y : area_.y + area_.height - block.height;
-    append(block, x, y, out.items, pageNumbers);
+  if (footerBlock) {
+    const Band& footer = *report_.bandOfKind(BandKind::Footer);
+    const double x = footer.at.x >= 0 ? footer.at.x : area_.x;
+    const double y = footer.at.y >= 0 ? footer.at.y : area_.y + area_.height - footerBlock->height;
+    append(*footerBlock, x, y, out.items, pageNumbers);
   }
   for (const auto& [index, picture] : pageNumbers)
     layout_.setText(out.items[index], formatPicture(picture, FieldValue::fromNumber(p.number)));
-  pages_.push_back(std::move(out));
   open_.reset();
+  if (output_)
+    output_->addPage(out);
+  else
+    pages_.push_back(std::move(out));
 }
 
 // A band's gap is room above it wherever it lands, the top of a new page included: the band keeps

@@ -1,6 +1,6 @@
-// Printing a report: PRINT of detail bands, page breaks, bands kept together, ENDPAGE, and the
-// finished pages as display lists.
-// Layer: platform/report; lays pages out only; painting is the painters' (render_outputs.h).
+// Printing a report: PRINT of detail bands, page breaks, bands kept together, ENDPAGE, and each
+// finished page handed to its output (or kept, for a job without one).
+// Layer: platform/report; lays pages out only; painting is the outputs' (render_outputs.h).
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "platform/report/band_layout.h"
 #include "platform/report/display_list.h"
 #include "platform/report/font_resolver.h"
+#include "platform/report/page_output.h"
 #include "platform/report/report.h"
 
 namespace report {
@@ -17,22 +18,26 @@ namespace report {
 // footer when it ends, each detail band when it is printed (with its variables' values at that time).
 // A detail band in the flow starts its own Ypos below the end of the band before it.
 // The report must outlive the job and not change its bands while the job runs.
+//
+// With an output, each page goes to it the moment it is finished and is not kept: memory holds the
+// page being built (and the bands held back to stay with the next ones), however long the report.
+// The output belongs to the caller, who finishes it after finish(); while the report runs,
+// output.hasFailed() tells a caller it may stop printing. Without an output the job keeps every page.
 class ReportJob {
  public:
-  explicit ReportJob(const Report& report);
+  explicit ReportJob(const Report& report, PageOutput* output = nullptr);
 
   // PRINT(band): prints a detail band. Returns false (and prints nothing) for a band that is not a
   // detail band of the report.
   bool print(int band);
   // ENDPAGE: ends the current page (its footer is printed); the next band starts a new page.
   void endPage();
-  // Ends the last page and hands over every page. The job is then empty.
+  // Ends the last page and hands over every page kept (none when the job has an output). The job
+  // is then empty.
   std::vector<Page> finish();
 
-  // Pages ended so far.
+  // Pages ended so far and kept (none when the job has an output).
   const std::vector<Page>& pages() const { return pages_; }
-  // The number of the page being filled (or of the next one when none is open).
-  int pageNumber() const;
 
  private:
   struct OpenPage {
@@ -68,6 +73,7 @@ class ReportJob {
   std::vector<Block> pending_;  // bands waiting for the bands they must stay with
   int hold_ = 0;                // bands still to come before the pending ones may be placed
   int lastNumber_ = 0;
+  PageOutput* output_;  // where finished pages go; nullptr: kept in pages_
   std::vector<Page> pages_;
 };
 

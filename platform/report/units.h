@@ -23,10 +23,6 @@ constexpr double toThous(double v, Unit u) {
 constexpr double fromThous(double v, Unit u) {
   return v / thousPerUnit(u);
 }
-// Points (1/72 inch) to the report's unit, for font heights.
-constexpr double pointsToUnit(double points, Unit u) {
-  return fromThous(points * 1000.0 / 72.0, u);
-}
 
 // Device dots in one unit of u, at a resolution in dots per inch.
 constexpr double dotsPerUnit(double dotsPerInch, Unit u) {

@@ -3,10 +3,10 @@
 // it, so one transaction spans every file of a session and commits atomically across them (SQLite
 // writes a super-journal; that needs the rollback journal and a main database on disk, which is why
 // the main file is a real one and the connection is opened again when the main file is let go).
-#include "platform/store/connection.h"
+#include "internal/connection.h"
 
-#include "platform/store/latin1.h"
-#include "platform/store/schema.h"
+#include "internal/latin1.h"
+#include "internal/schema.h"
 
 namespace store {
 
@@ -204,11 +204,8 @@ int Connection::begin(double waitSeconds) {
 }
 
 int Connection::commitOuter() {
-  int rc = detail::exec(db_, "COMMIT");
-  if (rc != SQLITE_OK) {
-    detail::exec(db_, "ROLLBACK");
-    noteWrite();
-  }
+  const int rc = detail::exec(db_, "COMMIT");
+  if (rc != SQLITE_OK) return rc;  // still open: the caller reports, then rolls back
   outerOpen_ = false;
   releaseWriteLocks();
   tidy();

@@ -54,6 +54,5 @@ struct Key {
 // Process-wide: when restricted, CREATE of a table whose declaration is not alwaysCreatable fails
 // with NoCreateAttribute. The program or library sets it once at start-up; default unrestricted.
 void setCreateRestricted(bool restricted);
-bool isCreateRestricted();
 
 }  // namespace store

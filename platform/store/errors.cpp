@@ -39,6 +39,8 @@ std::string_view errorText(int code) {
       return "Record Changed By Another Station";
     case FileSystemError:
       return "File System Error";
+    case InvalidFilter:
+      return "Invalid Filter Expression";
     default:
       return "Unknown Error";
   }

@@ -25,6 +25,7 @@ enum Error : int {
   TransactionActive = 56,         // LOGOUT while a transaction is already active
   RecordChanged = 89,             // PUT after WATCH: another station changed the record
   FileSystemError = 90,           // I/O error: see fileErrorCode()/fileErrorText()
+  InvalidFilter = 800,            // a view's filter expression does not compile
 };
 
 // The text shown with a code ("File Not Found" for 2 ...); "Unknown Error" for others.

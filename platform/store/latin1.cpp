@@ -1,10 +1,10 @@
 // Latin-1/UTF-8 conversion and the case-blind collation of the store's keys.
 // Internal to platform/store; pure functions, must stay fast (called inside every index search).
-#include "platform/store/latin1.h"
+#include "internal/latin1.h"
 
 #include <array>
 
-#include "platform/store/latin1_case.h"
+#include "platform/base/latin1_case.h"
 
 namespace store::detail {
 

@@ -4,32 +4,15 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/store/latin1.h"
-#include "platform/store/table_state.h"
+#include "internal/latin1.h"
+#include "internal/table_state.h"
+#include "platform/store/record_fields.h"
 
 namespace store::detail {
 
 static_assert(std::endian::native == std::endian::little, "records hold little-endian integers");
 
 namespace {
-
-inline long long readInteger(const FieldDeclaration& f, const unsigned char* record) {
-  const unsigned char* p = record + f.offset;
-  switch (f.type) {
-    case FieldType::Long: {
-      std::int32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    case FieldType::Short: {
-      std::int16_t v;
-      std::memcpy(&v, p, 2);
-      return v;
-    }
-    default:
-      return *p;
-  }
-}
 
 inline void bindField(sqlite3_stmt* stmt, int param, const FieldDeclaration& f, const unsigned char* record,
                       std::string& scratch) {
@@ -53,7 +36,7 @@ inline void bindField(sqlite3_stmt* stmt, int param, const FieldDeclaration& f, 
       sqlite3_bind_blob(stmt, param, text, static_cast<int>(f.size), SQLITE_STATIC);
       break;
     default:
-      sqlite3_bind_int64(stmt, param, readInteger(f, record));
+      sqlite3_bind_int64(stmt, param, numberField(f, record));
       break;
   }
 }
@@ -186,7 +169,7 @@ bool keyIsEmpty(const CompiledDeclaration& compiled, int key, const unsigned cha
     const FieldDeclaration& f = compiled.declaration->fields[i];
     if (f.type == FieldType::String) {
       if (clippedLength(reinterpret_cast<const char*>(record + f.offset), f.size) != 0) return false;
-    } else if (readInteger(f, record) != 0) {
+    } else if (numberField(f, record) != 0) {
       return false;
     }
   }

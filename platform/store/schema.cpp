@@ -32,14 +32,14 @@
 //
 // A table whose layout text differs from the declaration's opens with 47; one whose keys text,
 // collation or indexes differ opens with 46 until BUILD makes them again.
-#include "platform/store/schema.h"
+#include "internal/schema.h"
 
 #include <map>
 #include <memory>
 #include <mutex>
 
-#include "platform/store/latin1.h"
-#include "platform/store/station_locks.h"
+#include "internal/latin1.h"
+#include "internal/station_locks.h"
 
 namespace store::detail {
 

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "platform/store/connection.h"
+#include "internal/connection.h"
+#include "internal/schema.h"
+#include "internal/table_state.h"
 #include "platform/store/errors.h"
-#include "platform/store/schema.h"
 #include "platform/store/table.h"
-#include "platform/store/table_state.h"
 
 namespace store {
 
@@ -84,14 +84,15 @@ bool Session::commit() {
   }
   c.logoutActive = false;
   int rc = SQLITE_OK;
+  bool committing = true;
   if (c.logoutIsSavepoint) {
     rc = detail::exec(c.db(), "RELEASE logout");
-    if (rc == SQLITE_OK && c.streams == 0) rc = c.commitOuter();
-  } else {
-    rc = c.commitOuter();
+    committing = rc == SQLITE_OK && c.streams == 0;
   }
+  if (rc == SQLITE_OK && committing) rc = c.commitOuter();
   if (rc != SQLITE_OK) {
     detail::reportSqlite(*this, rc, c.db());
+    if (committing) c.rollbackOuter();
     if (errorCode_ == FileLocked) setError(TransactionFailed);
     return false;
   }
@@ -110,7 +111,7 @@ bool Session::rollback() {
     detail::exec(c.db(), "ROLLBACK TO logout");
     detail::exec(c.db(), "RELEASE logout");
     c.noteWrite();
-    if (c.streams == 0) c.commitOuter();
+    if (c.streams == 0 && c.commitOuter() != SQLITE_OK) c.rollbackOuter();
   } else {
     c.rollbackOuter();
   }

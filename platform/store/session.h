@@ -42,7 +42,6 @@ class Session {
   // Sets the error state; used by the tables of this session.
   void setError(int code);
   void setFileError(int osCode, std::string osText);
-  void clearError() { setError(0); }
 
   Connection& connection();
 

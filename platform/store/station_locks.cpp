@@ -9,7 +9,7 @@
 //   16 + slot*16 + 1       "reader": shared by every open; exclusive when others are denied all
 //   2^40 + slot*2^32 + rid a held record (exclusive); slots up to 2^20 - 1 and record ids up to
 //                          2^32 - 1 keep every range apart and below the largest file offset
-#include "platform/store/station_locks.h"
+#include "internal/station_locks.h"
 
 #include <fcntl.h>
 #include <unistd.h>

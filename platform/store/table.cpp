@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/store/table_state.h"
+#include "internal/table_state.h"
 
 namespace store {
 
@@ -127,9 +127,6 @@ bool mayOpen(Session& session, const TableState& s) {
 
 void setCreateRestricted(bool restricted) {
   createRestricted = restricted;
-}
-bool isCreateRestricted() {
-  return createRestricted;
 }
 
 void TableState::finalizeStatements() {

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/fixed_string.h"
 #include "platform/store/declaration.h"
 #include "platform/store/errors.h"
-#include "platform/store/fixed_string.h"
 #include "platform/store/session.h"
 
 namespace store {

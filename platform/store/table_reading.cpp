@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/store/latin1.h"
-#include "platform/store/table_state.h"
+#include "internal/latin1.h"
+#include "internal/table_state.h"
 
 namespace store {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/store/table_state.h"
+#include "internal/table_state.h"
 
 namespace store {
 
@@ -191,6 +191,7 @@ bool Table::flush() {
   if (--c.streams == 0 && !c.logoutActive && c.isOuterOpen()) {
     if (int rc = c.commitOuter(); rc != SQLITE_OK) {
       detail::reportSqlite(*session_, rc, c.db());
+      c.rollbackOuter();
       return false;
     }
   }

@@ -3,8 +3,8 @@
 
 #include <sqlite3.h>
 
-#include "platform/store/latin1.h"
-#include "platform/store/schema.h"
+#include "internal/latin1.h"
+#include "internal/schema.h"
 
 namespace store::testing {
 

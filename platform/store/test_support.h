@@ -1,7 +1,7 @@
 // Puts a stored table into states that tests need and that normal use does not make: keys that
 // are missing or were built with another collation (OPEN then answers 46 until BUILD), and any
 // other damage a test spells out in SQL.
-// Layer: platform/store; for tests only, never called by the program.
+// Layer: platform/store, in the test-only library platform_store_test; never linked into the program.
 #pragma once
 
 #include <string>

@@ -1,13 +1,12 @@
 // The file, font and colour dialogs as plain calls on the calling fiber. Layer: platform/ui:
 // each shows a non-modal Qt dialog, disables only its own thread's windows, never nests an
-// event loop; in test mode the script answers and the call is recorded.
+// event loop; while a test runs its hooks answer instead.
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <stdexcept>
 
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
@@ -18,30 +17,6 @@ namespace {
 
 using detail::Runtime;
 using detail::Scheduler;
-
-// Test mode: records the dialog and waits for the script's answer.
-template <class Queue>
-typename Queue::value_type scriptedDialog(detail::TestScript& script, Queue& queue, std::string kind,
-                                          std::string_view caption, std::string_view detail) {
-  Scheduler& scheduler = Scheduler::instance();
-  script.dialogs.push_back({scheduler.currentThread(), kind, std::string(caption), std::string(detail)});
-  if (queue.empty() && scheduler.isOnMainStack())
-    throw std::logic_error("test: " + kind + " dialog on the main stack needs a scripted answer first");
-  long asked = scheduler.nextSequence();
-  ++script.pendingDialogs;
-  struct Done {
-    int& pending;
-    std::vector<WindowHost*> blocked;
-    ~Done() {
-      --pending;
-      Runtime::instance().unblock(blocked);
-    }
-  } done{script.pendingDialogs, Runtime::instance().blockThread(scheduler.currentThread())};
-  scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
-  auto answer = std::move(queue.front());
-  queue.pop_front();
-  return answer;
-}
 
 // Shows dialog modal to the caller's thread only and waits for it; true when accepted.
 bool runDialog(QDialog* dialog) {
@@ -93,8 +68,8 @@ long fromQColor(const QColor& color) {
 
 bool fileDialog(std::string_view caption, std::string& path, std::string_view filter, FileMode mode) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script(); script && !script->realDialogs) {
-    auto answer = scriptedDialog(*script, script->fileAnswers, "file", caption, filter);
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs()) {
+    auto answer = hooks->file(caption, filter);
     if (!answer) return false;
     path = *answer;
     return true;
@@ -118,8 +93,8 @@ bool fileDialog(std::string_view caption, std::string& path, std::string_view fi
 
 bool fontDialog(std::string_view caption, FontChoice& font) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script(); script && !script->realDialogs) {
-    auto answer = scriptedDialog(*script, script->fontAnswers, "font", caption, {});
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs()) {
+    auto answer = hooks->font(caption);
     if (!answer) return false;
     font = *answer;
     return true;
@@ -145,8 +120,8 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
 
 bool colorDialog(std::string_view caption, long& color) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script(); script && !script->realDialogs) {
-    auto answer = scriptedDialog(*script, script->colorAnswers, "colour", caption, {});
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs()) {
+    auto answer = hooks->color(caption);
     if (!answer) return false;
     color = *answer;
     return true;

@@ -1,6 +1,6 @@
 // Message boxes, the halt box, pop-up menus, cursors and the beep. Layer: platform/ui: each
 // modal call shows a non-modal Qt window, disables only its own thread's windows and waits on
-// the calling fiber; in test mode the script answers and the call is recorded.
+// the calling fiber; while a test runs its hooks answer instead.
 #include "platform/ui/message.h"
 
 #include <QApplication>
@@ -14,9 +14,9 @@
 #include <map>
 
 #include "platform/ui/popup_items.h"
+#include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
-#include "platform/ui/window_widgets.h"
 
 namespace ui {
 
@@ -50,51 +50,14 @@ int closingAnswer(int buttons, int defaultButton) {
   return Button::Ok;
 }
 
-// Waits on the calling thread for the test's next scripted answer from queue.
-template <class Queue>
-typename Queue::value_type nextScripted(Queue& queue, int& pending, std::string_view what) {
-  Scheduler& scheduler = Scheduler::instance();
-  if (queue.empty() && scheduler.isOnMainStack())
-    throw std::logic_error("test: " + std::string(what) + " on the main stack needs a scripted answer first");
-  long asked = scheduler.nextSequence();
-  ++pending;
-  // Like a shown box, the waiting call keeps the thread's own windows from taking input.
-  struct Done {
-    int& pending;
-    std::vector<WindowHost*> blocked;
-    ~Done() {
-      --pending;
-      Runtime::instance().unblock(blocked);
-    }
-  } done{pending, Runtime::instance().blockThread(scheduler.currentThread())};
-  scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
-  auto answer = std::move(queue.front());
-  queue.pop_front();
-  return answer;
-}
-
-int scriptedMessage(detail::TestScript& script, std::string_view text, std::string_view caption,
-                    std::string_view icon, int buttons, int defaultButton) {
-  script.messages.push_back({Scheduler::instance().currentThread(), std::string(text), std::string(caption),
-                             std::string(icon), buttons, defaultButton, 0});
-  std::size_t index = script.messages.size() - 1;
-  int answer =
-      nextScripted(script.messageAnswers, script.pendingMessages, "message \"" + std::string(text) + "\"");
-  if (!(answer & buttons) || (answer & (answer - 1)))
-    throw std::logic_error("test: answer " + std::to_string(answer) + " is not a button of message \"" +
-                           std::string(text) + "\"");
-  script.messages[index].answer = answer;
-  return answer;
-}
-
 }  // namespace
 
 int message(std::string_view text, std::string_view caption, std::string_view icon, int buttons,
             int defaultButton) {
   if (buttons == 0) buttons = Button::Ok;
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script(); script && !script->realDialogs)
-    return scriptedMessage(*script, text, caption, icon, buttons, defaultButton);
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs())
+    return hooks->message(text, caption, icon, buttons, defaultButton);
   if (!qApp) {
     std::fprintf(stderr, "%.*s: %s\n", int(caption.size()), caption.data(), detail::lineBreaks(text).c_str());
     return closingAnswer(buttons, defaultButton);
@@ -138,9 +101,8 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
 
 void halt(std::string_view text, int status) {
   Runtime& runtime = Runtime::instance();
-  if (auto* script = runtime.script()) {
-    script->messages.push_back({Scheduler::instance().currentThread(), std::string(text), "Halt",
-                                std::string(Icon::Stop), Button::Ok, 0, Button::Ok});
+  if (auto* hooks = runtime.testHooks()) {
+    hooks->halting(text);
     throw Halted(std::string(text), status);
   }
   message(text, "Halt", Icon::Stop, Button::Ok);
@@ -153,21 +115,8 @@ int popup(std::string_view items) {
   Runtime& runtime = Runtime::instance();
   Scheduler& scheduler = Scheduler::instance();
   std::vector<PopupEntry> entries = parsePopupItems(items);
-  if (auto* script = runtime.script(); script && !script->realDialogs) {
-    script->popups.push_back({scheduler.currentThread(), std::string(items), 0});
-    std::size_t index = script->popups.size() - 1;
-    int answer = nextScripted(script->popupAnswers, script->pendingPopups,
-                              "pop-up menu \"" + std::string(items) + "\"");
-    if (answer != 0) {
-      auto chosen = std::find_if(entries.begin(), entries.end(),
-                                 [&](const PopupEntry& e) { return e.number == answer; });
-      if (chosen == entries.end() || chosen->disabled)
-        throw std::logic_error("test: item " + std::to_string(answer) + " cannot be chosen in \"" +
-                               std::string(items) + "\"");
-    }
-    script->popups[index].answer = answer;
-    return answer;
-  }
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs())
+    return hooks->popup(items, entries);
   if (!qApp) return 0;
   runtime.prepareApplication();
   auto* menu = new QMenu;
@@ -204,7 +153,7 @@ void setCursor(Cursor cursor) {
   if (cursor == shownCursor) return;
   if (qApp) {
     if (shownCursor != Cursor::Normal) QGuiApplication::restoreOverrideCursor();
-    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(widgets::cursorShape(cursor)));
+    if (cursor != Cursor::Normal) QGuiApplication::setOverrideCursor(QCursor(cursorShape(cursor)));
   }
   shownCursor = cursor;
 }

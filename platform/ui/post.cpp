@@ -10,7 +10,7 @@ bool post(int event, int control, int thread) {
   if (thread == 0) thread = detail::Scheduler::instance().currentThread();
   WindowHost* window = detail::Runtime::instance().topWindow(thread);
   if (!window) return false;
-  window->post(event, control);
+  window->model().post(event, control);
   return true;
 }
 

@@ -40,7 +40,7 @@ void Runtime::removeWindow(WindowHost* window) {
 
 WindowHost* Runtime::topWindow(int thread) const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-    if ((*it)->thread() == thread) return *it;
+    if ((*it)->model().thread() == thread) return *it;
   return nullptr;
 }
 
@@ -50,14 +50,14 @@ WindowHost* Runtime::newestWindow() const {
 
 WindowHost* Runtime::frame() const {
   for (WindowHost* window : windows_)
-    if (window->spec().kind == WindowKind::Frame) return window;
+    if (window->model().spec().kind == WindowKind::Frame) return window;
   return nullptr;
 }
 
 std::vector<WindowHost*> Runtime::blockThread(int thread, WindowHost* except) {
   std::vector<WindowHost*> blocked;
   for (WindowHost* window : windows_)
-    if (window->thread() == thread && window != except) {
+    if (window->model().thread() == thread && window != except) {
       window->setBlocked(true);
       blocked.push_back(window);
     }
@@ -69,12 +69,9 @@ void Runtime::unblock(const std::vector<WindowHost*>& blocked) {
     if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->setBlocked(false);
 }
 
-void Runtime::setTestMode(bool on) {
-  if (on)
-    script_.emplace();
-  else
-    script_.reset();
-  Scheduler::instance().setTestMode(on);
+void Runtime::setTestHooks(TestHooks* hooks) {
+  testHooks_ = hooks;
+  Scheduler::instance().setTestMode(hooks != nullptr);
 }
 
 std::string lineBreaks(std::string_view text) {

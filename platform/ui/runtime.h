@@ -1,15 +1,13 @@
 // The runtime's shared state: the Qt application set-up, the open windows of every logical
-// thread, thread-modal disabling, and the test script when test mode is on. Internal header of
+// thread, thread-modal disabling, and the test hooks when a test runs. Internal header of
 // platform/ui; window procedures never include it.
 #pragma once
 
-#include <deque>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/ui/dialogs.h"
-#include "platform/ui/test_runtime.h"
+#include "platform/ui/test_hooks.h"
 
 class QWidget;
 
@@ -18,22 +16,6 @@ class WindowHost;
 }
 
 namespace ui::detail {
-
-// What a test has scripted and what the program asked.
-struct TestScript {
-  bool realDialogs = false;  // show message boxes, menus and dialogs as Qt windows instead
-  std::deque<int> messageAnswers;
-  std::deque<int> popupAnswers;
-  std::deque<std::optional<std::string>> fileAnswers;
-  std::deque<std::optional<FontChoice>> fontAnswers;
-  std::deque<std::optional<long>> colorAnswers;
-  std::vector<test::AskedMessage> messages;
-  std::vector<test::AskedPopup> popups;
-  std::vector<test::AskedDialog> dialogs;
-  int pendingMessages = 0;
-  int pendingPopups = 0;
-  int pendingDialogs = 0;
-};
 
 class Runtime {
  public:
@@ -56,13 +38,15 @@ class Runtime {
   std::vector<WindowHost*> blockThread(int thread, WindowHost* except = nullptr);
   void unblock(const std::vector<WindowHost*>& blocked);
 
-  TestScript* script() { return script_ ? &*script_ : nullptr; }
-  void setTestMode(bool on);
+  // The running test's hooks; nullptr outside tests. Installing hooks enters test mode,
+  // nullptr leaves it.
+  TestHooks* testHooks() const { return testHooks_; }
+  void setTestHooks(TestHooks* hooks);
 
  private:
   Runtime() = default;
   std::vector<WindowHost*> windows_;
-  std::optional<TestScript> script_;
+  TestHooks* testHooks_ = nullptr;
   bool prepared_ = false;
 };
 

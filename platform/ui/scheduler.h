@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 
 namespace ui::detail {
 
@@ -51,14 +51,12 @@ class Scheduler {
 
   // Test mode: a main-stack wait that cannot be woken fails instead of hanging.
   void setTestMode(bool on) { testMode_ = on; }
-  bool isTestMode() const { return testMode_; }
 
  private:
   Scheduler();
   void resume(LogicalThread& thread);
   bool runReadyThreads();  // answers whether any thread ran
   void rethrowPending();
-  void pumpOnce(bool mayBlock);
 
   std::map<int, std::unique_ptr<LogicalThread>> threads_;
   std::unique_ptr<LogicalThread> main_;

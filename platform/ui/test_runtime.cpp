@@ -1,5 +1,5 @@
 // Test mode of the window runtime: an offscreen application, scripted dialog answers, input
-// sent through Qt as a user would give it, and screenshots. Layer: platform/ui, for tests.
+// sent through Qt as a user would give it, and screenshots. Layer: platform/ui, test-only library.
 #include "platform/ui/test_runtime.h"
 
 #include <QApplication>
@@ -7,10 +7,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
 
+#include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
+#include "platform/ui/test_hooks.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_host.h"
 #include "platform/ui/window_widgets.h"
@@ -22,8 +26,105 @@ namespace {
 using detail::Runtime;
 using detail::Scheduler;
 
-detail::TestScript& script() {
-  return *Runtime::instance().script();
+// Waits on the calling thread for the test's next answer from queue.
+template <class Queue>
+typename Queue::value_type nextAnswer(Queue& queue, int& pending, std::string_view what) {
+  Scheduler& scheduler = Scheduler::instance();
+  if (queue.empty() && scheduler.isOnMainStack())
+    throw std::logic_error("test: " + std::string(what) + " on the main stack needs a scripted answer first");
+  long asked = scheduler.nextSequence();
+  ++pending;
+  // Like a shown box, the waiting call keeps the thread's own windows from taking input.
+  struct Done {
+    int& pending;
+    std::vector<WindowHost*> blocked;
+    ~Done() {
+      --pending;
+      Runtime::instance().unblock(blocked);
+    }
+  } done{pending, Runtime::instance().blockThread(scheduler.currentThread())};
+  scheduler.waitUntil(std::function<long()>([&queue, asked] { return queue.empty() ? -1L : asked; }));
+  auto answer = std::move(queue.front());
+  queue.pop_front();
+  return answer;
+}
+
+// What a test has scripted and what the program asked; answers the runtime's modal calls.
+class Script : public detail::TestHooks {
+ public:
+  bool realDialogs = false;  // show message boxes, menus and dialogs as Qt windows instead
+  std::deque<int> messageAnswers;
+  std::deque<int> popupAnswers;
+  std::deque<std::optional<std::string>> fileAnswers;
+  std::deque<std::optional<FontChoice>> fontAnswers;
+  std::deque<std::optional<long>> colorAnswers;
+  std::vector<AskedMessage> messages;
+  std::vector<AskedPopup> popups;
+  std::vector<AskedDialog> dialogs;
+  int pendingMessages = 0;
+  int pendingPopups = 0;
+  int pendingDialogs = 0;
+
+  bool answersDialogs() const override { return !realDialogs; }
+
+  int message(std::string_view text, std::string_view caption, std::string_view icon, int buttons,
+              int defaultButton) override {
+    messages.push_back({Scheduler::instance().currentThread(), std::string(text), std::string(caption),
+                        std::string(icon), buttons, defaultButton, 0});
+    std::size_t index = messages.size() - 1;
+    int answer = nextAnswer(messageAnswers, pendingMessages, "message \"" + std::string(text) + "\"");
+    if (!(answer & buttons) || (answer & (answer - 1)))
+      throw std::logic_error("test: answer " + std::to_string(answer) + " is not a button of message \"" +
+                             std::string(text) + "\"");
+    messages[index].answer = answer;
+    return answer;
+  }
+
+  int popup(std::string_view items, const std::vector<PopupEntry>& entries) override {
+    popups.push_back({Scheduler::instance().currentThread(), std::string(items), 0});
+    std::size_t index = popups.size() - 1;
+    int answer = nextAnswer(popupAnswers, pendingPopups, "pop-up menu \"" + std::string(items) + "\"");
+    if (answer != 0) {
+      auto chosen = std::find_if(entries.begin(), entries.end(),
+                                 [&](const PopupEntry& e) { return e.number == answer; });
+      if (chosen == entries.end() || chosen->disabled)
+        throw std::logic_error("test: item " + std::to_string(answer) + " cannot be chosen in \"" +
+                               std::string(items) + "\"");
+    }
+    popups[index].answer = answer;
+    return answer;
+  }
+
+  std::optional<std::string> file(std::string_view caption, std::string_view filter) override {
+    return dialog(fileAnswers, "file", caption, filter);
+  }
+  std::optional<FontChoice> font(std::string_view caption) override {
+    return dialog(fontAnswers, "font", caption, {});
+  }
+  std::optional<long> color(std::string_view caption) override {
+    return dialog(colorAnswers, "colour", caption, {});
+  }
+
+  void halting(std::string_view text) override {
+    messages.push_back({Scheduler::instance().currentThread(), std::string(text), "Halt",
+                        std::string(Icon::Stop), Button::Ok, 0, Button::Ok});
+  }
+
+ private:
+  template <class Queue>
+  typename Queue::value_type dialog(Queue& queue, std::string kind, std::string_view caption,
+                                    std::string_view detail) {
+    dialogs.push_back(
+        {Scheduler::instance().currentThread(), kind, std::string(caption), std::string(detail)});
+    return nextAnswer(queue, pendingDialogs, kind + " dialog");
+  }
+};
+
+// The running TestRuntime's script; one at a time.
+std::optional<Script> running;
+
+Script& script() {
+  return *running;
 }
 
 WindowHost* hostOf(int thread) {
@@ -80,6 +181,8 @@ int qtKeyOf(int code) {
       return Qt::Key_Insert;
     case Key::Delete:
       return Qt::Key_Delete;
+    case Key::Quote:
+      return Qt::Key_Apostrophe;
     default:
       break;
   }
@@ -121,9 +224,10 @@ TestRuntime::TestRuntime() {
     new QApplication(argc, argv);  // lives for the test process
     previousHandler = qInstallMessageHandler(quietHandler);
   }
-  if (Runtime::instance().script()) throw std::logic_error("test: one TestRuntime at a time");
+  if (running) throw std::logic_error("test: one TestRuntime at a time");
   Scheduler::instance().endAllThreads();  // none should run; this numbers the first thread 2
-  Runtime::instance().setTestMode(true);
+  running.emplace();
+  Runtime::instance().setTestHooks(&*running);
   Runtime::instance().prepareApplication();
 }
 
@@ -131,7 +235,8 @@ TestRuntime::~TestRuntime() {
   pressedWidget = nullptr;
   Scheduler::instance().endAllThreads();
   setCursor(Cursor::Normal);
-  Runtime::instance().setTestMode(false);
+  Runtime::instance().setTestHooks(nullptr);
+  running.reset();
 }
 
 int TestRuntime::start(std::function<void()> procedure) {
@@ -145,15 +250,15 @@ void TestRuntime::runUntilIdle() {
 }
 
 void TestRuntime::post(int event, int control, int thread) {
-  hostOf(thread)->post(event, control);
+  hostOf(thread)->model().post(event, control);
   runUntilIdle();
 }
 
 void TestRuntime::post(int event, std::string_view use, int thread) {
   WindowHost* host = hostOf(thread);
-  int control = host->control(use);
+  int control = host->model().control(use);
   if (!control) throw std::logic_error("test: the window has no control " + std::string(use));
-  host->post(event, control);
+  host->model().post(event, control);
   runUntilIdle();
 }
 
@@ -322,7 +427,7 @@ bool TestRuntime::screenshot(int thread, const std::string& path) const {
   Runtime& runtime = Runtime::instance();
   WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
   if (!host || !host->widget()) return false;
-  return host->widget()->outer()->grab().save(QString::fromStdString(path), "PNG");
+  return host->widget()->outer()->grab().save(toQt(path), "PNG");
 }
 
 }  // namespace ui::test

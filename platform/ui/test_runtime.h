@@ -1,7 +1,8 @@
 // Test mode of the window runtime: answers message boxes, pop-up menus and the file, font and
 // colour dialogs from a script and records what was asked, turns halt() into a Halted
 // exception, drives windows with posted events, keys and mouse, and writes screenshots.
-// Layer: platform/ui; for tests only (tests of frame/, designer/, setup/ use it too).
+// Layer: platform/ui, in the test-only library platform_ui_test (tests of frame/, designer/, setup/
+// link it too); the program never does.
 #pragma once
 
 #include <deque>

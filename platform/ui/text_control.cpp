@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "platform/ui/qt_values.h"
 #include "platform/ui/window_host.h"
 
 namespace ui::widgets {
@@ -39,7 +40,7 @@ void TextStandIn::paintEvent(QPaintEvent*) {
   renderer->setPalette(look);
   renderer->setEnabled(isEnabled());
   renderer->resize(size());
-  QString text = QString::fromStdString(host_->property(number_, Prop::Text, 0).text());
+  QString text = toQt(host_->model().property(number_, Prop::Text, 0).text());
   if (renderer->toPlainText() != text) renderer->setPlainText(text);
   // Through an image: rendering one widget straight into another's paint would nest paints.
   qreal ratio = devicePixelRatioF();
@@ -54,8 +55,7 @@ void TextStandIn::paintEvent(QPaintEvent*) {
 QPlainTextEdit* newTextEditor(WindowHost* host, int number, QWidget* parent) {
   auto* text = new QPlainTextEdit(parent);
   QObject::connect(text, &QPlainTextEdit::textChanged, [host, number, text] {
-    if (ControlState* edited = host->state(number))
-      edited->values[Prop::Text] = Value(text->toPlainText().toStdString());
+    host->model().takeInput(number, Prop::Text, Value(fromQt(text->toPlainText())));
   });
   return text;
 }
@@ -79,8 +79,9 @@ QPlainTextEdit* WindowHost::textRenderer() const {
 }
 
 QWidget* WindowHost::textEditor(int number) {
-  ControlState* found = state(number);
-  if (!found) return nullptr;
+  ControlView* found = state(number);
+  const ControlModel* control = model_.state(number);
+  if (!found || !control) return nullptr;
   auto* standIn = dynamic_cast<widgets::TextStandIn*>(found->widget);
   if (!standIn) return found->widget;
   QPlainTextEdit* editor = widgets::newTextEditor(this, number, standIn->parentWidget());
@@ -89,7 +90,7 @@ QWidget* WindowHost::textEditor(int number) {
   QWidget::setTabOrder(standIn, editor);
   found->widget = editor;
   found->shownFont.reset();
-  applyAll(*found);
+  applyAll(*control);
   if (standIn->underMouse()) {
     // The editor and its parts under the mouse are told it entered; it was in the control already.
     editor->setProperty(widgets::enteredTag, true);

@@ -1,12 +1,14 @@
-// Window: the window procedures' handle on a window, forwarding to its WindowHost. Layer:
-// platform/ui; holds no logic of its own.
+// Window: the window procedures' handle on a window, forwarding to its model and the view that
+// shows it. Layer: platform/ui; holds no logic of its own.
 #include "platform/ui/window.h"
 
 #include "platform/ui/window_host.h"
+#include "platform/ui/window_model.h"
 
 namespace ui {
 
-Window::Window(const WindowSpec& spec) : host_(std::make_unique<WindowHost>(spec)) {
+Window::Window(const WindowSpec& spec)
+    : model_(std::make_unique<WindowModel>(spec)), host_(std::make_unique<WindowHost>(*model_)) {
   host_->owner = this;
 }
 Window::~Window() = default;
@@ -15,76 +17,76 @@ void Window::open() {
   host_->open();
 }
 void Window::close() {
-  host_->close();
+  model_->close();
 }
 bool Window::isOpen() const {
-  return host_->isOpen();
+  return model_->isOpen();
 }
 bool Window::accept() {
-  return host_->accept();
+  if (!model_->accept()) return false;
+  if (model_->current().event == Event::Rejected) host_->select(model_->current().field);
+  return true;
 }
 void Window::consume() {
-  host_->consume();
+  model_->consume();
 }
 int Window::event() const {
-  return host_->current().event;
+  return model_->current().event;
 }
 int Window::field() const {
-  return host_->current().field;
+  return model_->current().field;
 }
 int Window::keyCode() const {
-  return host_->current().keyCode;
+  return model_->current().keyCode;
 }
 int Window::mouseX() const {
-  return host_->current().mouseX;
+  return model_->current().mouseX;
 }
 int Window::mouseY() const {
-  return host_->current().mouseY;
+  return model_->current().mouseY;
 }
 std::string Window::dropId() const {
-  return host_->dropId();
+  return model_->dropId();
 }
 int Window::thread() const {
-  return host_->thread();
+  return model_->thread();
 }
 void Window::post(int event, int control) {
-  host_->post(event, control);
+  model_->post(event, control);
 }
 int Window::control(std::string_view use) const {
-  return host_->control(use);
+  return model_->control(use);
 }
 bool Window::hasControl(int number) const {
-  return host_->hasControl(number);
+  return model_->hasControl(number);
 }
 
 Value Window::property(int control, Prop prop, int index) const {
-  return host_->property(control, prop, index);
+  return model_->property(control, prop, index);
 }
 
 void Window::setProperty(int control, Prop prop, const Value& value, int index) {
-  host_->setProperty(control, prop, value, index);
+  model_->setProperty(control, prop, value, index);
 }
 
 void Window::create(int number, ControlKind kind, int parent) {
-  host_->create(number, kind, parent);
+  model_->create(number, kind, parent);
 }
 void Window::destroy(int number) {
-  host_->destroy(number);
+  model_->destroy(number);
 }
 void Window::alert(int control, int keyCode) {
-  host_->alert(control, keyCode, true);
-}
-void Window::unalert(int control, int keyCode) {
-  host_->alert(control, keyCode, false);
+  model_->alert(control, keyCode);
 }
 void Window::select(int control) {
+  model_->setAcceptAll(false);  // a control check that failed puts the focus on its control
   host_->select(control);
 }
 void Window::display() {
   host_->display();
 }
 void Window::setDropId(std::string_view datum) {
-  host_->setDropId(datum);
+  model_->setDropId(datum);
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 namespace ui {
 
 class WindowHost;
+class WindowModel;
 
 // Owned by the window procedure, on its logical thread. Typical use:
 //   Window window(resources::selectReportTypeWindow());
@@ -33,8 +34,9 @@ class Window {
   bool isOpen() const;
 
   // ACCEPT: waits (letting other logical threads run) for the window's next event and makes it
-  // current. Answers false once the window has closed. A CloseWindow or CloseDown that the
-  // procedure consume()s leaves the window open; otherwise the window closes after it.
+  // current. Answers false once the window has closed. An entry whose value fails its checks
+  // (WindowModel::failsChecks) gets Rejected instead of Accepted and is selected. A CloseWindow or CloseDown
+  // that the procedure consume()s leaves the window open; otherwise the window closes after it.
   bool accept();
   // CYCLE for the current event: PreAlert consumed runs the key's own action instead of
   // AlertKey; CloseWindow/CloseDown consumed keeps the window open.
@@ -71,20 +73,22 @@ class Window {
 
   // Key codes that reach the procedure as PreAlert/AlertKey; control 0 the whole window.
   void alert(int control, int keyCode);
-  void unalert(int control, int keyCode);
 
-  // SELECT: focus to a control; DISPLAY: repaint.
+  // SELECT: focus to a control (ending accept-all, see Prop::AcceptAll); DISPLAY: repaint.
   void select(int control);
   void display();
 
   // During Dragging: the datum the drop target reads with dropId().
   void setDropId(std::string_view datum);
 
-  // The runtime's side of the window; for platform/ui and its tests only.
+  // The runtime's side of the window, its controls and events and the Qt view that shows them;
+  // for platform/ui and its tests only.
+  WindowModel* model() const { return model_.get(); }
   WindowHost* host() const { return host_.get(); }
 
  private:
-  std::unique_ptr<WindowHost> host_;
+  std::unique_ptr<WindowModel> model_;
+  std::unique_ptr<WindowHost> host_;  // shows model_; destroyed before it
 };
 
 }  // namespace ui

@@ -1,18 +1,17 @@
 // Shows a control's logical properties on its Qt widget or menu action: all of them when the
 // control is made or the window's unit or font changes, else only what one written property
-// affects. Layer: platform/ui; it reads the properties and never changes them.
+// affects; and the window's own properties on the window. Layer: platform/ui; it reads the
+// model and never changes it.
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QSpinBox>
+#include <QTimer>
+#include <cmath>
 
+#include "platform/ui/control_kinds.h"
+#include "platform/ui/qt_values.h"
 #include "platform/ui/text_control.h"
 #include "platform/ui/window_host.h"
 #include "platform/ui/window_widgets.h"
@@ -21,112 +20,56 @@ namespace ui {
 
 namespace {
 
-// Controls the runtime paints itself: they have no enabled state of their own.
-bool isCanvasKind(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::SString:
-    case ControlKind::String:
-    case ControlKind::Image:
-    case ControlKind::Region:
-    case ControlKind::Line:
-    case ControlKind::Box:
-    case ControlKind::Group:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool isFontProp(Prop prop) {
   return prop == Prop::FontName || prop == Prop::FontSize || prop == Prop::FontStyle;
 }
 
-// What a button, label, entry, check box, spin box or progress bar shows of its properties.
-bool isContentProp(Prop prop) {
-  switch (prop) {
-    case Prop::Text:
-    case Prop::Default:
-    case Prop::Icon:
-    case Prop::Checked:
-    case Prop::RangeLow:
-    case Prop::RangeHigh:
-    case Prop::Step:
-    case Prop::Progress:
-      return true;
-    default:
-      return false;
-  }
+bool isPlacingProp(Prop prop) {
+  return prop == Prop::Xpos || prop == Prop::Ypos || prop == Prop::Width || prop == Prop::Height;
 }
 
 // Whether a write of prop may change the control's natural size: its text, font or what else a
 // Qt widget measures itself with; any write for an image, whose file may have changed on disk.
-bool mayResize(ControlKind kind, Prop prop) {
-  return prop == Prop::Text || isFontProp(prop) || isContentProp(prop) || kind == ControlKind::Image;
+bool mayResize(const ControlModel& state, Prop prop) {
+  return prop == Prop::Text || isFontProp(prop) || kindView(state.kind).isContent(prop) ||
+         state.kind == ControlKind::Image;
 }
 
-void applyAction(const WindowHost& host, ControlState& state) {
-  auto value = [&](Prop prop) { return host.controlProperty(state, prop); };
-  state.action->setEnabled(!value(Prop::Disable).number());
-  state.action->setVisible(!value(Prop::Hide).number());
-  if (state.kind == ControlKind::Item && !state.action->isSeparator()) {
-    state.action->setText(QString::fromStdString(value(Prop::Text).text()));
+void applyAction(const WindowModel& model, const ControlModel& state, const ControlView& view) {
+  auto value = [&](Prop prop) { return model.controlProperty(state, prop); };
+  view.action->setEnabled(!value(Prop::Disable).number());
+  view.action->setVisible(!value(Prop::Hide).number());
+  if (state.kind == ControlKind::Item && !view.action->isSeparator()) {
+    view.action->setText(toQt(value(Prop::Text).text()));
     bool checked = value(Prop::Checked).number();
-    state.action->setCheckable(checked || state.action->isCheckable());
-    state.action->setChecked(checked);
-  } else if (state.menu) {
-    state.menu->setTitle(QString::fromStdString(value(Prop::Text).text()));
+    view.action->setCheckable(checked || view.action->isCheckable());
+    view.action->setChecked(checked);
+  } else if (view.menu) {
+    view.menu->setTitle(toQt(value(Prop::Text).text()));
   }
 }
 
-void applyFont(const WindowHost& host, ControlState& state) {
-  auto font = host.controlFontSpec(state.number);
-  if (state.shownFont == font) return;  // a font change is costly
-  state.widget->setFont(fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font)));
-  state.shownFont = std::move(font);
+void applyFont(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  FontSpec font = model.controlFontSpec(state.number);
+  if (view.shownFont == font) return;  // a font change is costly
+  view.widget->setFont(fontFrom(font));
+  view.shownFont = std::move(font);
 }
 
-void applyContent(const WindowHost& host, ControlState& state) {
-  auto value = [&](Prop prop) { return host.controlProperty(state, prop); };
-  QWidget* widget = state.widget;
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    button->setText(QString::fromStdString(value(Prop::Text).text()));
-    button->setDefault(value(Prop::Default).number());
-    std::string icon = value(Prop::Icon).text();
-    button->setIcon(icon.empty() ? QIcon() : QIcon(QString::fromStdString(icon)));
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(QString::fromStdString(value(Prop::Text).text()));
-  } else if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
-    QString text = QString::fromStdString(value(Prop::Text).text());
-    if (entry->text() != text) entry->setText(text);
-  } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-    check->setText(QString::fromStdString(value(Prop::Text).text()));
-    check->setChecked(value(Prop::Checked).number());
-  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-    QString text = QString::fromStdString(value(Prop::Text).text());
-    if (edit->toPlainText() != text) edit->setPlainText(text);
-  } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-    if (state.values.count(Prop::RangeLow) || state.values.count(Prop::RangeHigh))
-      spin->setRange(int(value(Prop::RangeLow).number()), int(value(Prop::RangeHigh).number()));
-    spin->setSingleStep(std::max(1, int(value(Prop::Step).number())));
-    QSignalBlocker quiet(spin);
-    spin->setValue(int(value(Prop::Text).number()));
-  } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
-    long high = state.values.count(Prop::RangeHigh) ? value(Prop::RangeHigh).number() : 100;
-    progress->setRange(int(value(Prop::RangeLow).number()), int(high));
-    progress->setValue(int(value(Prop::Progress).number()));
-  }
+void applyContent(const WindowHost& host, const ControlModel& state, ControlView& view) {
+  if (auto show = kindView(state.kind).showContent) show(host, state, view.widget);
 }
 
-void applyEnabled(const WindowHost& host, ControlState& state) {
-  if (!isCanvasKind(state.kind))
-    state.widget->setEnabled(!host.controlProperty(state, Prop::Disable).number());
+void applyEnabled(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  if (!kindView(state.kind).painted)
+    view.widget->setEnabled(!model.controlProperty(state, Prop::Disable).number());
 }
 
-void applyTextColor(const WindowHost& host, ControlState& state) {
-  long fontColor = host.textColor(state.number);
+void applyTextColor(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  long fontColor = model.textColor(state.number);
   QColor textColor =
-      fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : widgets::toQColor(fontColor);
-  const QPalette& shown = state.widget->palette();
+      fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : toQColor(fontColor);
+  const QPalette& shown = view.widget->palette();
   if (shown.color(QPalette::WindowText) == textColor && shown.color(QPalette::Text) == textColor &&
       shown.color(QPalette::ButtonText) == textColor)
     return;
@@ -134,75 +77,155 @@ void applyTextColor(const WindowHost& host, ControlState& state) {
   palette.setColor(QPalette::WindowText, textColor);
   palette.setColor(QPalette::Text, textColor);
   palette.setColor(QPalette::ButtonText, textColor);
-  state.widget->setPalette(palette);
+  view.widget->setPalette(palette);
 }
 
-void applyTip(const WindowHost& host, ControlState& state) {
-  QString tip = QString::fromStdString(host.controlProperty(state, Prop::Tip).text());
-  if (state.widget->toolTip() != tip) state.widget->setToolTip(tip);
+void applyTip(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  QString tip = toQt(model.controlProperty(state, Prop::Tip).text());
+  if (view.widget->toolTip() != tip) view.widget->setToolTip(tip);
 }
 
-void applyCursor(const WindowHost& host, ControlState& state) {
-  QWidget* widget = state.widget;
-  long cursorNumber = host.controlProperty(state, Prop::Cursor).number();
+void applyCursor(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  QWidget* widget = view.widget;
+  long cursorNumber = model.controlProperty(state, Prop::Cursor).number();
   if (cursorNumber > 0)
-    widget->setCursor(widgets::cursorShape(Cursor(cursorNumber)));
+    widget->setCursor(cursorShape(Cursor(cursorNumber)));
   else if (dynamic_cast<widgets::TextStandIn*>(widget))
     widget->setCursor(Qt::IBeamCursor);  // as over the editor's text
   else if (widget->testAttribute(Qt::WA_SetCursor))
     widget->unsetCursor();
 }
 
-void applyTracking(const WindowHost& host, ControlState& state) {
-  state.widget->setMouseTracking(host.controlProperty(state, Prop::Imm).number());
+void applyTracking(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  view.widget->setMouseTracking(model.controlProperty(state, Prop::Imm).number());
 }
 
-void applyVisibility(const WindowHost& host, ControlState& state) {
-  // Hidden itself or in a hidden group, however deep.
-  bool hidden = host.controlProperty(state, Prop::Hide).number();
-  for (int parent = state.parent; !hidden && parent;) {
-    const ControlState* group = host.state(parent);
-    if (!group) break;
-    hidden = host.property(parent, Prop::Hide, 0).number();
-    parent = group->parent;
-  }
-  state.widget->setVisible(!hidden);
+void applyVisibility(const WindowModel& model, const ControlModel& state, ControlView& view) {
+  view.widget->setVisible(!model.isHidden(state));
 }
 
 }  // namespace
 
-void WindowHost::applyAll(ControlState& state) {
-  if (state.action) return applyAction(*this, state);
-  if (!state.widget) return;
-  applyFont(*this, state);
-  applyContent(*this, state);
-  applyEnabled(*this, state);
-  applyTextColor(*this, state);
-  applyTip(*this, state);
-  applyCursor(*this, state);
-  applyTracking(*this, state);
-  state.widget->setGeometry(pixelRect(state.number));
-  applyVisibility(*this, state);
-  state.widget->update();
+void WindowHost::applyAll(const ControlModel& state) {
+  ControlView* view = this->state(state.number);
+  if (!view) return;
+  if (view->action) return applyAction(model_, state, *view);
+  if (!view->widget) return;
+  applyFont(model_, state, *view);
+  applyContent(*this, state, *view);
+  applyEnabled(model_, state, *view);
+  applyTextColor(model_, state, *view);
+  applyTip(model_, state, *view);
+  applyCursor(model_, state, *view);
+  applyTracking(model_, state, *view);
+  view->widget->setGeometry(pixelRect(state.number));
+  applyVisibility(model_, state, *view);
+  view->widget->update();
 }
 
-void WindowHost::applyProperty(ControlState& state, Prop prop) {
-  if (state.action) return applyAction(*this, state);
-  if (!state.widget) return;
+void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
+  ControlView* view = this->state(state.number);
+  if (!view) return;
+  if (view->action) return applyAction(model_, state, *view);
+  if (!view->widget) return;
   // Everything else the widget shows is as the earlier writes left it; the steps keep
   // applyAll's order.
-  if (isFontProp(prop)) applyFont(*this, state);
-  if (isContentProp(prop)) applyContent(*this, state);
-  if (prop == Prop::Disable) applyEnabled(*this, state);
-  if (prop == Prop::FontColor) applyTextColor(*this, state);
-  if (prop == Prop::Tip) applyTip(*this, state);
-  if (prop == Prop::Cursor) applyCursor(*this, state);
-  if (prop == Prop::Imm) applyTracking(*this, state);
-  if (mayResize(state.kind, prop)) state.widget->setGeometry(pixelRect(state.number));
+  if (isFontProp(prop)) applyFont(model_, state, *view);
+  if (kindView(state.kind).isContent(prop)) applyContent(*this, state, *view);
+  if (prop == Prop::Disable) applyEnabled(model_, state, *view);
+  if (prop == Prop::FontColor) applyTextColor(model_, state, *view);
+  if (prop == Prop::Tip) applyTip(model_, state, *view);
+  if (prop == Prop::Cursor) applyCursor(model_, state, *view);
+  if (prop == Prop::Imm) applyTracking(model_, state, *view);
+  if (mayResize(state, prop)) view->widget->setGeometry(pixelRect(state.number));
   // A group destroyed since the last write no longer hides its former members: seen again on
   // their next write of any property.
-  applyVisibility(*this, state);
-  state.widget->update();
+  applyVisibility(model_, state, *view);
+  view->widget->update();
+}
+
+void WindowHost::controlChanged(ControlModel& state, Prop prop) {
+  QWidget* widget = controlWidget(state.number);
+  if (isPlacingProp(prop) && widget) {
+    // A control being placed only moves: nothing else it shows depends on where it is.
+    widget->setGeometry(pixelRect(state.number));
+    widget->update();
+    return;
+  }
+  applyProperty(state, prop);
+  if (prop == Prop::Hide) {
+    // Controls in a group show and hide with it.
+    for (int number : model_.members(state.number))
+      if (const ControlModel* inner = model_.state(number)) applyProperty(*inner, Prop::Hide);
+  }
+}
+
+void WindowHost::windowChanged(Prop prop, int index) {
+  if (widget_) applyWindowProperty(prop, index);
+}
+
+void WindowHost::applyWindowProperty(Prop prop, int index) {
+  QWidget* outer = widget_->outer();
+  Value value = model_.property(0, prop, index);
+  switch (prop) {
+    case Prop::Text:
+      widget_->setWindowTitle(toQt(value.text()));
+      break;
+    case Prop::Xpos:
+    case Prop::Ypos:
+      outer->move(int(std::lround(pixelsX(model_.property(0, Prop::Xpos, 0).number()))),
+                  int(std::lround(pixelsY(model_.property(0, Prop::Ypos, 0).number()))));
+      break;
+    case Prop::Width:
+    case Prop::Height: {
+      QSize extra = widget_->size() - client_->size();
+      widget_->resize(
+          std::max(1, int(std::lround(pixelsX(model_.property(0, Prop::Width, 0).number())))) + extra.width(),
+          std::max(1, int(std::lround(pixelsY(model_.property(0, Prop::Height, 0).number())))) +
+              extra.height());
+      break;
+    }
+    case Prop::Timer:
+      if (value.number() > 0)
+        timer_->start(int(value.number() * 10));
+      else
+        timer_->stop();
+      break;
+    case Prop::Maximize:
+      if (value.number())
+        outer->showMaximized();
+      else
+        outer->showNormal();
+      break;
+    case Prop::Thous:
+    case Prop::MM:
+    case Prop::FontName:  // controls without a font of their own take the window's as it is now
+    case Prop::FontSize:
+    case Prop::FontStyle:
+    case Prop::FontColor:
+      for (auto& [number, state] : model_.controls())
+        applyAll(state);
+      break;
+    case Prop::StatusText: {
+      std::size_t zone = std::size_t(index > 0 ? index : 1);
+      if (zone <= statusZones_.size()) statusZones_[zone - 1]->setText(toQt(value.text()));
+      break;
+    }
+    case Prop::Hide:
+      outer->setVisible(!value.number());
+      break;
+    case Prop::Disable:
+      outer->setEnabled(!value.number() && blockDepth_ == 0);
+      break;
+    case Prop::Icon:
+      widget_->setWindowIcon(QIcon(toQt(value.text())));
+      break;
+    case Prop::Active:
+      if (value.number()) outer->activateWindow();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace ui

@@ -1,11 +1,10 @@
-// The runtime's side of a window: builds the Qt widgets from the declared structure, opens and
-// closes the window, and creates and destroys its controls. Layer: platform/ui; window
-// procedures reach it through Window. Properties and events live in their own files.
+// The Qt view of a window: builds the widgets from the model's controls, opens and closes the
+// window, makes and removes a control's widget, and does what posted runtime events ask. Layer:
+// platform/ui; window procedures reach it through Window. Showing properties, units and input
+// live in their own files.
 #include "platform/ui/window_host.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,19 +12,20 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
+#include "platform/ui/control_kinds.h"
+#include "platform/ui/events.h"
+#include "platform/ui/input_filter.h"
+#include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
-#include "platform/ui/text_control.h"
 #include "platform/ui/window_widgets.h"
 
 namespace ui {
@@ -39,64 +39,45 @@ const char* controlTag = "tolmerinControl";
 
 }  // namespace
 
-QFont fontFrom(const std::string& name, int size, int style) {
-  QFont font(QString::fromStdString(name));
-  if (size > 0) font.setPixelSize(int(std::lround(size * screenDpi / 72.0)));
-  int weight = style & 0xFFF;
-  if (weight > 0) font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
-  if (style & 0x1000) font.setItalic(true);
-  if (style & 0x2000) font.setUnderline(true);
-  return font;
+WindowHost::WindowHost(WindowModel& model) : model_(model) {
+  model_.setView(this);
 }
-
-WindowHost::WindowHost(const WindowSpec& spec) : spec_(spec) {}
 
 WindowHost::~WindowHost() {
   close();
+  model_.setView(nullptr);
 }
 
 // --- opening and closing ----------------------------------------------------------------------
 
 void WindowHost::open() {
-  if (open_) return;
+  if (model_.isOpen()) return;
   if (!qApp) throw std::logic_error("windows need a QApplication");
   Runtime& runtime = Runtime::instance();
   runtime.prepareApplication();
-  thread_ = Scheduler::instance().currentThread();
-  // Opening again starts from the structure; after a close the last values stay readable.
-  controls_.clear();
-  zOrder_.clear();
-  members_.clear();
-  windowValues_.clear();
-  statusTexts_.clear();
-  windowAlerts_.clear();
-  lastNumber_ = 0;
-  sizedByUser_ = false;
-  current_ = EventRecord{};
+  views_.clear();
+  measured_.clear();
+  model_.reset(Scheduler::instance().currentThread());
   buildWidget();
   runtime.addWindow(this);
-  if (spec_.kind == WindowKind::Dialog) blocked_ = runtime.blockThread(thread_, this);
+  if (model_.spec().kind == WindowKind::Dialog) blocked_ = runtime.blockThread(model_.thread(), this);
   WindowHost* frame = runtime.frame();
-  if (spec_.mdiChild && frame && frame != this && frame->mdiArea_) {
+  if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {
     QMdiSubWindow* sub = frame->mdiArea_->addSubWindow(widget_);
     sub->show();
   } else {
     widget_->show();
   }
   widget_->outer()->raise();
-  open_ = true;
   widget_->setOpened(true);
-  enqueue(inputEvent(Event::OpenWindow, 0));
+  model_.markOpen();
 }
 
 void WindowHost::close() {
-  if (open_) closeNow();
+  model_.close();
 }
 
-void WindowHost::closeNow() {
-  open_ = false;
-  queue_.clear();
-  activeDrag_.reset();
+void WindowHost::closed() {
   Runtime& runtime = Runtime::instance();
   runtime.removeWindow(this);
   runtime.unblock(blocked_);
@@ -123,26 +104,32 @@ void WindowHost::closeNow() {
   timer_ = nullptr;
   textRenderer_ = nullptr;
   statusZones_.clear();
-  for (auto& [number, state] : controls_)
-    state.widget = nullptr, state.action = nullptr, state.menu = nullptr;
-  if (spec_.kind == WindowKind::Frame) {
+  for (auto& [number, view] : views_)
+    view.widget = nullptr, view.action = nullptr, view.menu = nullptr;
+  if (model_.spec().kind == WindowKind::Frame) {
     // Closing the application frame closes down the other threads' windows.
     for (WindowHost* window : runtime.windows())
-      if (window->thread() != thread_) window->post(Event::CloseDown, 0);
+      if (window->model_.thread() != model_.thread()) window->model_.post(Event::CloseDown, 0);
   }
 }
 
+void WindowHost::keptOpen() {
+  // A child that refuses to close down with its frame stays, as a window of its own.
+  if (widget_ && !widget_->outer()->isVisible()) widget_->outer()->show();
+}
+
 void WindowHost::buildWidget() {
+  const WindowSpec& spec = model_.spec();
   filter_ = std::make_unique<widgets::InputFilter>(this);
   widget_ = new widgets::WindowWidget(this);
-  widget_->setFont(fontFrom(spec_.fontName, spec_.fontSize, spec_.fontStyle));
-  widget_->setWindowTitle(QString::fromStdString(spec_.caption));
-  if (!spec_.icon.empty()) widget_->setWindowIcon(QIcon(QString::fromStdString(spec_.icon)));
-  if (spec_.kind == WindowKind::Floating)
+  widget_->setFont(fontFrom(spec.fontName, spec.fontSize, spec.fontStyle));
+  widget_->setWindowTitle(toQt(spec.caption));
+  if (!spec.icon.empty()) widget_->setWindowIcon(QIcon(toQt(spec.icon)));
+  if (spec.kind == WindowKind::Floating)
     widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  else if (spec_.kind == WindowKind::Dialog)
+  else if (spec.kind == WindowKind::Dialog)
     widget_->setWindowFlags(Qt::Dialog);
-  if (spec_.kind == WindowKind::Frame) {
+  if (spec.kind == WindowKind::Frame) {
     mdiArea_ = new QMdiArea;
     widget_->setCentralWidget(mdiArea_);
     client_ = mdiArea_;
@@ -153,8 +140,8 @@ void WindowHost::buildWidget() {
   client_->installEventFilter(filter_.get());
   widget_->installEventFilter(filter_.get());
   buildMenus();
-  int extraHeight = widget_->menuBar() && !spec_.menus.empty() ? widget_->menuBar()->sizeHint().height() : 0;
-  if (!spec_.toolbar.empty()) {
+  int extraHeight = widget_->menuBar() && !spec.menus.empty() ? widget_->menuBar()->sizeHint().height() : 0;
+  if (!spec.toolbar.empty()) {
     QToolBar* bar = widget_->addToolBar("Toolbar");
     bar->setMovable(false);
     toolbar_ = new QWidget;
@@ -162,15 +149,15 @@ void WindowHost::buildWidget() {
     bar->addWidget(toolbar_);
     int height = 0;
     int width = 0;
-    for (const ControlSpec& control : spec_.toolbar) {
+    for (const ControlSpec& control : spec.toolbar) {
       height = std::max(height, int(std::lround(pixelsY(control.y + std::max(control.height, 12)))));
       width = std::max(width, int(std::lround(pixelsX(control.x + std::max(control.width, 12)))));
     }
     toolbar_->setFixedSize(width + 2, height + 2);
     extraHeight += bar->sizeHint().height();
   }
-  if (!spec_.statusZones.empty()) {
-    for (int zone : spec_.statusZones) {
+  if (!spec.statusZones.empty()) {
+    for (int zone : spec.statusZones) {
       auto* label = new QLabel;
       if (zone > 0) label->setFixedWidth(int(std::lround(pixelsX(zone))));
       widget_->statusBar()->addWidget(label, zone > 0 ? 0 : 1);
@@ -178,70 +165,51 @@ void WindowHost::buildWidget() {
     }
     extraHeight += widget_->statusBar()->sizeHint().height();
   }
-  for (const ControlSpec& control : spec_.toolbar)
-    addControl(control, true);
-  for (const ControlSpec& control : spec_.controls)
-    addControl(control, false);
-  for (int key : spec_.alerts)
-    windowAlerts_.insert(key);
-  for (auto& [number, state] : controls_)
+  // Widgets are made bottom first, so that each later one stacks over the earlier ones.
+  for (auto [stacked, number] : model_.stackingOrder())
+    createWidget(*model_.state(number));
+  for (auto& [number, state] : model_.controls())
     applyAll(state);
-  auto declared = [&](Prop prop, int value) {
-    auto written = windowValues_.find(prop);
-    return written == windowValues_.end() ? value : int(written->second.number());
-  };
-  int width = int(std::lround(pixelsX(declared(Prop::Width, spec_.width))));
-  int height = int(std::lround(pixelsY(declared(Prop::Height, spec_.height))));
+  int width = int(std::lround(pixelsX(spec.width)));
+  int height = int(std::lround(pixelsY(spec.height)));
   widget_->resize(std::max(width, 60), std::max(height, 1) + extraHeight);
-  if (spec_.x >= 0 && spec_.y >= 0) {
-    widget_->move(int(std::lround(pixelsX(spec_.x))), int(std::lround(pixelsY(spec_.y))));
+  if (spec.x >= 0 && spec.y >= 0) {
+    widget_->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
   }
   timer_ = new QTimer(widget_);
   QObject::connect(timer_, &QTimer::timeout, [this] {
-    for (const EventRecord& pending : queue_)
-      if (pending.event == Event::Timer) return;
-    enqueue(inputEvent(Event::Timer, 0));
+    if (!model_.isQueued(Event::Timer)) model_.enqueue(model_.inputEvent(Event::Timer, 0));
   });
-  for (auto [prop, value] : windowValues_)
-    applyWindowProperty(prop, 0);
 }
 
 void WindowHost::buildMenus() {
   std::function<void(QMenu*, const MenuSpec&)> addItem = [&](QMenu* into, const MenuSpec& item) {
-    int number = item.number ? item.number : lastNumber_ + 1;
-    lastNumber_ = number;
-    ControlState& state = controls_[number];
-    state.number = number;
-    state.use = item.use;
-    if (item.disabled) state.values[Prop::Disable] = Value(1);
-    if (!item.text.empty()) state.values[Prop::Text] = Value(item.text);
-    if (!item.items.empty() || !into) {
-      state.kind = ControlKind::Menu;
-      state.menu = into ? into->addMenu(QString::fromStdString(item.text))
-                        : widget_->menuBar()->addMenu(QString::fromStdString(item.text));
-      state.action = state.menu->menuAction();
+    int number = model_.menuNumber(item);
+    const ControlModel& state = *model_.state(number);
+    ControlView& view = views_[number];
+    if (state.kind == ControlKind::Menu) {
+      view.menu = into ? into->addMenu(toQt(item.text)) : widget_->menuBar()->addMenu(toQt(item.text));
+      view.action = view.menu->menuAction();
       for (const MenuSpec& inner : item.items)
-        addItem(state.menu, inner);
+        addItem(view.menu, inner);
     } else if (item.text.empty()) {
-      state.kind = ControlKind::Item;
-      state.action = into->addSeparator();
+      view.action = into->addSeparator();
     } else {
-      state.kind = ControlKind::Item;
-      state.action = into->addAction(QString::fromStdString(item.text));
-      if (item.key) state.action->setShortcut(widgets::keySequenceOf(item.key));
+      view.action = into->addAction(toQt(item.text));
+      if (item.key) view.action->setShortcut(keySequenceOf(item.key));
       StandardAction standard = item.action;
-      QObject::connect(state.action, &QAction::triggered, [this, number, standard] {
+      QObject::connect(view.action, &QAction::triggered, [this, number, standard] {
         if (standard == StandardAction::None)
-          enqueue(inputEvent(Event::Accepted, number));
+          model_.enqueue(model_.inputEvent(Event::Accepted, number));
         else
           runStandardAction(standard);
       });
     }
   };
-  for (const MenuSpec& menu : spec_.menus)
+  for (const MenuSpec& menu : model_.spec().menus)
     addItem(nullptr, menu);
 }
 
@@ -277,111 +245,46 @@ void WindowHost::runStandardAction(StandardAction action) {
   }
 }
 
-void WindowHost::addControl(const ControlSpec& spec, bool inToolbar) {
-  int number = spec.number ? spec.number : lastNumber_ + 1;
-  lastNumber_ = number;
-  ControlState& state = controls_[number];
-  state = ControlState{};
-  state.number = number;
-  state.use = spec.use;
-  state.kind = spec.kind;
-  state.inToolbar = inToolbar;
-  state.values[Prop::Xpos] = Value(spec.x);
-  state.values[Prop::Ypos] = Value(spec.y);
-  if (spec.width != 0) state.values[Prop::Width] = Value(spec.width);
-  if (spec.height != 0) state.values[Prop::Height] = Value(spec.height);
-  if (!spec.text.empty()) state.values[Prop::Text] = Value(spec.text);
-  for (int key : spec.alerts)
-    state.alerts.insert(key);
-  createWidget(state);
-  for (const auto& [prop, value] : spec.properties)
-    setProperty(number, prop, value, 0);
+void WindowHost::actOnPosted(const EventRecord& record) {
+  if (!widget_) return;
+  QWidget* outer = widget_->outer();
+  switch (record.event) {
+    case Event::Maximize:
+      outer->showMaximized();
+      break;
+    case Event::GainFocus:
+      outer->raise();
+      outer->activateWindow();
+      break;
+    case Event::Selected:
+      select(record.field);
+      break;
+    default:
+      break;
+  }
 }
 
 // --- controls -----------------------------------------------------------------------------------
 
-void WindowHost::createWidget(ControlState& state) {
+void WindowHost::createWidget(ControlModel& state) {
+  if (state.kind == ControlKind::Menu || state.kind == ControlKind::Item) return;
   QWidget* parent = state.inToolbar && toolbar_ ? toolbar_ : client_;
-  int number = state.number;
-  QWidget* widget = nullptr;
-  switch (state.kind) {
-    case ControlKind::Button: {
-      auto* button = new QPushButton(parent);
-      button->setAutoDefault(false);
-      QObject::connect(button, &QPushButton::clicked,
-                       [this, number] { enqueue(inputEvent(Event::Accepted, number)); });
-      widget = button;
-      break;
-    }
-    case ControlKind::Prompt:
-      widget = new QLabel(parent);
-      break;
-    case ControlKind::Entry: {
-      auto* entry = new QLineEdit(parent);
-      QObject::connect(entry, &QLineEdit::textEdited, [this, number](const QString& text) {
-        if (ControlState* edited = this->state(number))
-          edited->values[Prop::Text] = Value(text.toStdString());
-      });
-      QObject::connect(entry, &QLineEdit::editingFinished, [this, number, entry] {
-        if (!entry->isModified()) return;
-        entry->setModified(false);
-        enqueue(inputEvent(Event::Accepted, number));
-      });
-      widget = entry;
-      break;
-    }
-    case ControlKind::Check: {
-      auto* check = new QCheckBox(parent);
-      QObject::connect(check, &QCheckBox::clicked, [this, number](bool checked) {
-        if (ControlState* edited = this->state(number))
-          edited->values[Prop::Checked] = Value(checked ? 1 : 0);
-        enqueue(inputEvent(Event::Accepted, number));
-      });
-      widget = check;
-      break;
-    }
-    case ControlKind::Text:
-      // An editor is costly to make; most text controls are only looked at.
-      widget = new widgets::TextStandIn(this, number, parent);
-      break;
-    case ControlKind::Spin: {
-      auto* spin = new QSpinBox(parent);
-      spin->setRange(-2147483647, 2147483647);
-      QObject::connect(spin, &QSpinBox::valueChanged, [this, number](int value) {
-        ControlState* edited = this->state(number);
-        if (!edited || edited->values[Prop::Text] == Value(value)) return;
-        edited->values[Prop::Text] = Value(value);
-        enqueue(inputEvent(Event::NewSelection, number));
-      });
-      QObject::connect(spin, &QSpinBox::editingFinished,
-                       [this, number] { enqueue(inputEvent(Event::Accepted, number)); });
-      spin->installEventFilter(filter_.get());
-      widget = spin;
-      break;
-    }
-    case ControlKind::Progress:
-      widget = new QProgressBar(parent);
-      static_cast<QProgressBar*>(widget)->setTextVisible(false);
-      break;
-    case ControlKind::Panel: {
-      auto* frame = new QFrame(parent);
-      frame->setFrameShape(QFrame::StyledPanel);
-      widget = frame;
-      break;
-    }
-    case ControlKind::Menu:
-    case ControlKind::Item:
-      return;
-    default:
-      widget = new widgets::CanvasWidget(this, number, parent);
-      break;
-  }
-  adopt(widget, number);
-  state.widget = widget;
-  state.stacked = ++lastStacked_;
-  zOrder_[state.stacked] = number;
+  QWidget* widget = kindView(state.kind).make(*this, state.number, parent);
+  adopt(widget, state.number);
+  views_[state.number].widget = widget;
   widget->show();
   widget->raise();
+  // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
+  if (state.kind != ControlKind::Region) {
+    const auto& order = model_.stackingOrder();
+    for (auto it = order.lower_bound(WindowModel::regionLayer); it != order.end(); ++it) {
+      QWidget* region = controlWidget(it->second);
+      if (region && region->parentWidget() == parent) {
+        widget->stackUnder(region);
+        break;
+      }
+    }
+  }
 }
 
 void WindowHost::adopt(QWidget* widget, int number) {
@@ -393,75 +296,60 @@ void WindowHost::adopt(QWidget* widget, int number) {
   }
 }
 
-void WindowHost::create(int number, ControlKind kind, int parent) {
-  if (number <= 0) throw std::invalid_argument("control numbers start at 1");
-  if (controls_.count(number)) destroy(number);
-  ControlState& state = controls_[number];
-  state.number = number;
-  state.kind = kind;
-  state.parent = parent;
-  if (parent) members_[parent].insert(number);
-  lastNumber_ = std::max(lastNumber_, number);
-  if (widget_) {
-    createWidget(state);
-    applyAll(state);
+void WindowHost::controlMade(ControlModel& state) {
+  if (!widget_) return;
+  createWidget(state);
+  applyAll(state);
+}
+
+void WindowHost::controlDestroyed(ControlModel& state) {
+  auto found = views_.find(state.number);
+  if (found != views_.end()) {
+    delete found->second.widget;
+    views_.erase(found);
   }
+  measured_.erase(state.number);
 }
 
-void WindowHost::destroy(int number) {
-  auto found = controls_.find(number);
-  if (found == controls_.end()) return;
-  ControlState& state = found->second;
-  delete state.widget;
-  if (state.stacked) zOrder_.erase(state.stacked);
-  if (state.parent) {
-    auto group = members_.find(state.parent);
-    if (group != members_.end() && (group->second.erase(number), group->second.empty()))
-      members_.erase(group);
-  }
-  // A destroyed group's controls stay, in the window itself: a control made later under the same
-  // number must not take them over.
-  if (auto members = members_.find(number); members != members_.end()) {
-    for (int member : members->second)
-      if (ControlState* inner = this->state(member)) inner->parent = 0;
-    members_.erase(members);
-  }
-  controls_.erase(found);
-  if (current_.field == number && activeDrag_ && activeDrag_->sourceControl == number) activeDrag_.reset();
+ControlView* WindowHost::state(int number) {
+  auto found = views_.find(number);
+  return found == views_.end() ? nullptr : &found->second;
 }
 
-ControlState* WindowHost::state(int number) {
-  auto found = controls_.find(number);
-  return found == controls_.end() ? nullptr : &found->second;
-}
-
-const ControlState* WindowHost::state(int number) const {
-  auto found = controls_.find(number);
-  return found == controls_.end() ? nullptr : &found->second;
-}
-
-int WindowHost::control(std::string_view use) const {
-  if (use.empty()) return 0;
-  for (const auto& [number, state] : controls_)
-    if (state.use.size() == use.size() &&
-        QString::fromStdString(state.use).compare(QString::fromUtf8(use.data(), int(use.size())),
-                                                  Qt::CaseInsensitive) == 0)
-      return number;
-  return 0;
+const ControlView* WindowHost::state(int number) const {
+  auto found = views_.find(number);
+  return found == views_.end() ? nullptr : &found->second;
 }
 
 QWidget* WindowHost::controlWidget(int number) const {
-  const ControlState* found = state(number);
+  const ControlView* found = state(number);
   return found ? found->widget : nullptr;
 }
 
 int WindowHost::controlAt(QWidget* widget) const {
   for (QWidget* at = widget; at; at = at->parentWidget()) {
     QVariant tag = at->property(controlTag);
-    if (tag.isValid() && controls_.count(tag.toInt())) return tag.toInt();
+    if (tag.isValid() && model_.hasControl(tag.toInt())) return tag.toInt();
     if (at == client_ || at == toolbar_ || at == widget_) return 0;
   }
   return -1;
+}
+
+void WindowHost::select(int control) {
+  const ControlModel* found = model_.state(control);
+  QWidget* widget = found && found->kind == ControlKind::Text ? textEditor(control) : controlWidget(control);
+  if (widget) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowHost::display() {
+  for (auto& [number, view] : views_)
+    if (view.widget) view.widget->update();
+}
+
+void WindowHost::setBlocked(bool blocked) {
+  blockDepth_ += blocked ? 1 : -1;
+  if (widget_)
+    widget_->outer()->setEnabled(blockDepth_ == 0 && !model_.property(0, Prop::Disable, 0).number());
 }
 
 }  // namespace ui

@@ -76,6 +76,8 @@ class FakeCanvas : public CanvasWindow {
       controls[number].texts[p] = std::string(value);
   }
   void setUnitMillimetres(bool mm) override { millimetres = mm; }
+  int event() const override { return eventValue; }
+  int keyCode() const override { return keyCodeValue; }
   std::int32_t mouseX() const override { return mouseXValue; }
   std::int32_t mouseY() const override { return mouseYValue; }
   std::int32_t eventControl() const override { return field; }
@@ -100,6 +102,8 @@ class FakeCanvas : public CanvasWindow {
   std::map<CanvasProperty, std::int32_t> windowNumbers;
   std::map<CanvasProperty, std::string> windowTexts;
   bool millimetres = false;
+  int eventValue = 0;
+  int keyCodeValue = 0;
   std::int32_t mouseXValue = 0;
   std::int32_t mouseYValue = 0;
   std::int32_t field = 0;

@@ -12,7 +12,7 @@
 #include "designer/layout_record.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
-#include "platform/ui/thread_context.h"
+#include "platform/base/thread_context.h"
 #include "tests/designer/fake_canvas.h"
 #include "tests/support/scratch_files.h"
 
@@ -507,6 +507,33 @@ TEST_F(LayoutStorage, ANewDesignTakesTheTypesDetailBandsInOrder) {
   EXPECT_EQ(loaded.band(5)->BANDNAME, "Later");
   EXPECT_EQ(loaded.band(5)->CTRL->CTRLNO, 106);
   EXPECT_EQ(loaded.NEXTCTRL, 107);
+}
+
+// A band's place is stored in one byte: a report type with 255 detail bands gives a design of 255
+// bands (the page form, header and footer, then 252 detail bands), and a band of every place saves
+// and loads back into itself; before, places 256 and on wrapped onto the page bands.
+TEST_F(LayoutStorage, NoBandIsMadeBeyondThePlacesABytePositionHolds) {
+  for (int number = 1; number <= 255; ++number)
+    addDetailBand(3, static_cast<std::uint8_t>(number), ("Detail " + std::to_string(number)).c_str(), 0);
+  designer.InitDesign(canvas, 3);
+  EXPECT_EQ(designer.BANDS->records(), 255u);
+  EXPECT_EQ(designer.band(255)->DETAILNO, 252);
+  designer.ShowAllBands();
+  for (std::size_t place = 1; place <= 255; ++place) {
+    designer.band(place)->CTRL->HEIGHT = static_cast<std::int32_t>(place);
+    addControl(designer, place, StringControl, static_cast<std::int32_t>(place), 0);
+  }
+  ASSERT_TRUE(designer.SaveLayout(9));
+
+  loaded.InitDesign(loadedCanvas, 3);
+  ASSERT_TRUE(loaded.LoadLayout(9));
+  EXPECT_TRUE(loadedCanvas.messages.empty());
+  for (std::size_t place = 1; place <= 255; ++place) {
+    const BandClass& band = *loaded.band(place);
+    EXPECT_EQ(band.CTRL->HEIGHT, static_cast<std::int32_t>(place)) << place;
+    ASSERT_EQ(band.BANDCONTROLS->records(), 1u) << place;
+    EXPECT_EQ(band.BANDCONTROLS->at(1)->CTRL->XPOS, static_cast<std::int32_t>(place)) << place;
+  }
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST(DesignerTexts, WaitCursorSpansTheRead) {
 TEST(DesignerTexts, ReadOnlyTranslationFileIsRead) {
   ScratchDir dir;
   testsupport::writeFile(dir.file("qosimes.ini"), "[ReportDesigner]\nTextButtonOk=Fine\n");
-  testsupport::makeReadOnly(dir.file("qosimes.ini"));
+  if (!testsupport::makeReadOnly(dir.file("qosimes.ini")))
+    GTEST_SKIP() << "this process can still write the file (no permission or immutable flag stops it)";
   const auto table = loadedFrom(dir, nullptr);
   EXPECT_EQ(table->TextButtonOk.clipped(), "Fine");
 }

@@ -5,6 +5,7 @@
 #include "frame/designer_texts.h"
 #include "frame/font_faces.h"
 #include "frame/request_response.h"
+#include "frame/saved_error.h"
 #include "frame/tag_queues.h"
 #include "frame/use_counts.h"
 #include "platform/ui/threads.h"
@@ -23,6 +24,11 @@ TEST_F(GlobalDataTest, AfterStartUpEveryTableNameIsBlankAndNoTableOpens) {
   *Glo_Request = 2;
   *Glo_Response = 1;
   frame::DesignerTexts.load(path("qosimes.ini"));  // no file: every text its English default
+  // A saved error left by an earlier run in this process (a library loaded a second time).
+  Glo_SavedErrorCode = 90;
+  Glo_SavedError.assign("File System Error");
+  Glo_SavedFileErrorCode = 28;
+  Glo_SavedFileError.assign("No space left on device");
 
   frame::InitGlobalData();
 
@@ -38,6 +44,10 @@ TEST_F(GlobalDataTest, AfterStartUpEveryTableNameIsBlankAndNoTableOpens) {
   EXPECT_EQ(R_T->TYPENUMBER, 0);
   EXPECT_EQ(*Glo_Request, 0);
   EXPECT_EQ(*Glo_Response, 0);
+  EXPECT_EQ(Glo_SavedErrorCode, 0);
+  EXPECT_TRUE(Glo_SavedError.isBlank());
+  EXPECT_EQ(Glo_SavedFileErrorCode, 0);
+  EXPECT_TRUE(Glo_SavedFileError.isBlank());
   EXPECT_FALSE(R_Types->open());
   EXPECT_FALSE(R_Types->isOpen());
 }

@@ -64,17 +64,34 @@ TEST_F(OpenFileCheckedTest, ATableTheBuildMayNotCreateEndsWithWarning4) {
   }
 }
 
-// A main database name too long to address its tables leaves their names blank; the warning says why.
-TEST_F(OpenFileCheckedTest, ATooLongDatabaseNameIsNamedInTheWarning) {
+// A table with a blank name gets a warning that names its own problem: a main database name too
+// long to address its tables, or, for a table whose name no database name has set (the exchange
+// tables before an exchange), that no file is named for it, never the other table's problem.
+TEST_F(OpenFileCheckedTest, AWarningForABlankTableNameNamesThatTablesOwnProblem) {
   const std::string tooLong = path(std::string(250, 'x') + ".db");
   Glo_RptDes1_Name.assign(tooLong);
   SETRPTDESFILENAMES();
-  rt_.answerMessage(ui::Button::Ok);
-  EXPECT_EQ(haltTextOf([&] { TablesInUse tables{R_Types}; }), "File Creation Error!");
-  ASSERT_FALSE(rt_.messages().empty());
-  const std::string text = rt_.messages().front().text;
-  EXPECT_NE(text.find("too long"), std::string::npos) << text;
-  EXPECT_NE(text.find(tooLong.substr(0, 200)), std::string::npos) << text;
+  const struct {
+    const char* why;
+    store::Table* (*table)();
+    std::string named;  // in the warning's text
+    bool tooLong;
+  } cases[] = {
+      {"its database name is too long", []() -> store::Table* { return &*R_Types; }, tooLong.substr(0, 200),
+       true},
+      {"no file is named for it", []() -> store::Table* { return &*E_Design; },
+       "E_Design (no file is named for it)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::size_t before = rt_.messages().size();
+    rt_.answerMessage(ui::Button::Ok);
+    EXPECT_EQ(haltTextOf([&] { OpenFileChecked(*c.table(), 1); }), "File Creation Error!");
+    ASSERT_GT(rt_.messages().size(), before);
+    const std::string text = rt_.messages()[before].text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_EQ(text.find("too long") != std::string::npos, c.tooLong) << text;
+  }
 }
 
 TEST_F(OpenFileCheckedTest, ATableStillLockedAfterRecoveryEndsWithWarning30AndDiskError) {

@@ -119,7 +119,8 @@ TEST(TranslationFile, FileThatCannotBeOpenedLeavesTheListAsItWas) {
 TEST(TranslationFile, ReadOnlyFileIsRead) {
   ScratchDir dir;
   testsupport::writeFile(dir.file("t.ini"), "[S]\nK=v\n");
-  testsupport::makeReadOnly(dir.file("t.ini"));
+  if (!testsupport::makeReadOnly(dir.file("t.ini")))
+    GTEST_SKIP() << "this process can still write the file (no permission or immutable flag stops it)";
   IniQueue list;
   EXPECT_EQ(LoadTranslationFile(dir.file("t.ini"), list), 1);
   EXPECT_EQ(store::clip(TranslateText(list, kDefault, "K", "S")), "v");

@@ -48,10 +48,13 @@ TEST_F(ReportBuildingTest, ActionSevenBelowDetailOneAndUnknownActionsDoNothing) 
   start({header('1', 8500, 11000), band(6, 3), control(6, 1, "FORMFIELD"), control(6, 3, "FOOTERFIELD")});
   pageSetUp();
   const int band = report_.addBand(BandKind::Detail);
-  // -2 and 254 would name the page form's position 1 (254 past the position byte's end).
+  // -2 and 254 would name the page form's position 1 (254 past the position byte's end). The
+  // refused call answers as a complete band does: 0 with the name blank, whatever the host passed.
   for (std::int16_t detail : {0, -1, -2, 254}) {
+    fieldName_.assign(fieldName_.size(), 'X');
     EXPECT_EQ(read(7, detail, band), 0);
     EXPECT_EQ(counter_, 100);
+    EXPECT_EQ(fieldName(), "") << detail;
   }
   for (std::int16_t action : {2, 3, 8, -4})
     EXPECT_EQ(read(action, 1, band), 0);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "frame/use_counts.h"
+#include "platform/report/report_job.h"
 #include "tests/library/report_building_fixture.h"
 
 namespace {
 
 using namespace testsupport;
+using report::BandKind;
 using report::Unit;
 
 TEST_F(ReportBuildingTest, AllZeroCallChangesNothingNotEvenTheFieldName) {
@@ -52,6 +54,30 @@ TEST_F(ReportBuildingTest, UnitOrientationAndDetailArea) {
   EXPECT_EQ(report_.area.y, 400);
   EXPECT_EQ(report_.area.width, 7500);
   EXPECT_EQ(report_.area.height, 10000);
+}
+
+// A host's own footer, 250 thousandths high, under a design in millimetres that has no footer: the
+// page set-up switches the report to millimetres, which is how later values are read and written;
+// the footer keeps its 6.35 mm and the details fill the pages as before.
+TEST_F(ReportBuildingTest, SizesTheHostSetKeepTheirSizeWhenTheDesignSwitchesToMillimetres) {
+  designer::LayoutHeader h = header('M', 216, 279);
+  h.detailArea = {13, 13, 190, 253};
+  start({h, band(7, 4, 0, 10)});
+  const int footer = report_.addBand(BandKind::Footer, 9000);
+  ASSERT_TRUE(report_.setProperty(footer, report::Property::Height, 250));
+  pageSetUp();
+  ASSERT_EQ(report_.unit, Unit::MM);
+  EXPECT_DOUBLE_EQ(*report_.property(footer, report::Property::Height), 6.35);
+  EXPECT_DOUBLE_EQ(report_.band(footer)->at.height, 250);
+  EXPECT_DOUBLE_EQ(*report_.property(0, report::Property::Height), 253);  // the design's, read as stored
+
+  buildBand(BandKind::Detail, library::DetailAction, 1);
+  EXPECT_DOUBLE_EQ(*report_.property(lastBand_, report::Property::Height), 10);
+  report::ReportJob job(report_);
+  for (int row = 0; row < 120; ++row)
+    job.print(lastBand_);
+  // 24 details of 10 mm fit above the 6.35 mm footer in the 253 mm area.
+  EXPECT_EQ(job.finish().size(), 5u);
 }
 
 // Either orientation matches, the first paper in number order wins, and sizes compare in the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/fixed_string.h"
 #include "platform/report/render_outputs.h"
 #include "platform/report/report_job.h"
-#include "platform/store/fixed_string.h"
 #include "tests/library/stored_design.h"
 #include "tests/support/scratch_files.h"
 
@@ -206,6 +207,56 @@ TEST(QosimexHost, HostPrintsAStoredDesignToPageImagesAndPdf) {
 TEST(QosimexHost, HostEndingWithTheLibraryLoadedEndsCleanly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(hostEndingWithTheLibraryLoaded(), ::testing::ExitedWithCode(0), "");
+}
+
+// A host linked against the library in the ordinary way, with no Qt application of its own, starts
+// and ends a report and returns: the library made an application for it, and the process must still
+// end with status 0 and its buffered output written (standard output is a pipe here, so a crash at
+// the exit would lose the line).
+TEST(QosimexHost, LinkedHostWithoutAnApplicationExitsCleanlyAfterAReport) {
+  ScratchDir dir;
+  Glo_RptDes1_Name.assign(dir.file("main.db"));
+  Glo_Layoutfile_Name.assign(dir.file("layout.db"));
+  ASSERT_TRUE(writeStoredDesigns({{"INVOICES", "List", invoiceList()}}));
+  for (const char* design : {"List", "Missing"}) {  // a report built, and one whose design is not found
+    const std::string command = std::string(QOSIMEX_C_REPORT_HOST) + " '" + dir.file("main.db") + "' '" +
+                                dir.file("layout.db") + "' INVOICES " + design;
+    FILE* host = popen(command.c_str(), "r");
+    ASSERT_NE(host, nullptr);
+    std::string output;
+    char line[512];
+    while (fgets(line, sizeof line, host))
+      output += line;
+    const int status = pclose(host);
+    ASSERT_TRUE(WIFEXITED(status)) << design << ": ended by signal " << WTERMSIG(status) << "\n" << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << design << "\n" << output;
+    EXPECT_EQ(output, "report started and ended\n") << design;
+  }
+}
+
+// A host without an application of its own that loads the library, builds a report and unloads it:
+// the application the library made goes with the library.
+[[noreturn]] void hostUnloadingTheLibraryAfterAReport() {
+  ScratchDir dir;
+  Glo_RptDes1_Name.assign(dir.file("main.db"));
+  Glo_Layoutfile_Name.assign(dir.file("layout.db"));
+  if (!writeStoredDesigns({{"INVOICES", "List", invoiceList()}})) std::exit(2);
+  if (QCoreApplication::instance()) std::exit(3);
+  {
+    LoadedLibrary lib;
+    if (!lib.isLoaded()) std::exit(4);
+    lib.setName("Glo_RptDes1_Name", dir.file("main.db"));
+    lib.setName("Glo_Layoutfile_Name", dir.file("layout.db"));
+    lib.start("INVOICES", "List");
+    lib.end();
+    if (!QCoreApplication::instance()) std::exit(5);
+  }
+  std::exit(QCoreApplication::instance() ? 6 : 0);
+}
+
+TEST(QosimexHost, UnloadingTheLibraryFreesTheApplicationItMade) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(hostUnloadingTheLibraryAfterAReport(), ::testing::ExitedWithCode(0), "");
 }
 
 // A headless host whose layout database lacks the design tables: the library may not create them,

@@ -12,8 +12,8 @@
 
 #include "frame/global_data.h"
 #include "library/report_building.h"
+#include "platform/base/fixed_string.h"
 #include "platform/report/report.h"
-#include "platform/store/fixed_string.h"
 #include "platform/ui/test_runtime.h"
 #include "tests/library/stored_design.h"
 

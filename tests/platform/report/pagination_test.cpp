@@ -10,60 +10,7 @@ namespace {
 
 using namespace report;
 
-// A letter page in thousandths of an inch; the detail area runs from 1000 to 10000, its header
-// and footer take 500 each, so details flow from 1500 to 9500: eight 1000-high details per page.
-class Pagination : public testing::Test {
- protected:
-  void SetUp() override {
-    report_test::ensureApplication();
-    r.paper = 1;
-    r.area = {1000, 1000, 6500, 9000};
-    header = r.addBand(BandKind::Header);
-    r.band(header)->at.height = 500;
-    addString(header, 0, QStringLiteral("Header"));
-    footer = r.addBand(BandKind::Footer);
-    r.band(footer)->at.height = 500;
-    addString(footer, 0, QStringLiteral("@N3"), 1)->pageNo = true;
-    detail = addDetail(1000);
-    r.attachLong(addString(detail, 0, QStringLiteral("@N5"), 1)->number, &rowNumber);
-  }
-
-  int addDetail(double height) {
-    const int band = r.addBand(BandKind::Detail);
-    r.band(band)->at.height = height;
-    return band;
-  }
-
-  Control* addString(int band, double y, const QString& text, int kind = 2) {
-    Control* c = r.createControl(0, kind, band);
-    c->text = text;
-    c->at = {0, y, 3000, 200};
-    c->hidden = false;
-    return c;
-  }
-
-  // Prints the detail count times, numbering the rows from 1.
-  void printRows(ReportJob& job, int count) {
-    for (int i = 0; i < count; ++i) {
-      ++rowNumber;
-      job.print(detail);
-    }
-  }
-
-  // The texts of a page's items that come from one band's first control, top to bottom.
-  static std::vector<std::pair<QString, double>> textsOf(const Page& page, int control) {
-    std::vector<std::pair<QString, double>> out;
-    for (const DrawItem& item : page.items)
-      if (item.control == control) out.emplace_back(item.text.trimmed(), item.rect.top());
-    return out;
-  }
-
-  int firstControl(int band) const { return r.band(band)->controls.front(); }
-
-  Report r;
-  int header = 0, footer = 0, detail = 0;
-  std::int32_t rowNumber = 0;
-};
+using Pagination = report_test::PagedReport;
 
 TEST_F(Pagination, BandThatDoesNotFitStartsANewPageWithHeaderAndFooter) {
   ReportJob job(r);

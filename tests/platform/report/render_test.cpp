@@ -17,14 +17,17 @@ using namespace report;
 // Two pages: a framed title, a line and a checked box, in millimetres on A5.
 std::vector<Page> samplePages() {
   Report r;
-  r.unit = Unit::MM;
+  r.setProperty(0, Property::MM, 1);
   r.paper = 11;
   r.font.name = QStringLiteral("Arial");
   const int detail = r.addBand(BandKind::Detail);
-  r.band(detail)->at.height = 100;
+  r.setProperty(detail, Property::Height, 100);
   auto add = [&](int kind, Area at, const QString& text) {
     Control* c = r.createControl(0, kind, detail);
-    c->at = at;
+    r.setProperty(c->number, Property::Xpos, at.x);
+    r.setProperty(c->number, Property::Ypos, at.y);
+    r.setProperty(c->number, Property::Width, at.width);
+    r.setProperty(c->number, Property::Height, at.height);
     c->text = text;
     c->hidden = false;
     return c;

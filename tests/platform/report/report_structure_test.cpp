@@ -99,14 +99,15 @@ TEST(PaperSizes, StandardTableHasThe38NumbersInOrder) {
   EXPECT_FALSE(paperSize(9999).has_value());
 }
 
-TEST(PaperSizes, PageSizeFollowsPaperUnitAndOrientation) {
+// Page sizes are kept in thousandths of an inch, whatever the unit properties are read in.
+TEST(PaperSizes, PageSizeFollowsPaperAndOrientation) {
   Report r;
   r.unit = Unit::MM;
   r.paper = 9;
-  EXPECT_NEAR(r.pageWidth(), 210, 1e-9);
-  EXPECT_NEAR(r.pageHeight(), 297, 1e-9);
+  EXPECT_NEAR(r.pageWidth(), 210 / 25.4 * 1000, 1e-9);
+  EXPECT_NEAR(r.pageHeight(), 297 / 25.4 * 1000, 1e-9);
   r.landscape = true;
-  EXPECT_NEAR(r.pageWidth(), 297, 1e-9);
+  EXPECT_NEAR(r.pageWidth(), 297 / 25.4 * 1000, 1e-9);
   r.unit = Unit::Thous;
   r.landscape = false;
   r.paper = 1;
@@ -117,6 +118,63 @@ TEST(PaperSizes, PageSizeFollowsPaperUnitAndOrientation) {
   const Area a = r.detailArea();  // half-inch margins by default
   EXPECT_NEAR(a.x, 500, 1e-9);
   EXPECT_NEAR(a.width, 3000, 1e-9);
+}
+
+// A position or size is written in the unit of the moment and keeps its physical size when the
+// unit changes later; reads convert to the unit of the moment.
+TEST(ReportStructure, ChangingTheUnitKeepsSizesAlreadySet) {
+  struct Case {
+    const char* why;
+    Unit writtenIn;
+    double written;
+    Unit readIn;
+    double read;
+    double kept;  // thousandths of an inch
+  };
+  const Case cases[] = {
+      {"thousandths read in millimetres", Unit::Thous, 250, Unit::MM, 6.35, 250},
+      {"millimetres read in thousandths", Unit::MM, 254, Unit::Thous, 10000, 10000},
+      {"a whole millimetre value reads back whole", Unit::MM, 37, Unit::MM, 37, 37 / 25.4 * 1000},
+      {"a default stays a default", Unit::MM, -1, Unit::Thous, -1000 / 25.4, -1000 / 25.4},
+  };
+  for (const Case& c : cases) {
+    Report r;
+    const int band = r.addBand(BandKind::Footer);
+    r.createControl(101, 2, band);
+    for (int target : {0, band, 101}) {
+      r.unit = c.writtenIn;
+      for (Property p : {Property::Xpos, Property::Ypos, Property::Width, Property::Height})
+        ASSERT_TRUE(r.setProperty(target, p, c.written)) << c.why;
+      r.setProperty(0, c.readIn == Unit::MM ? Property::MM : Property::Thous, 1);
+      for (Property p : {Property::Xpos, Property::Ypos, Property::Width, Property::Height}) {
+        ASSERT_TRUE(r.property(target, p).has_value()) << c.why;
+        EXPECT_NEAR(*r.property(target, p), c.read, 1e-6) << c.why << ", target " << target;
+      }
+    }
+    for (const Area& kept : {r.area, r.band(band)->at, r.control(101)->at})
+      EXPECT_NEAR(kept.height, c.kept, 1e-9) << c.why;
+  }
+}
+
+TEST(ReportStructure, PropertiesReadBackAsWritten) {
+  Report r;
+  const int detail = r.addBand(BandKind::Detail);
+  r.createControl(101, 6, detail);
+  r.setProperty(0, Property::MM, 1);
+  r.setProperty(0, Property::FontStyle, 700);
+  r.setProperty(detail, Property::WithPrior, 3);
+  r.setProperty(101, Property::Fill, 0xFF00);
+  r.setProperty(101, Property::Round, 1);
+  EXPECT_EQ(r.property(0, Property::MM), 1);
+  EXPECT_EQ(r.property(0, Property::Thous), 0);
+  EXPECT_EQ(r.property(0, Property::FontStyle), 700);
+  EXPECT_EQ(r.property(detail, Property::WithPrior), 3);
+  EXPECT_EQ(r.property(101, Property::Fill), 0xFF00);
+  EXPECT_EQ(r.property(101, Property::Round), 1);
+  EXPECT_EQ(r.property(101, Property::Hide), 1);                 // created hidden
+  EXPECT_FALSE(r.property(detail, Property::Fill).has_value());  // bands have no fill
+  EXPECT_FALSE(r.property(555, Property::Xpos).has_value());
+  EXPECT_FALSE(r.property(101, Property::Text).has_value());  // a text, not a number
 }
 
 }  // namespace

@@ -220,6 +220,39 @@ void keepQtWarning(QtMsgType, const QMessageLogContext&, const QString& message)
   if (qtWarnings) qtWarnings->push_back(message.toStdString());
 }
 
+// A region is the hot area over what it covers: a control made after it still lies beneath it,
+// so a press there reaches the region (a sizing handle over the control it sizes).
+TEST(Controls, RegionsStayAboveControlsMadeLater) {
+  TestRuntime rt;
+  ui::Window window(canvasWindow(ui::Unit::Thous));
+  window.open();
+  auto make = [&](int number, ControlKind kind) {
+    window.create(number, kind);
+    window.setProperty(number, Prop::Xpos, 1000);
+    window.setProperty(number, Prop::Ypos, 1000);
+    window.setProperty(number, Prop::Width, 1000);
+    window.setProperty(number, Prop::Height, 1000);
+    window.setProperty(number, Prop::Text, "Covered");
+  };
+  make(101, ControlKind::Box);
+  make(102, ControlKind::Region);
+  make(103, ControlKind::String);  // made after the region, as a control inserted later
+  make(104, ControlKind::Region);
+  make(105, ControlKind::Box);
+  std::vector<int> order;
+  for (auto [place, number] : window.host()->model().stackingOrder())
+    order.push_back(number);
+  EXPECT_EQ(order, (std::vector<int>{101, 103, 105, 102, 104}));
+
+  QWidget* client = window.host()->client();
+  const QPoint middle = window.host()->controlWidget(101)->geometry().center();
+  EXPECT_EQ(client->childAt(middle), window.host()->controlWidget(104));
+  window.destroy(104);
+  EXPECT_EQ(client->childAt(middle), window.host()->controlWidget(102));
+  window.destroy(102);
+  EXPECT_EQ(client->childAt(middle), window.host()->controlWidget(105));
+}
+
 TEST(Controls, ImageWithoutAFileIsEmptyAndQuiet) {
   TestRuntime rt;
   ui::Window window(canvasWindow(ui::Unit::Thous));

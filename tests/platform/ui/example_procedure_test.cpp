@@ -2,9 +2,9 @@
 // it: the pattern later window tests follow (structure, accept loop, response per thread).
 #include <gtest/gtest.h>
 
+#include "platform/base/thread_context.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
-#include "platform/ui/thread_context.h"
 #include "platform/ui/window.h"
 
 namespace {

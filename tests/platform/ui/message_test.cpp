@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/thread_context.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/test_runtime.h"
-#include "platform/ui/thread_context.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "platform/base/thread_context.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
-#include "platform/ui/thread_context.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_host.h"

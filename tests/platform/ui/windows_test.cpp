@@ -13,9 +13,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/base/thread_context.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
-#include "platform/ui/thread_context.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_host.h"
 #include "platform/ui/window_widgets.h"

@@ -1,0 +1,65 @@
+# Checks that each module's includes match what its target links (run by ctest as
+# Layers.IncludesMatchTheBuild; LAYERS is the map tolmerin_add_layer_check writes):
+# - a module includes headers only of itself and of the modules it names in DEPENDS;
+# - every module it names in DEPENDS is included somewhere (it links nothing it does not use);
+# - a module with no Qt within its reach includes no Qt header;
+# - nothing anywhere reaches an internal header by "<folder>/internal/...".
+cmake_minimum_required(VERSION 3.25)
+include(${LAYERS})
+
+set(problems "")
+macro(problem text)
+  string(APPEND problems "  ${text}\n")
+endmacro()
+
+foreach(target IN LISTS TARGETS)
+  foreach(path IN LISTS FILES_${target})
+    set(owner_of_${path} ${target})
+  endforeach()
+endforeach()
+
+foreach(target IN LISTS TARGETS)
+  set(used "")
+  foreach(path IN LISTS FILES_${target})
+    file(STRINGS ${SOURCE_DIR}/${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+      if(line MATCHES "<Q[A-Za-z]*>" AND NOT USES_QT_${target})
+        problem("${path}: includes <${header}>, but ${target} links no Qt")
+      endif()
+      if(header MATCHES "^internal/")
+        set(header ${FOLDER_${target}}/${header})
+      endif()
+      set(owner "${owner_of_${header}}")
+      if(owner STREQUAL "" OR owner STREQUAL target)
+        continue()
+      endif()
+      if(owner IN_LIST DEPENDS_${target})
+        list(APPEND used ${owner})
+      else()
+        problem("${path}: includes ${header} of ${owner}, which ${target} does not name in DEPENDS")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(dep IN LISTS DEPENDS_${target})
+    if(NOT dep IN_LIST used)
+      problem("${target}: names ${dep} in DEPENDS but includes nothing of it")
+    endif()
+  endforeach()
+endforeach()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.c ${SOURCE_DIR}/*.inc)
+foreach(path IN LISTS sources)
+  if(path MATCHES "^build")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${path} reaching REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/internal/")
+  foreach(line IN LISTS reaching)
+    problem("${path}: ${line} reaches into another module's internal headers")
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "The includes do not match the build's layers:\n${problems}")
+endif()

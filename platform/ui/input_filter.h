@@ -1,0 +1,49 @@
+// The filter installed on a window's client area, toolbar and control widgets: it turns Qt's
+// mouse and key input into the window's events. Internal header of platform/ui.
+#pragma once
+
+#include <QEvent>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+class QMouseEvent;
+class QKeyEvent;
+
+namespace ui {
+class WindowHost;
+class WindowModel;
+}  // namespace ui
+
+namespace ui::widgets {
+
+class TextStandIn;
+
+class InputFilter : public QObject {
+ public:
+  explicit InputFilter(WindowHost* host) : QObject(nullptr), host_(host) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  WindowModel& model() const;
+  bool isPropagated(QWidget* widget, QMouseEvent* event);
+  bool passToEditor(TextStandIn* standIn, QEvent* event);
+  bool mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick);
+  bool mouseMove(QWidget* widget, QMouseEvent* event);
+  bool mouseRelease(QWidget* widget, QMouseEvent* event);
+  bool keyPress(QWidget* widget, QKeyEvent* event);
+  void beginDrag(int control);
+  void finishDrag(QPointF atClient, QPointF global);
+  QPointF clientPoint(QWidget* widget, QPointF local) const;
+  void noteMouse(QWidget* widget, QPointF local);
+
+  WindowHost* host_;
+  bool replaying_ = false;
+  int pressedControl_ = -1;  // a left press that may start a drag; -1 none
+  QPointF pressClient_;
+  QPointer<QWidget> lastWidget_;  // the last mouse event seen, to know it when it propagates
+  QEvent::Type lastType_ = QEvent::None;
+  QPointF lastGlobal_;  // where that press was, in client-area pixels
+};
+
+}  // namespace ui::widgets

@@ -1,0 +1,206 @@
+// A window's units, fonts and sizes in pixels: window units to pixels and back, the Qt font of a
+// control, natural sizes measured on the screen, and a control's rectangle. Layer: platform/ui;
+// the logical values stay in the model: they turn into pixels only here, for painting.
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/ui/qt_values.h"
+#include "platform/ui/window_host.h"
+#include "platform/ui/window_widgets.h"
+
+namespace ui {
+
+QFont fontFrom(const std::string& name, int size, int style) {
+  QFont font(toQt(name));
+  if (size > 0) font.setPixelSize(int(std::lround(size * screenDpi / 72.0)));
+  int weight = style & 0xFFF;
+  if (weight > 0) font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
+  if (style & 0x1000) font.setItalic(true);
+  if (style & 0x2000) font.setUnderline(true);
+  return font;
+}
+
+QFont fontFrom(const FontSpec& font) {
+  return fontFrom(std::get<0>(font), std::get<1>(font), std::get<2>(font));
+}
+
+namespace {
+// Dialog units: a quarter of the font's character width, an eighth of its height, each taken in
+// whole pixels the way the old platform did (the mean width of the 52 letters, rounded; the
+// ascent and descent each rounded up). "MS Sans Serif" 8 gives 6 by 13 pixels, as it did there.
+QSizeF dialogBase(const WindowSpec& spec) {
+  static std::map<FontSpec, QSizeF> known;
+  auto key = std::make_tuple(spec.fontName, spec.fontSize, spec.fontStyle);
+  auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  QFontMetricsF metrics(fontFrom(spec.fontName, spec.fontSize, spec.fontStyle));
+  double letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+  double width = std::round(letters);
+  double height = std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
+  return known[key] = QSizeF(width / 4.0, height / 8.0);
+}
+}  // namespace
+
+double WindowHost::pixelsX(double units) const {
+  switch (model_.unit()) {
+    case Unit::Thous:
+      return units * screenDpi / 1000.0;
+    case Unit::MM:
+      return units * screenDpi / 25.4;
+    case Unit::Dialog:
+      break;
+  }
+  return units * dialogBase(model_.spec()).width();
+}
+
+double WindowHost::pixelsY(double units) const {
+  switch (model_.unit()) {
+    case Unit::Thous:
+      return units * screenDpi / 1000.0;
+    case Unit::MM:
+      return units * screenDpi / 25.4;
+    case Unit::Dialog:
+      break;
+  }
+  return units * dialogBase(model_.spec()).height();
+}
+
+int WindowHost::unitsX(double pixels) const {
+  return int(std::lround(pixels / pixelsX(1.0)));
+}
+
+int WindowHost::unitsY(double pixels) const {
+  return int(std::lround(pixels / pixelsY(1.0)));
+}
+
+QFont WindowHost::controlFont(int number) const {
+  return fontFrom(model_.controlFontSpec(number));
+}
+
+std::optional<long> WindowHost::shownValue(Prop prop) const {
+  if (!widget_) return std::nullopt;
+  QWidget* outer = widget_->outer();
+  switch (prop) {
+    case Prop::Xpos:
+      return unitsX(outer->x());
+    case Prop::Ypos:
+      return unitsY(outer->y());
+    case Prop::Width:
+      return unitsX(client_->width());
+    case Prop::Height:
+      return unitsY(client_->height());
+    case Prop::Maximize:
+      return outer->isMaximized() ? 1 : 0;
+    case Prop::Active:
+      return outer->isActiveWindow() ? 1 : 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::pair<long, long> WindowHost::naturalSize(const ControlModel& control) const {
+  QSize natural = naturalPixels(control.number);
+  return {unitsX(natural.width()), unitsY(natural.height())};
+}
+
+QSize WindowHost::naturalPixels(int number) const {
+  const ControlModel* found = model_.state(number);
+  if (!found) return {};
+  std::string text = model_.property(number, Prop::Text, 0).text();
+  auto measured = measured_.find(number);
+  auto remember = [&](Measured made) { return (measured_[number] = std::move(made)).size; };
+  switch (found->kind) {
+    case ControlKind::String:
+    case ControlKind::SString:
+    case ControlKind::Prompt:
+    case ControlKind::Group: {
+      // Measuring text is slow and every write places the control again: measure once per text
+      // and font.
+      FontSpec font = model_.controlFontSpec(number);
+      if (measured != measured_.end() && measured->second.text == text && measured->second.font == font)
+        return measured->second.size;
+      auto known = fontMeasures_.find(font);
+      if (known == fontMeasures_.end()) {
+        QFont made = fontFrom(font);
+        known = fontMeasures_.emplace(font, FontMeasure{made, QFontMetrics(made)}).first;
+      }
+      const QFontMetrics& metrics = known->second.metrics;
+      int width = metrics.horizontalAdvance(toQt(text));
+      QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
+                                                     : QSize(width + 2, metrics.height());
+      return remember(Measured{std::move(text), std::move(font), 0, 0, size});
+    }
+    case ControlKind::Image: {
+      if (text.empty()) return QSize(0, 0);  // no file to read: Qt would only complain
+      // Read again only when the file changed; a file that is not there has no size.
+      QFileInfo file(toQt(text));
+      if (!file.isFile()) return QSize(0, 0);
+      long long stamp = file.lastModified().toMSecsSinceEpoch();
+      long long length = file.size();
+      if (measured != measured_.end() && measured->second.text == text && measured->second.stamp == stamp &&
+          measured->second.length == length)
+        return measured->second.size;
+      QImage image(file.filePath());
+      QSize size = image.isNull() ? QSize(0, 0) : image.size();
+      return remember(Measured{std::move(text), {}, stamp, length, size});
+    }
+    case ControlKind::Region:
+    case ControlKind::Line:
+    case ControlKind::Box:
+    case ControlKind::Panel:
+      return QSize(0, 0);
+    case ControlKind::Text: {
+      // The editor's, whether the control has its editor yet or not; it follows only the font.
+      if (!client_) return QSize(0, 0);
+      FontSpec font = model_.controlFontSpec(number);
+      if (measured != measured_.end() && measured->second.font == font) return measured->second.size;
+      QPlainTextEdit* renderer = textRenderer();
+      renderer->setFont(fontFrom(font));
+      return remember(Measured{{}, std::move(font), 0, 0, renderer->sizeHint()});
+    }
+    case ControlKind::Check: {
+      // The check box's own, which follows its text and font (applied before it is placed).
+      QWidget* widget = controlWidget(number);
+      if (!widget) return QSize(0, 0);
+      FontSpec font = model_.controlFontSpec(number);
+      if (measured != measured_.end() && measured->second.text == text && measured->second.font == font)
+        return measured->second.size;
+      return remember(Measured{std::move(text), std::move(font), 0, 0, widget->sizeHint()});
+    }
+    default: {
+      QWidget* widget = controlWidget(number);
+      return widget ? widget->sizeHint() : QSize(0, 0);
+    }
+  }
+}
+
+QRect WindowHost::pixelRect(int number) const {
+  const ControlModel* found = model_.state(number);
+  if (!found) return {};
+  auto written = [&](Prop prop) {
+    auto at = found->values.find(prop);
+    return at == found->values.end() ? 0L : at->second.number();
+  };
+  int x = int(std::lround(pixelsX(written(Prop::Xpos))));
+  int y = int(std::lround(pixelsY(written(Prop::Ypos))));
+  long width = written(Prop::Width);
+  long height = written(Prop::Height);
+  if (found->kind == ControlKind::Line) {
+    // A line from (x, y) to (x + width, y + height), either of them negative; one pixel thick.
+    int w = int(std::lround(pixelsX(width)));
+    int h = int(std::lround(pixelsY(height)));
+    return QRect(std::min(x, x + w), std::min(y, y + h), std::abs(w) + 1, std::abs(h) + 1);
+  }
+  QSize natural = (width > 0 && height > 0) ? QSize() : naturalPixels(number);
+  int w = width > 0 ? int(std::lround(pixelsX(width))) : natural.width();
+  int h = height > 0 ? int(std::lround(pixelsY(height))) : natural.height();
+  return QRect(x, y, std::max(w, 1), std::max(h, 1));
+}
+
+}  // namespace ui

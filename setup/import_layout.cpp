@@ -1,0 +1,169 @@
+// ImportLayout: checks the report type and the design name, adds the structure's detail bands to
+// the type, records its number of details and adds the design record, then has the content written.
+// Layer: setup/; tables through frame/, messages through platform/ui.
+#include "setup/import_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "designer/layout_record.h"
+#include "frame/design_database.h"
+#include "platform/ui/message.h"
+
+namespace setup {
+
+namespace {
+
+StoreFailure lastStoreFailure() {
+  return {ERRORCODE(), ERROR()};
+}
+
+// The detail-list entries in detail-number order, each number once.
+std::vector<DetailNumberEntry> detailsByNumber(const ParsedReportStructure& parse) {
+  std::vector<DetailNumberEntry> details = parse.DetailNumberQueue;
+  std::stable_sort(details.begin(), details.end(),
+                   [](const DetailNumberEntry& a, const DetailNumberEntry& b) {
+                     return a.LOC_DQDETAILNR < b.LOC_DQDETAILNR;
+                   });
+  details.erase(std::unique(details.begin(), details.end(),
+                            [](const DetailNumberEntry& a, const DetailNumberEntry& b) {
+                              return a.LOC_DQDETAILNR == b.LOC_DQDETAILNR;
+                            }),
+                details.end());
+  return details;
+}
+
+// The band line that carries a listed band's USE name; none when no band line does.
+const ReportStructureEntry* bandLineNamed(const ParsedReportStructure& parse,
+                                          const DetailNumberEntry& detail) {
+  for (const ReportStructureEntry& line : parse.ReportStructureQueue) {
+    if (line.LOC_RQSTRUCTURE == 1 && line.LOC_RQUSEVAR == detail.LOC_DQUSEVAR) return &line;
+  }
+  return nullptr;
+}
+
+std::uint8_t byteCount(std::int32_t value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+// Adds each listed band the report type does not have yet, under its listed detail number, with
+// the attributes of the band line that carries its name (cleared ones when no line does).
+void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber, ImportLog& log,
+                    LayoutImportResult& result) {
+  for (const DetailNumberEntry& detail : detailsByNumber(parse)) {
+    const std::string name(detail.LOC_DQUSEVAR.clipped());
+    if (designer::detailBandPosition(detail.LOC_DQDETAILNR) == 0) {
+      // No band position can name it, so the design could not hold it either.
+      result.failures.push_back(
+          {"band " + name,
+           {0, "detail number " + std::to_string(detail.LOC_DQDETAILNR) + " is not between 1 and 252"}});
+      continue;
+    }
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = typeNumber;
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(detail.LOC_DQDETAILNR);
+    if (R_BonTypes->get(R_B_TYPENUMBERKEY)) continue;
+
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = typeNumber;
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(detail.LOC_DQDETAILNR);
+    R_B->DETAILNAME = name.empty() ? std::string_view() : std::string_view(name).substr(1);
+    if (const ReportStructureEntry* band = bandLineNamed(parse, detail)) {
+      R_B->ABSOLUTE = band->LOC_RQABSOLUTE;
+      R_B->PAGEBEFORE = band->LOC_RQPAGEBEFORE;
+      R_B->PAGEAFTER = band->LOC_RQPAGEAFTER;
+      R_B->WITHPRIOR = byteCount(band->LOC_RQWITHPRIOR);
+      R_B->WITHNEXT = byteCount(band->LOC_RQWITHNEXT);
+      R_B->XPOS = band->LOC_RQXPOS;
+      R_B->YPOS = band->LOC_RQYPOS;
+      R_B->WIDTH = band->LOC_RQWIDTH;
+      R_B->HEIGHT = band->LOC_RQHEIGHT;
+    }
+    if (R_BonTypes->add()) {
+      ++result.bandsAdded;
+    } else {
+      const StoreFailure failure = lastStoreFailure();
+      result.failures.push_back({"detail band " + name, failure});
+      log.LogLayoutError("Error adding the detail band " + name + " to the report type: ", failure);
+    }
+  }
+}
+
+// The four tables the import writes, in stream mode while it runs.
+std::array<store::Table*, 4> writtenTables() {
+  return {&R_Types.get(), &R_BonTypes.get(), &R_Design.get(), &R_Content.get()};
+}
+
+// The highest design number in use + 1, or 1 for an empty table.
+std::int32_t nextDesignNumber() {
+  if (R_Design->set(R_D_DESIGNNUMBERKEY) && R_Design->previous()) return R_D->DESIGNNUMBER + 1;
+  return 1;
+}
+
+}  // namespace
+
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log) {
+  LayoutImportResult result;
+  const std::string typeName(parse.LOC_REPORTTYPE.clipped());
+  const std::string layoutName(parse.LOC_REPORTNAME.clipped());
+
+  R_Types->clear();
+  R_T->TYPENAME = typeName;
+  if (!R_Types->get(R_T_TYPENAMEKEY)) {
+    ui::message("The " + typeName + " report type does not exist.  " +
+                    "It must exist before you can import report structures for it.",
+                "Report type does not exist", ui::Icon::Stop, ui::Button::Ok);
+    R_Types->clear();
+    result.outcome = LayoutImportResult::Outcome::TypeMissing;
+    return result;
+  }
+  const std::int32_t typeNumber = R_T->TYPENUMBER;
+
+  R_Design->clear();
+  R_D->TYPENUMBER = typeNumber;
+  R_D->DESIGNNAME = layoutName;
+  if (R_Design->get(R_D_TYPEKEY)) {
+    ui::message("The " + layoutName + " layout already exists for the " + typeName + " report type.  " +
+                    "It can not be overwritten.",
+                "Layout already exists", ui::Icon::Stop, ui::Button::Ok);
+    result.outcome = LayoutImportResult::Outcome::LayoutExists;
+    return result;
+  }
+
+  for (store::Table* table : writtenTables())
+    table->stream();
+
+  addDetailBands(parse, typeNumber, log, result);
+
+  R_Types->clear();
+  R_T->TYPENUMBER = typeNumber;
+  if (R_Types->get(R_T_TYPENUMBERKEY)) {
+    R_T->NUMBEROFDETAILS = byteCount(static_cast<std::int32_t>(parse.DetailNumberQueue.size()));
+    if (!R_Types->put()) result.failures.push_back({"report type " + typeName, lastStoreFailure()});
+  } else {
+    result.failures.push_back({"report type " + typeName, lastStoreFailure()});
+  }
+
+  R_Design->clear();
+  R_D->DESIGNNUMBER = nextDesignNumber();
+  R_D->TYPENUMBER = typeNumber;
+  R_D->DESIGNNAME = layoutName;
+  if (R_Design->add()) {
+    result.outcome = LayoutImportResult::Outcome::Imported;
+    result.designNumber = R_D->DESIGNNUMBER;
+    WriteLayoutContent(parse, result.designNumber, typeNumber, log, result);
+  } else {
+    const StoreFailure failure = lastStoreFailure();
+    result.outcome = LayoutImportResult::Outcome::DesignNotAdded;
+    result.failures.push_back({"design " + layoutName, failure});
+    log.writeLine(ImportLog::kEndPage);
+    log.LogLayoutError("Error adding the design " + layoutName + ": ", failure);
+  }
+
+  for (store::Table* table : writtenTables())
+    table->flush();
+  return result;
+}
+
+}  // namespace setup

@@ -1,0 +1,29 @@
+// Writing a read report structure as a new design of its report type: the type's detail bands, its
+// number of details, the design record and the design's content records in the stored-design
+// format. Layer: setup/; reaches the design tables through frame/, the record layout through
+// designer/layout_record.h, and shows its two messages through platform/ui.
+//
+// The tables R_Types, R_BonTypes, R_Design, R_Content, R_Fields and R_FonT must be open on the
+// calling logical thread (the import window opens them).
+#pragma once
+
+#include <cstdint>
+
+#include "setup/import_log.h"
+#include "setup/import_results.h"
+#include "setup/report_structure.h"
+
+namespace setup {
+
+// Imports parse as a new design named parse.LOC_REPORTNAME of the report type parse.LOC_REPORTTYPE.
+// A missing type or an existing design of that name shows its message and writes nothing. Records
+// that cannot be written are logged and listed in the result, and the import goes on.
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log);
+
+// Writes the content records of design designNumber from parse: the header record of each REPORT
+// line, the page form, page header and page footer bands, the detail bands in detail-number order,
+// then the controls in line order, each bound to its report type's field when it names a variable.
+void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
+                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result);
+
+}  // namespace setup

@@ -1,0 +1,70 @@
+// The import log: a text file of lines written while report structures are imported, one block per
+// imported file (its variables as fields) and per imported layout (its records that failed).
+// Layer: setup/; writes through platform/files' text-line file, shows nothing.
+//
+// The import window opens the log for a run of imports and closes it at the end; the imports write
+// their lines through the Log... operations below, which write nothing while the log is not open
+// (the user did not ask for it). Failures to write the log are not reported.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/files/text_line_file.h"
+#include "setup/import_variable_records.h"
+
+namespace setup {
+
+// A store failure, as the log and the import results report it.
+struct StoreFailure {
+  std::int32_t code = 0;  // the store's error code
+  std::string text;       // its text
+};
+
+class ImportLog {
+ public:
+  // Lines hold up to this many characters (LOG:TEXTLINE).
+  static constexpr std::size_t kLineWidth = 256;
+  // The line after which the printed log starts a new page.
+  static constexpr std::string_view kEndPage = "**ENDPAGE**";
+
+  ImportLog();
+
+  // Opens the log at path for writing at its end: an existing log is appended to, unless overwrite
+  // is set; a missing one is created. False when it can neither be opened nor created.
+  bool open(const std::string& path, bool overwrite);
+  void close() { file_.close(); }
+  bool isOpen() const { return file_.isOpen(); }
+
+  // One line as it stands (cut to the line width).
+  void writeLine(std::string_view line);
+
+  // A rule: 80 em dashes (97h).
+  void WriteImportLogRule();
+  // The block that opens a file's variables: application, file, procedure, report, design, then the
+  // heading of the field table. filePath is the file's full path.
+  void LogImportFileHeader(const ImportVariableRecord& first, std::string_view filePath);
+  // One row of the field table for a field the import added.
+  void LogImportedVariable(const ImportVariableRecord& record);
+  // A field the import could not add.
+  void LogFieldError(const ImportVariableRecord& record, const StoreFailure& failure);
+
+  // After the header record of an imported layout: a page break, the error line when the record
+  // could not be added (failure not null), and an empty line.
+  void LogReportError(const StoreFailure* failure);
+  // After a band or control record: the error line when it could not be added.
+  void LogBandError(const StoreFailure* failure);
+  void LogControlError(const StoreFailure* failure);
+  // A layout that could not be imported at all: its design record not added, or its structure not read.
+  void LogLayoutError(std::string_view what, const StoreFailure& failure);
+
+ private:
+  files::TextLineFile file_;
+};
+
+// The justification word of a variable's log row: blank "None", "D" "Default", "L" "Left",
+// "C" "Center", "R" "Right" (any case); blank for any other letter.
+std::string_view JustificationWord(std::string_view letter);
+
+}  // namespace setup

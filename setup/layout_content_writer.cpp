@@ -1,0 +1,240 @@
+// WriteLayoutContent: the content records of an imported design, written from the parse result in
+// the stored-design format. Layer: setup/; tables through frame/, the record layout through
+// designer/layout_record.h and layout_record_walker.h.
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "designer/layout_record.h"
+#include "designer/layout_record_walker.h"
+#include "frame/design_database.h"
+#include "platform/base/latin1_case.h"
+#include "setup/import_layout.h"
+#include "setup/structure_attributes.h"
+
+namespace setup {
+
+namespace {
+
+std::string upperWord(const ReportStructureEntry& line) {
+  return store::upperLatin1(line.LOC_RQCONTROLTYPE.clipped());
+}
+
+std::int16_t shortOf(std::int32_t value) {
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+std::uint8_t byteCount(std::int32_t value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+// A catalogue field the report type offers: its user name and host name.
+struct TypeField {
+  store::FixedString<32> USERFIELDNAME;
+  store::FixedString<32> FIELDNAME;
+};
+
+// The fields linked to the report type, by host name in capitals (the first linked field of a
+// name wins, in field-number order).
+std::map<std::string, TypeField> fieldsOfType(std::int32_t typeNumber) {
+  std::map<std::string, TypeField> fields;
+  R_FonT->clear();
+  R_O->TYPENUMBER = typeNumber;
+  R_O->FIELDNUMBER = 0;
+  if (!R_FonT->setFromBuffer(R_O_TYPEKEY)) return fields;
+  while (R_FonT->next() && R_O->TYPENUMBER == typeNumber) {
+    R_Fields->clear();
+    R_F->FIELDNUMBER = R_O->FIELDNUMBER;
+    if (!R_Fields->get(R_F_FIELDNUMBERKEY)) continue;
+    fields.emplace(store::upperLatin1(R_F->FIELDNAME.clipped()),
+                   TypeField{R_F->USERFIELDNAME, R_F->FIELDNAME});
+  }
+  return fields;
+}
+
+class LayoutContentWriter {
+ public:
+  LayoutContentWriter(const ParsedReportStructure& parse, std::int32_t design, std::int32_t type,
+                      ImportLog& log, LayoutImportResult& result)
+      : parse_(parse), design_(design), type_(type), log_(log), result_(result) {}
+
+  // One 'A' record per REPORT line; the last one's size is the default size of bands.
+  void WriteLayoutHeader() {
+    for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
+      if (upperWord(line) != "REPORT") continue;
+      designer::LayoutHeader header;
+      header.PAPERSCALE = parse_.LOC_MEASUREUNIT == "MM" ? 'M' : '1';
+      header.ORIENTATION = parse_.LOC_ORIENTATION.data()[0];
+      header.paper = {parse_.LOC_PAPERW, parse_.LOC_PAPERH};
+      header.detailArea = {line.LOC_RQXPOS, line.LOC_RQYPOS, line.LOC_RQWIDTH, line.LOC_RQHEIGHT};
+      header.FONTNAME = line.LOC_RQFONTNAME;
+      header.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
+      header.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
+      header.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
+      designer::EncodedLayoutRecord encoded = designer::encodeLayoutHeader(header);
+      encoded.BCTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
+      areaWidth_ = line.LOC_RQWIDTH;
+      areaHeight_ = line.LOC_RQHEIGHT;
+      StoreFailure failure;
+      const bool added = add(encoded, "report structure", failure);
+      log_.LogReportError(added ? nullptr : &failure);
+    }
+  }
+
+  void WriteLayoutBands() {
+    WriteFormBand();
+    WritePageHeaderBand();
+    WritePageFooterBand();
+    writeDetailBands();
+  }
+
+  void WriteFormBand() {
+    writeFirstBand(designer::PageFormBand,
+                   [](const ReportStructureEntry& line) { return upperWord(line) == "FORM"; });
+  }
+  void WritePageHeaderBand() {
+    writeFirstBand(designer::PageHeaderBand, [](const ReportStructureEntry& line) {
+      return upperWord(line) == "HEADER" && line.LOC_RQNESTLEVEL == 2;
+    });
+  }
+  void WritePageFooterBand() {
+    writeFirstBand(designer::PageFooterBand, [](const ReportStructureEntry& line) {
+      return upperWord(line) == "FOOTER" && line.LOC_RQNESTLEVEL == 2;
+    });
+  }
+
+  // Every line in a band, bound to a field of the report type when it names a variable; a control
+  // naming a variable the type does not offer is left out.
+  void WriteLayoutControls() {
+    const std::map<std::string, TypeField> fields = fieldsOfType(type_);
+    for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
+      if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQBANDNR == kNoBand) continue;
+      designer::LayoutControl control;
+      control.USERFIELDNAME = line.LOC_RQUSEVAR;
+      control.FIELDNAME = line.LOC_RQUSEVAR;
+      const std::string_view use = line.LOC_RQUSEVAR.clipped();
+      if (!use.empty() && use.front() != '?') {
+        const auto field = fields.find(store::upperLatin1(use.substr(0, 32)));
+        if (field == fields.end()) {
+          ++result_.controlsSkipped;
+          continue;
+        }
+        control.USERFIELDNAME = field->second.USERFIELDNAME;
+        control.FIELDNAME = field->second.FIELDNAME;
+      }
+      control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
+      control.bandPosition = line.LOC_RQBANDNR;
+      control.XPOS = line.LOC_RQXPOS;
+      control.YPOS = line.LOC_RQYPOS;
+      const bool isLine = control.CONTROLTYPE == designer::LineControl;
+      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : line.LOC_RQWIDTH;
+      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : line.LOC_RQHEIGHT;
+      control.JUSTIFICATION = line.LOC_RQJUSTIFICATION.data()[0];
+      control.RESIZABLE = line.LOC_RQRESIZABLE;
+      control.PICTURE = line.LOC_RQTEXT;
+      control.TRANSPARENT = line.LOC_RQTRANSPARENT;
+      control.LINECOLOR = StructureNumber(line.LOC_RQCOLOR.view());
+      control.BOXCOLOR = StructureNumber(line.LOC_RQFILL.view());
+      control.BOXROUND = line.LOC_RQBOXED;
+      control.FONTNAME = line.LOC_RQFONTNAME;
+      control.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
+      control.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
+      control.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
+      StoreFailure failure;
+      const bool added = add(designer::encodeLayoutControl(control),
+                             "control on line " + std::to_string(line.LOC_RQLINENR), failure);
+      log_.LogControlError(added ? nullptr : &failure);
+    }
+  }
+
+ private:
+  template <class Matches>
+  void writeFirstBand(designer::BandType type, Matches matches) {
+    const auto& lines = parse_.ReportStructureQueue;
+    const auto line = std::find_if(lines.begin(), lines.end(), matches);
+    if (line != lines.end()) writeBand(type, *line);
+  }
+
+  // The detail bands, in detail-number order: each DETAIL, and each break HEADER or FOOTER, that the
+  // reader placed in the band of that number.
+  void writeDetailBands() {
+    std::vector<std::int32_t> numbers;
+    for (const DetailNumberEntry& detail : parse_.DetailNumberQueue)
+      numbers.push_back(detail.LOC_DQDETAILNR);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (std::int32_t number : numbers) {
+      const std::uint8_t position = designer::detailBandPosition(number);
+      if (position == 0) continue;
+      for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
+        const std::string word = upperWord(line);
+        const bool detailBand =
+            word == "DETAIL" || ((word == "HEADER" || word == "FOOTER") && line.LOC_RQNESTLEVEL != 2);
+        if (line.LOC_RQBANDNR == position && detailBand) writeBand(designer::DetailBand, line);
+      }
+    }
+  }
+
+  void writeBand(designer::BandType type, const ReportStructureEntry& line) {
+    designer::LayoutBand band;
+    band.BANDTYPE = type;
+    band.bandPosition = line.LOC_RQBANDNR;
+    band.XPOS = line.LOC_RQXPOS == 0 ? -1 : line.LOC_RQXPOS;
+    band.YPOS = line.LOC_RQYPOS == 0 ? -1 : line.LOC_RQYPOS;
+    band.WIDTH = line.LOC_RQWIDTH == 0 ? areaWidth_ : line.LOC_RQWIDTH;
+    band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : line.LOC_RQHEIGHT;
+    if (type == designer::DetailBand) {
+      const std::string_view use = line.LOC_RQUSEVAR.clipped();
+      band.BANDNAME = use.empty() ? use : use.substr(1);
+      band.ABSOLUTE = line.LOC_RQABSOLUTE;
+      band.PAGEBEFORE = line.LOC_RQPAGEBEFORE;
+      band.PAGEAFTER = line.LOC_RQPAGEAFTER;
+      band.WITHPRIOR = byteCount(line.LOC_RQWITHPRIOR);
+      band.WITHNEXT = byteCount(line.LOC_RQWITHNEXT);
+    } else {
+      band.BANDNAME = line.LOC_RQCONTROLTYPE;
+    }
+    StoreFailure failure;
+    const bool added =
+        add(designer::encodeLayoutBand(band), "band on line " + std::to_string(line.LOC_RQLINENR), failure);
+    log_.LogBandError(added ? nullptr : &failure);
+  }
+
+  // Adds one content record under the next sequence number; the number advances whether or not
+  // the add succeeds. A failure is listed in the result as what.
+  bool add(const designer::EncodedLayoutRecord& encoded, const std::string& what, StoreFailure& failure) {
+    R_Content->clear();
+    R_C->DESIGNNUMBER = design_;
+    R_C->SEQUENCENUMBER = sequence_++;
+    designer::putLayoutRecord(*R_C, encoded);
+    if (R_Content->add()) {
+      ++result_.recordsWritten;
+      return true;
+    }
+    failure = {ERRORCODE(), ERROR()};
+    result_.failures.push_back({what, failure});
+    return false;
+  }
+
+  const ParsedReportStructure& parse_;
+  std::int32_t design_;
+  std::int32_t type_;
+  ImportLog& log_;
+  LayoutImportResult& result_;
+  std::int32_t sequence_ = 1;
+  // The detail area's size, the default size of bands; not set (-1) until a REPORT line gives it.
+  std::int32_t areaWidth_ = -1;
+  std::int32_t areaHeight_ = -1;
+};
+
+}  // namespace
+
+void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
+                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result) {
+  LayoutContentWriter writer(parse, designNumber, typeNumber, log, result);
+  writer.WriteLayoutHeader();
+  writer.WriteLayoutBands();
+  writer.WriteLayoutControls();
+}
+
+}  // namespace setup
