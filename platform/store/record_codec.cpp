@@ -71,8 +71,8 @@ const char* misfit(sqlite3_stmt* stmt, int col, const FieldDeclaration& f) {
     case FieldType::Byte: {
       if (type != SQLITE_INTEGER) return "does not hold a whole number";
       const long long v = sqlite3_column_int64(stmt, col);
-      const bool fits = f.type == FieldType::Long    ? v >= std::numeric_limits<std::int32_t>::min() &&
-                                                           v <= std::numeric_limits<std::int32_t>::max()
+      const bool fits = f.type == FieldType::Long ? v >= std::numeric_limits<std::int32_t>::min() &&
+                                                        v <= std::numeric_limits<std::int32_t>::max()
                         : f.type == FieldType::Short ? v >= std::numeric_limits<std::int16_t>::min() &&
                                                            v <= std::numeric_limits<std::int16_t>::max()
                                                      : v >= 0 && v <= 0xFF;
@@ -97,8 +97,9 @@ const char* misfit(sqlite3_stmt* stmt, int col, const FieldDeclaration& f) {
     }
     case FieldType::Binary:
       if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return "does not hold bytes";
-      return static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)) <= f.size ? nullptr
-                                                                                  : "holds more bytes than its field";
+      return static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)) <= f.size
+                 ? nullptr
+                 : "holds more bytes than its field";
   }
   return nullptr;
 }

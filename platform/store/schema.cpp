@@ -256,8 +256,8 @@ bool readSlot(sqlite3* db, const std::string& schema, sqlite3_stmt* row, const s
     return false;
   }
   sqlite3_stmt* stmt = nullptr;
-  if (prepare(db, "SELECT count(*) FROM " + quoteName(schema) + "." + MetadataTable + " WHERE slot=?1", &stmt) !=
-      SQLITE_OK)
+  if (prepare(db, "SELECT count(*) FROM " + quoteName(schema) + "." + MetadataTable + " WHERE slot=?1",
+              &stmt) != SQLITE_OK)
     return true;  // the caller's next statement reports what is wrong with the file
   sqlite3_bind_int64(stmt, 1, slot);
   const bool shared = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) > 1;

@@ -264,8 +264,9 @@ bool Table::create() {
     ok = failLock(*session_);
   }
   if (ok) {
-    rc = inSavepoint(c.db(), "create_table",
-                     [&] { return detail::createTable(c.db(), alias, where.table, *s.compiled, slot, damage); });
+    rc = inSavepoint(c.db(), "create_table", [&] {
+      return detail::createTable(c.db(), alias, where.table, *s.compiled, slot, damage);
+    });
     ok = reportCatalogue(*session_, rc, c.db(), damage) == NoError;
     c.noteWrite();
   }

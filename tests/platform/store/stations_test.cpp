@@ -286,7 +286,9 @@ TEST_F(StoreTest, WalkReadsOneCommittedStateWhileAnotherStationCommits) {
     for (int n = 0; t.next(); ++n) {
       seen += (seen.empty() ? "" : ",") + std::to_string(t.record().NUMBER);
       if (t.record().NUMBER == 10) nameOf10 = t.record().NAME.str();
-      if (n == 1) ASSERT_EQ(otherStation(name_, c.change), 0);
+      if (n == 1) {
+        ASSERT_EQ(otherStation(name_, c.change), 0);
+      }
     }
     if (*c.seen == '\0') {
       EXPECT_EQ(t.errorCode(), store::RecordChanged);
