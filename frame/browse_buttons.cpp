@@ -83,47 +83,39 @@ void BrowseList::takeButton(BrowseButton button) {
   // A row whose record another window or station deleted is not acted on: the row leaves the
   // page, which is read again with the row that followed it highlighted, as after a delete.
   if (!FetchHighlighted()) {
-    if (setup_.table->errorCode() == store::RecordNotFound && hasRows())
-      rows_.erase(rows_.begin() + std::clamp(currentRow_, 1, static_cast<int>(rows_.size())) - 1);
+    if (setup_.table->errorCode() == store::RecordNotFound) removeHighlightedRow();
     LoadPage(LoadMode::OnQueue);
     return;
   }
-  switch (button) {
-    case BrowseButton::New:
-      setup_.table->getNone();
-      setup_.table->clear();
-      if (const Order& o = active(); o.spec.range)
-        store::setFieldValue(*o.link, setup_.table->buffer(), expr::Value(*o.rangeValue));
-      request_.working = InsertRecord;
-      RunUpdateForm(InsertRecord);
-      if (request_.response == RequestCompleted)
-        FindRow(FindMode::OnEdit);
-      else
-        LoadPage(LoadMode::OnQueue);
-      break;
-    case BrowseButton::Change:
-      request_.working = ChangeRecord;
-      RunUpdateForm(ChangeRecord);
-      if (request_.response == RequestCompleted)
-        FindRow(FindMode::OnEdit);
-      else
-        LoadPage(LoadMode::OnQueue);
-      break;
-    case BrowseButton::Delete:
-      request_.working = DeleteRecord;
-      RunUpdateForm(DeleteRecord);
-      if (request_.response == RequestCompleted && hasRows()) {
-        rows_.erase(rows_.begin() + std::clamp(currentRow_, 1, static_cast<int>(rows_.size())) - 1);
-      }
-      LoadPage(LoadMode::OnQueue);
-      break;
-    case BrowseButton::Select:
-      request_.response = RequestCompleted;
-      host_.closeWindow();
-      return;
+  if (button == BrowseButton::Select) {
+    request_.response = RequestCompleted;
+    host_.closeWindow();
+    return;
+  }
+  if (button == BrowseButton::New) {
+    setup_.table->getNone();
+    setup_.table->clear();
+    if (const Order& o = active(); o.spec.range)
+      store::setFieldValue(*o.link, setup_.table->buffer(), expr::Value(*o.rangeValue));
+  }
+  const std::int32_t request = button == BrowseButton::New      ? InsertRecord
+                               : button == BrowseButton::Change ? ChangeRecord
+                                                                : DeleteRecord;
+  request_.working = request;
+  RunUpdateForm(request);
+  const bool completed = request_.response == RequestCompleted;
+  if (completed && request != DeleteRecord) {
+    FindRow(FindMode::OnEdit);  // the saved record: the top row, highlighted
+  } else {
+    if (completed) removeHighlightedRow();
+    LoadPage(LoadMode::OnQueue);  // the same page; after a delete the row that followed
   }
   if (closing_) return;
   afterForm();
+}
+
+void BrowseList::removeHighlightedRow() {
+  if (hasRows()) rows_.erase(rows_.begin() + std::clamp(currentRow_, 1, static_cast<int>(rows_.size())) - 1);
 }
 
 void BrowseList::afterForm() {

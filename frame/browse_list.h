@@ -206,6 +206,7 @@ class BrowseList {
   void restoreBuffers(const std::vector<unsigned char>& saved);
   void actOnButton(BrowseButton button);
   void afterForm();
+  void removeHighlightedRow();
 
   BrowseSetup setup_;
   ProcedureRequest& request_;

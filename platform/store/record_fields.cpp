@@ -14,24 +14,6 @@ namespace store {
 
 namespace {
 
-std::int64_t readNumber(const FieldDeclaration& f, const unsigned char* record) {
-  const unsigned char* p = record + f.offset;
-  switch (f.type) {
-    case FieldType::Long: {
-      std::int32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    case FieldType::Short: {
-      std::int16_t v;
-      std::memcpy(&v, p, 2);
-      return v;
-    }
-    default:
-      return *p;
-  }
-}
-
 bool isNumber(const FieldDeclaration& f) {
   return f.type == FieldType::Long || f.type == FieldType::Short || f.type == FieldType::Byte;
 }
@@ -57,7 +39,7 @@ const FieldDeclaration* findField(const TableDeclaration& declaration, std::stri
 }
 
 expr::Value fieldValue(const FieldDeclaration& field, const unsigned char* record) {
-  if (isNumber(field)) return expr::Value(readNumber(field, record));
+  if (isNumber(field)) return expr::Value(numberField(field, record));
   return expr::Value(std::string_view(reinterpret_cast<const char*>(record + field.offset), field.size));
 }
 
@@ -85,7 +67,7 @@ void setFieldValue(const FieldDeclaration& field, unsigned char* record, const e
 
 int compareField(const FieldDeclaration& field, const unsigned char* a, const unsigned char* b) {
   if (isNumber(field)) {
-    const std::int64_t x = readNumber(field, a), y = readNumber(field, b);
+    const std::int64_t x = numberField(field, a), y = numberField(field, b);
     return x < y ? -1 : x > y ? 1 : 0;
   }
   const unsigned char* p = a + field.offset;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/expr/bindings.h"
@@ -15,6 +16,25 @@ class Table;
 
 // The field named (without the prefix, letter case ignored), or nullptr.
 const FieldDeclaration* findField(const TableDeclaration& declaration, std::string_view name);
+
+// A LONG, SHORT or BYTE field's number in a record (little-endian, as records hold them).
+inline std::int64_t numberField(const FieldDeclaration& field, const unsigned char* record) {
+  const unsigned char* p = record + field.offset;
+  switch (field.type) {
+    case FieldType::Long: {
+      std::int32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+    case FieldType::Short: {
+      std::int16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    default:
+      return *p;
+  }
+}
 
 // A field's value in a record: a number for LONG, SHORT and BYTE fields, the raw bytes as text for
 // STRING and binary fields.

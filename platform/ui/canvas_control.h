@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "platform/draw/image_cache.h"
+
 namespace ui {
 class WindowHost;
 }
@@ -21,6 +23,7 @@ class CanvasWidget : public QWidget {
  private:
   WindowHost* host_;
   int number_;
+  draw::ImageCache images_;  // the image file decoded once, not on every repaint
 };
 
 }  // namespace ui::widgets

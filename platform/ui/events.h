@@ -64,6 +64,7 @@ struct Key {
     Down = 40,
     Insert = 45,
     Delete = 46,
+    Quote = 222,  // the "'" key; Ctrl+' is the ditto key of the forms
     F1 = 112,
     Shift = 0x100,
     Ctrl = 0x200,

@@ -54,6 +54,8 @@ enum class Prop {
   Active,    // the window is the active one (1)
   MinWidth,
   MinHeight,
+  Req,        // an entry that may not be left blank when the window accepts all its controls (1)
+  AcceptAll,  // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
 };
 
 // A logical property value: held as the text that was written, read as text or as a number.

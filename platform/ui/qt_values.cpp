@@ -108,6 +108,9 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Delete:
       code = Key::Delete;
       break;
+    case Qt::Key_Apostrophe:
+      code = Key::Quote;
+      break;
     default:
       if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         code = qtKey;  // the virtual-key codes of letters and digits are their upper-case ASCII

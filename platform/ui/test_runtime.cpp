@@ -181,6 +181,8 @@ int qtKeyOf(int code) {
       return Qt::Key_Insert;
     case Key::Delete:
       return Qt::Key_Delete;
+    case Key::Quote:
+      return Qt::Key_Apostrophe;
     default:
       break;
   }

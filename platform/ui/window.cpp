@@ -23,7 +23,9 @@ bool Window::isOpen() const {
   return model_->isOpen();
 }
 bool Window::accept() {
-  return model_->accept();
+  if (!model_->accept()) return false;
+  if (model_->current().event == Event::Rejected) host_->select(model_->current().field);
+  return true;
 }
 void Window::consume() {
   model_->consume();
@@ -77,6 +79,7 @@ void Window::alert(int control, int keyCode) {
   model_->alert(control, keyCode);
 }
 void Window::select(int control) {
+  model_->setAcceptAll(false);  // a control check that failed puts the focus on its control
   host_->select(control);
 }
 void Window::display() {

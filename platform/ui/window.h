@@ -34,8 +34,9 @@ class Window {
   bool isOpen() const;
 
   // ACCEPT: waits (letting other logical threads run) for the window's next event and makes it
-  // current. Answers false once the window has closed. A CloseWindow or CloseDown that the
-  // procedure consume()s leaves the window open; otherwise the window closes after it.
+  // current. Answers false once the window has closed. An entry whose value fails its checks
+  // (WindowModel::failsChecks) gets Rejected instead of Accepted and is selected. A CloseWindow or CloseDown
+  // that the procedure consume()s leaves the window open; otherwise the window closes after it.
   bool accept();
   // CYCLE for the current event: PreAlert consumed runs the key's own action instead of
   // AlertKey; CloseWindow/CloseDown consumed keeps the window open.
@@ -73,7 +74,7 @@ class Window {
   // Key codes that reach the procedure as PreAlert/AlertKey; control 0 the whole window.
   void alert(int control, int keyCode);
 
-  // SELECT: focus to a control; DISPLAY: repaint.
+  // SELECT: focus to a control (ending accept-all, see Prop::AcceptAll); DISPLAY: repaint.
   void select(int control);
   void display();
 

@@ -22,6 +22,7 @@ void WindowModel::close() {
 
 void WindowModel::closeNow() {
   open_ = false;
+  acceptAll_ = false;
   queue_.clear();
   activeDrag_.reset();
   if (view_) view_->closed();
@@ -67,6 +68,7 @@ bool WindowModel::accept() {
   if (!open_) return false;
   if (thread_ != Scheduler::instance().currentThread())
     throw std::logic_error("a window takes its events on its own logical thread");
+  if (acceptAll_ && queue_.empty()) queueNextAccept();
   Scheduler::instance().waitUntil(std::function<long()>([this]() -> long {
     if (!open_) return 0;
     return queue_.empty() ? -1 : queue_.front().sequence;
@@ -75,6 +77,9 @@ bool WindowModel::accept() {
   current_ = std::move(queue_.front());
   queue_.pop_front();
   consumed_ = false;
+  // What the user typed into an entry is taken only when it passes the entry's checks.
+  if (current_.event == Event::Accepted && failsChecks(current_.field, false))
+    current_.event = Event::Rejected;
   if (current_.posted && view_) view_->actOnPosted(current_);
   return true;
 }

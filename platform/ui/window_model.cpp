@@ -191,6 +191,7 @@ bool WindowModel::isHidden(const ControlModel& state) const {
 
 Value WindowModel::property(int control, Prop prop, int index) const {
   if (control == 0) {
+    if (prop == Prop::AcceptAll) return Value(acceptAll_ ? 1 : 0);
     if (prop == Prop::StatusText) {
       auto found = statusTexts_.find(index > 0 ? index : 1);
       return found == statusTexts_.end() ? Value() : found->second;
@@ -279,6 +280,10 @@ Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
 
 void WindowModel::setProperty(int control, Prop prop, const Value& value, int index) {
   if (control == 0) {
+    if (prop == Prop::AcceptAll) {
+      setAcceptAll(value.number() != 0);
+      return;
+    }
     if (prop == Prop::Alrt) {
       if (value.number()) windowAlerts_.insert(int(value.number()));
       return;

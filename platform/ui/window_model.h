@@ -144,6 +144,16 @@ class WindowModel {
   // The user moved or sized the window: reading these answers the real place or size again.
   void forgetWritten(Prop first, Prop second);
 
+  // --- accepting every control (window_accept_all.cpp) ---
+  // Accept-all: every value control (entry, text, spin, check box) that is shown and enabled gets
+  // Accepted in turn, in number order, each once the procedure has taken the one before; after
+  // the last, Completed. A control that fails its checks gets Rejected instead and ends it.
+  void setAcceptAll(bool on);
+  bool isAcceptingAll() const { return acceptAll_; }
+  // A control's value fails its checks: out of the range written to an entry (RangeLow and
+  // RangeHigh), or, with requiredToo, blank where it is required (Req).
+  bool failsChecks(int control, bool requiredToo) const;
+
   Unit unit() const;
   // The font a control shows its text in: its own properties over the window's font.
   FontSpec controlFontSpec(int number) const;
@@ -158,6 +168,9 @@ class WindowModel {
   void addMenu(const MenuSpec& item, bool topLevel);
   void finishCurrent();
   void closeNow();
+  // Accept-all's next event for the queue: Accepted or Rejected for the next value control, or
+  // Completed after the last.
+  void queueNextAccept();
 
   WindowSpec spec_;
   WindowView* view_ = nullptr;
@@ -165,6 +178,8 @@ class WindowModel {
   bool open_ = false;
   bool consumed_ = false;
   bool sizedByUser_ = false;  // unwritten Width/Height then read the client area's real size
+  bool acceptAll_ = false;    // accepting every control in turn
+  int acceptedLast_ = 0;      // during accept-all: the control last given Accepted, 0 none yet
   int lastNumber_ = 0;        // the highest control number given so far
   std::deque<EventRecord> queue_;
   EventRecord current_;
