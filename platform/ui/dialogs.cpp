@@ -8,9 +8,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
 
 namespace ui {
 
