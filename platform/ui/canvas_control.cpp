@@ -16,6 +16,10 @@ CanvasWidget::CanvasWidget(WindowHost* host, int number, QWidget* parent)
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
+QString CanvasWidget::text() const {
+  return toQt(host_->model().property(number_, Prop::Text, 0).text());
+}
+
 namespace {
 
 draw::Align alignmentOf(const WindowModel& model, int number) {
@@ -39,7 +43,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const QRectF area = rect();
   // A control's colour is its background on a window, unless it is transparent.
   const long background = number(Prop::Trn) ? -1 : number(Prop::Color);
-  const QString text = toQt(model.property(number_, Prop::Text, 0).text());
+  const QString text = this->text();
   switch (state->kind) {
     case ControlKind::String:
     case ControlKind::SString:

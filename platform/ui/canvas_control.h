@@ -16,6 +16,8 @@ class CanvasWidget : public QWidget {
  public:
   CanvasWidget(WindowHost* host, int number, QWidget* parent);
   int number() const { return number_; }
+  // The text it paints (a string's, a group's caption; an image's file name).
+  QString text() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

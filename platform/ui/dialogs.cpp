@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 
+#include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
 #include "platform/ui/scheduler.h"
 
@@ -49,19 +50,11 @@ bool runDialog(QDialog* dialog) {
 
 // "Text files|*.txt|All files|*.*" as Qt's "Text files (*.txt);;All files (*.*)".
 QString qtFilter(std::string_view filter) {
-  QStringList parts = QString::fromStdString(std::string(filter)).split('|');
+  QStringList parts = toQt(filter).split('|');
   QStringList result;
   for (int i = 0; i + 1 < parts.size(); i += 2)
     result << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
   return result.join(";;");
-}
-
-QColor toQColor(long color) {
-  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-long fromQColor(const QColor& color) {
-  return long(color.red()) | long(color.green()) << 8 | long(color.blue()) << 16;
 }
 
 }  // namespace
@@ -76,8 +69,7 @@ bool fileDialog(std::string_view caption, std::string& path, std::string_view fi
   }
   if (!qApp) return false;
   runtime.prepareApplication();
-  auto* dialog = new QFileDialog(nullptr, QString::fromStdString(std::string(caption)),
-                                 QString::fromStdString(path), qtFilter(filter));
+  auto* dialog = new QFileDialog(nullptr, toQt(caption), toQt(path), qtFilter(filter));
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   if (mode == FileMode::Save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -87,7 +79,7 @@ bool fileDialog(std::string_view caption, std::string& path, std::string_view fi
     dialog->setFileMode(QFileDialog::ExistingFile);
   }
   if (!runDialog(dialog) || dialog->selectedFiles().isEmpty()) return false;
-  path = dialog->selectedFiles().front().toStdString();
+  path = fromQt(dialog->selectedFiles().front());
   return true;
 }
 
@@ -101,7 +93,7 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
   }
   if (!qApp) return false;
   runtime.prepareApplication();
-  QFont start(QString::fromStdString(font.name));
+  QFont start(toQt(font.name));
   if (font.size > 0) start.setPointSize(font.size);
   int weight = font.style & 0xFFF;
   if (weight) start.setWeight(QFont::Weight(weight));
@@ -109,10 +101,10 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
   start.setUnderline(font.style & 0x2000);
   auto* dialog = new QFontDialog(start);
   dialog->setOption(QFontDialog::DontUseNativeDialog);
-  dialog->setWindowTitle(QString::fromStdString(std::string(caption)));
+  dialog->setWindowTitle(toQt(caption));
   if (!runDialog(dialog)) return false;
   QFont chosen = dialog->selectedFont();
-  font.name = chosen.family().toStdString();
+  font.name = fromQt(chosen.family());
   font.size = chosen.pointSize();
   font.style = chosen.weight() + (chosen.italic() ? 0x1000 : 0) + (chosen.underline() ? 0x2000 : 0);
   return true;
@@ -130,7 +122,7 @@ bool colorDialog(std::string_view caption, long& color) {
   runtime.prepareApplication();
   auto* dialog = new QColorDialog(color >= 0 ? toQColor(color) : QColor(Qt::black));
   dialog->setOption(QColorDialog::DontUseNativeDialog);
-  dialog->setWindowTitle(QString::fromStdString(std::string(caption)));
+  dialog->setWindowTitle(toQt(caption));
   if (!runDialog(dialog)) return false;
   color = fromQColor(dialog->selectedColor());
   return true;

@@ -112,6 +112,10 @@ class TestRuntime {
   // control 0).
   void drag(int fromThread, int fromControl, int toThread, int toControl, int toX = 1, int toY = 1);
 
+  // The text the thread's top window shows a person, as UTF-8: for control 0 its caption, or with
+  // a zone the status bar's zone; for a control what its widget or menu item shows.
+  std::string shownText(int thread, int control, int zone = 0) const;
+
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;
 };
