@@ -43,8 +43,10 @@ std::int16_t DesignerClass::dragStep() {
   const std::int64_t x = window.mouseX(), y = window.mouseY();
   if (!(ISDRAGGING & DragCounts)) {
     // A drag counts once the mouse is more than 40 thousandths of an inch (1 mm) away.
-    const std::int64_t dx = x - LASTMOUSEX, dy = y - LASTMOUSEY;
-    const std::int64_t threshold = PAPERSCALE == 'M' ? 1 : 1600;
+    // In floating point: the squares of two LONG differences overflow 64 bits, and any distance
+    // near the threshold is exact.
+    const double dx = static_cast<double>(x - LASTMOUSEX), dy = static_cast<double>(y - LASTMOUSEY);
+    const double threshold = PAPERSCALE == 'M' ? 1 : 1600;
     if (dx * dx + dy * dy <= threshold) return 1;
     ISDRAGGING = static_cast<std::int16_t>(ISDRAGGING | DragCounts);
     setOutline(*SELECTEDTAG, OutlineShown);

@@ -217,7 +217,8 @@ class DesignerClass {
   std::int16_t dropDrag();
   void selectNextItem();
   void selectPreviousItem();
-  // Each tagged control's handles, for the align and same-size family.
+  // The align and same-size family: change applied to each tagged control against the selected
+  // item's screen control, then the refresh, and the design marked changed.
   void forEachTaggedControl(
       const std::function<void(ScreenControlClass& tagged, const ScreenControlClass& selected)>& change);
 };

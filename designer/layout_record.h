@@ -1,6 +1,7 @@
 // The stored design format: the header ('A'), band ('B') and control ('C') content records that
-// hold one design in R_Content / E_Content. Layer: designer/ (layout storage); the only code that
-// knows the byte offsets inside R_C:THEDATA. Plain data and pure functions: no store access here.
+// hold one design in R_Content / E_Content, and their encoders and decoders. Their byte layout inside
+// R_C:THEDATA is the field tables of layout_fields.h. Layer: designer/ (layout storage); plain data
+// and pure functions: no store access here.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,12 @@
 // DesignerClass: saving the design as content records of R_Content and loading it back.
 // Layer: designer/ (layout storage); reaches the store only through the design tables of frame/
-// and the canvas only through CanvasWindow. The record layout itself is layout_record's.
+// and the canvas only through CanvasWindow. Which model member goes into which record field is the
+// field tables' (layout_fields.h).
 #include <string>
 
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
+#include "designer/layout_fields.h"
 #include "designer/layout_record.h"
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
@@ -86,14 +88,7 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
     saved = writer.start();
 
     LayoutHeader header;
-    header.PAPERSCALE = PAPERSCALE;
-    header.ORIENTATION = ORIENTATION;
-    header.paper = {PAPERCTRL->WIDTH, PAPERCTRL->HEIGHT};
-    header.detailArea = {DETAILAREA->XPOS, DETAILAREA->YPOS, DETAILAREA->WIDTH, DETAILAREA->HEIGHT};
-    header.FONTNAME = FONTNAME;
-    header.FONTSTYLE = FONTSTYLE;
-    header.FONTSIZE = FONTSIZE;
-    header.FONTCOLOR = FONTCOLOR;
+    saveFields(kHeaderFields, *this, header);
     saved = saved && writer.store(encodeLayoutHeader(header));
 
     for (std::size_t place = 1; saved && place <= BANDS->records(); ++place) {
@@ -102,16 +97,7 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
       LayoutBand record;
       record.BANDTYPE = static_cast<std::uint8_t>(band.BANDTYPE);
       record.bandPosition = static_cast<std::uint8_t>(place);
-      record.XPOS = band.CTRL->XPOS;
-      record.YPOS = band.CTRL->YPOS;
-      record.WIDTH = band.CTRL->WIDTH;
-      record.HEIGHT = band.CTRL->HEIGHT;
-      record.BANDNAME = band.BANDNAME;
-      record.ABSOLUTE = band.ABSOLUTE;
-      record.PAGEBEFORE = band.PAGEBEFORE;
-      record.PAGEAFTER = band.PAGEAFTER;
-      record.WITHPRIOR = band.WITHPRIOR;
-      record.WITHNEXT = band.WITHNEXT;
+      saveFields(kBandFields, band, record);
       saved = writer.store(encodeLayoutBand(record));
     }
 
@@ -124,23 +110,7 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
         LayoutControl record;
         record.CONTROLTYPE = control->CONTROLTYPE;
         record.bandPosition = static_cast<std::uint8_t>(place);
-        record.XPOS = control->CTRL->XPOS;
-        record.YPOS = control->CTRL->YPOS;
-        record.WIDTH = control->CTRL->WIDTH;
-        record.HEIGHT = control->CTRL->HEIGHT;
-        record.USERFIELDNAME = control->USERFIELDNAME;
-        record.FIELDNAME = control->FIELDNAME;
-        record.JUSTIFICATION = control->JUSTIFICATION;
-        record.RESIZABLE = control->RESIZABLE;
-        record.PICTURE = control->PICTURE;
-        record.TRANSPARENT = control->TRANSPARENT;
-        record.LINECOLOR = control->LINECOLOR;
-        record.BOXCOLOR = control->BOXCOLOR;
-        record.BOXROUND = control->BOXROUND;
-        record.FONTNAME = control->FONTNAME;
-        record.FONTSTYLE = control->FONTSTYLE;
-        record.FONTSIZE = control->FONTSIZE;
-        record.FONTCOLOR = control->FONTCOLOR;
+        saveFields(kControlFields, *control, record);
         saved = writer.store(encodeLayoutControl(record));
         if (!saved) break;
       }
@@ -169,18 +139,7 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
     const LayoutRecord& record = walk.record();
     if (const auto* header = std::get_if<LayoutHeader>(&record)) {
       nothingRead = false;
-      PAPERSCALE = header->PAPERSCALE;
-      ORIENTATION = header->ORIENTATION;
-      PAPERCTRL->WIDTH = header->paper.WIDTH;
-      PAPERCTRL->HEIGHT = header->paper.HEIGHT;
-      DETAILAREA->XPOS = header->detailArea.XPOS;
-      DETAILAREA->YPOS = header->detailArea.YPOS;
-      DETAILAREA->WIDTH = header->detailArea.WIDTH;
-      DETAILAREA->HEIGHT = header->detailArea.HEIGHT;
-      FONTNAME = header->FONTNAME;
-      FONTSTYLE = header->FONTSTYLE;
-      FONTSIZE = header->FONTSIZE;
-      FONTCOLOR = header->FONTCOLOR;
+      loadFields(kHeaderFields, *header, *this);
     } else if (const auto* stored = std::get_if<LayoutBand>(&record)) {
       nothingRead = false;
       BandClass* band = BANDS->at(stored->bandPosition);
@@ -190,16 +149,7 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
         continue;
       }
       band->PRESENT = 1;
-      band->CTRL->XPOS = stored->XPOS;
-      band->CTRL->YPOS = stored->YPOS;
-      band->CTRL->WIDTH = stored->WIDTH;
-      band->CTRL->HEIGHT = stored->HEIGHT;
-      band->BANDNAME = stored->BANDNAME;
-      band->ABSOLUTE = stored->ABSOLUTE;
-      band->PAGEBEFORE = stored->PAGEBEFORE;
-      band->PAGEAFTER = stored->PAGEAFTER;
-      band->WITHPRIOR = stored->WITHPRIOR;
-      band->WITHNEXT = stored->WITHNEXT;
+      loadFields(kBandFields, *stored, *band);
     } else if (const auto* stored = std::get_if<LayoutControl>(&record)) {
       nothingRead = false;
       BandClass* band = BANDS->at(stored->bandPosition);
@@ -215,25 +165,10 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
       control->CONTROLTYPE = stored->CONTROLTYPE;
       control->CreateControlWindow();
       control->ApplyControlProperties();
-      control->CTRL->XPOS = stored->XPOS;
-      control->CTRL->YPOS = stored->YPOS;
-      control->CTRL->WIDTH = stored->WIDTH;
-      control->CTRL->HEIGHT = stored->HEIGHT;
-      control->USERFIELDNAME = stored->USERFIELDNAME;
-      control->FIELDNAME = stored->FIELDNAME;
-      control->JUSTIFICATION = stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D'
-                                   ? 'R'
-                                   : stored->JUSTIFICATION;
-      control->RESIZABLE = stored->RESIZABLE;
-      control->PICTURE = stored->PICTURE;
-      control->TRANSPARENT = stored->TRANSPARENT;
-      control->LINECOLOR = stored->LINECOLOR;
-      control->BOXCOLOR = stored->BOXCOLOR;
-      control->BOXROUND = stored->BOXROUND;
-      control->FONTNAME = stored->FONTNAME;
-      control->FONTSTYLE = stored->FONTSTYLE;
-      control->FONTSIZE = stored->FONTSIZE;
-      control->FONTCOLOR = stored->FONTCOLOR;
+      loadFields(kControlFields, *stored, *control);
+      // A check box stored with the default justification shows its caption on the right.
+      if (stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D')
+        control->JUSTIFICATION = 'R';
       band->BANDCONTROLS->add(std::move(control));
     }
   }

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "platform/draw/control_geometry.h"
 #include "platform/report/picture_format.h"
 
 namespace report {
@@ -25,13 +26,13 @@ QString BandLayout::valueText(const Control& c) const {
 
 void BandLayout::setText(DrawItem& item, const QString& text) {
   item.text = text;
-  const double w = measurer_.width(item.font, text);
-  double x = item.rect.left();
-  if (item.align == 1) x += (item.rect.width() - w) / 2;
-  if (item.align == 2) x += item.rect.width() - w;
-  item.clip = w > item.rect.width() + 1e-6;
-  if (item.clip) x = item.rect.left();
-  item.origin = QPointF(x, item.rect.top() + measurer_.ascent(item.font));
+  const draw::Align align = item.align == 1   ? draw::Align::Center
+                            : item.align == 2 ? draw::Align::Right
+                                              : draw::Align::Left;
+  const draw::TextPlace place =
+      draw::placeText(item.rect, measurer_.width(item.font, text), measurer_.ascent(item.font), align);
+  item.clip = place.clip;
+  item.origin = place.origin;
 }
 
 Block BandLayout::layout(const Band& band, double defaultWidth) {
@@ -162,7 +163,7 @@ void BandLayout::addItems(const Placed& p, Block& block) {
       break;
     case ControlKind::Line:
       item.kind = ItemKind::Line;
-      item.color = c.color >= 0 ? c.color : 0;
+      item.color = c.color;  // -1: a line of no colour, drawn nowhere
       break;
     case ControlKind::Box:
       item.kind = ItemKind::Box;
@@ -171,34 +172,30 @@ void BandLayout::addItems(const Placed& p, Block& block) {
       item.round = c.round;
       break;
     case ControlKind::Check: {
-      const double side = std::min(p.rect.height(), measurer_.lineHeight(p.font)) * 0.8;
+      const draw::CheckParts parts = draw::checkParts(p.rect, measurer_.lineHeight(p.font));
       DrawItem box = item;
       box.kind = ItemKind::Check;
-      box.rect = QRectF(p.rect.left(), p.rect.top() + (measurer_.lineHeight(p.font) - side) / 2, side, side);
+      box.rect = parts.square;
       box.checked = c.binding.read(c.number).isTrue();
       block.items.push_back(box);
       item.kind = ItemKind::Text;
-      item.rect.setLeft(std::min(p.rect.right(), p.rect.left() + side * 1.5));
+      item.rect = parts.caption;
       setText(item, p.text);
       break;
     }
     case ControlKind::Group: {
-      const double half = measurer_.lineHeight(p.font) / 2;
+      const double line = measurer_.lineHeight(p.font);
       if (c.boxed) {
         DrawItem frame = item;
         frame.kind = ItemKind::Box;
         frame.color = c.color >= 0 ? c.color : 0;
-        frame.rect = p.rect.adjusted(0, std::min(half, p.rect.height()), 0, 0);
+        frame.rect = draw::groupFrame(p.rect, line);
         block.items.push_back(frame);
       }
       if (p.text.isEmpty()) return;
       item.kind = ItemKind::Text;
-      item.fill = c.boxed ? 0xFFFFFF : -1;  // the caption breaks the frame
-      const double indent = 100;            // thousandths of an inch
-      const double w = measurer_.width(p.font, p.text);
-      item.rect =
-          QRectF(p.rect.left() + indent, p.rect.top(),
-                 std::min(w, std::max(0.0, p.rect.width() - 2 * indent)), measurer_.lineHeight(p.font));
+      item.fill = c.boxed ? draw::kGroupCaptionFill : -1;
+      item.rect = draw::groupCaption(p.rect, measurer_.width(p.font, p.text), line, 1000);  // thousandths
       item.align = 0;
       setText(item, p.text);
       break;

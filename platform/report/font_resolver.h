@@ -11,14 +11,18 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include "platform/draw/font_substitutions.h"
 #include "platform/report/display_list.h"
 #include "platform/report/report.h"
 
 namespace report {
 
-// Maps "Arial", "MS Sans Serif", "Courier New", "Times New Roman" ... to the Liberation faces, so
-// that text sizes are the same on every machine. Called by the engine before it lays out or paints.
-void installFontSubstitutions();
+// Maps "Arial", "MS Sans Serif", "Courier New", "Times New Roman" ... to the Liberation faces, as
+// the canvas does, so that text sizes are the same on every machine. Called by the engine before it
+// lays out or paints.
+inline void installFontSubstitutions() {
+  draw::installFontSubstitutions();
+}
 
 // A control's font: its own parts where set, else the report's (with the engine's defaults).
 ItemFont resolveFont(const FontSpec& own, const FontSpec& reportFont);

@@ -1,8 +1,6 @@
-// Painting a page's drawing items: texts, lines, boxes, images and check boxes.
-// Layer: platform/report; reads display lists only.
+// Painting a page's drawing items: texts, lines, boxes, images and check boxes, each drawn by the
+// control painter the designer's canvas uses too. Layer: platform/report; reads display lists only.
 #include "platform/report/page_painter.h"
-
-#include <QPainterPath>
 
 #include "platform/report/font_resolver.h"
 
@@ -10,15 +8,14 @@ namespace report {
 
 namespace {
 
-constexpr double kPenThous = 10;  // lines and frames: 1/100 inch
-
-QColor toColor(int bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+draw::Align alignOf(int align) {
+  return align == 1 ? draw::Align::Center : align == 2 ? draw::Align::Right : draw::Align::Left;
 }
 
 }  // namespace
 
-PagePainter::PagePainter(QPainter& painter, double dotsPerInch) : painter_(painter), dpi_(dotsPerInch) {
+PagePainter::PagePainter(QPainter& painter, double dotsPerInch)
+    : painter_(painter), dpi_(dotsPerInch), controls_(painter, dotsPerInch) {
   installFontSubstitutions();
 }
 
@@ -34,76 +31,34 @@ void PagePainter::useFont(const ItemFont& font) {
 
 void PagePainter::paintText(const DrawItem& item) {
   const QRectF rect = map(item.rect);
-  if (item.fill >= 0) painter_.fillRect(rect, toColor(item.fill));
-  if (item.text.isEmpty()) return;
-  useFont(item.font);
-  painter_.setPen(toColor(item.color));
+  if (!item.text.isEmpty()) useFont(item.font);
   if (item.wrap) {
-    const int align = item.align == 1 ? Qt::AlignHCenter : item.align == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    painter_.drawText(rect, align | Qt::AlignTop | Qt::TextWordWrap, item.text);
+    controls_.wrappedText(rect, item.text, item.color, item.fill, alignOf(item.align));
     return;
   }
-  if (!item.clip) {
-    painter_.drawText(map(item.origin), item.text);
-    return;
-  }
-  painter_.save();
-  painter_.setClipRect(rect);
-  painter_.drawText(map(item.origin), item.text);
-  painter_.restore();
-}
-
-void PagePainter::paintImage(const DrawItem& item) {
-  auto it = images_.find(item.imageFile);
-  if (it == images_.end()) it = images_.insert(item.imageFile, QImage(item.imageFile));
-  if (it->isNull()) return;  // a missing image prints nothing
-  painter_.drawImage(map(item.rect), *it);
+  // The layout placed the text with its own measurements, the same on every device.
+  controls_.text(rect, item.text, item.color, item.fill, draw::TextPlace{map(item.origin), item.clip});
 }
 
 void PagePainter::paint(const Page& page) {
-  unit_ = page.unit;
   scale_ = dotsPerUnit(dpi_, page.unit);
-  const double penWidth = kPenThous * dpi_ / 1000.0;
   for (const DrawItem& item : page.items) {
     switch (item.kind) {
       case ItemKind::Text:
         paintText(item);
         break;
       case ItemKind::Line:
-        if (item.color < 0) break;
-        painter_.setPen(QPen(toColor(item.color), penWidth));
-        painter_.drawLine(map(item.rect.topLeft()), map(item.rect.bottomRight()));
+        controls_.line(map(item.rect.topLeft()), map(item.rect.bottomRight()), item.color);
         break;
-      case ItemKind::Box: {
-        const QRectF rect = map(item.rect);
-        painter_.setPen(item.color >= 0 ? QPen(toColor(item.color), penWidth) : QPen(Qt::NoPen));
-        painter_.setBrush(item.fill >= 0 ? QBrush(toColor(item.fill)) : QBrush(Qt::NoBrush));
-        if (item.round) {
-          const double radius = std::min(rect.width(), rect.height()) / 8;
-          painter_.drawRoundedRect(rect, radius, radius);
-        } else {
-          painter_.drawRect(rect);
-        }
-        painter_.setBrush(Qt::NoBrush);
+      case ItemKind::Box:
+        controls_.box(map(item.rect), item.color, item.fill, item.round);
         break;
-      }
       case ItemKind::Image:
-        paintImage(item);
+        controls_.image(map(item.rect), images_.image(item.imageFile));
         break;
-      case ItemKind::Check: {
-        const QRectF rect = map(item.rect);
-        painter_.setPen(QPen(toColor(item.color), penWidth));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(rect);
-        if (item.checked) {
-          QPainterPath tick;
-          tick.moveTo(rect.left() + rect.width() * 0.2, rect.top() + rect.height() * 0.55);
-          tick.lineTo(rect.left() + rect.width() * 0.42, rect.top() + rect.height() * 0.78);
-          tick.lineTo(rect.left() + rect.width() * 0.8, rect.top() + rect.height() * 0.25);
-          painter_.drawPath(tick);
-        }
+      case ItemKind::Check:
+        controls_.checkSquare(map(item.rect), item.checked, item.color);
         break;
-      }
     }
   }
 }

@@ -1,12 +1,14 @@
-// Paints one laid-out page with a QPainter on any device (page image, PDF, printer).
-// Layer: platform/report; reads display lists only, never the report or host variables.
+// Paints one laid-out page with a QPainter on any device (page image, PDF, printer), each item by
+// the control painter of platform/draw. Layer: platform/report; reads display lists only, never the
+// report or host variables.
 #pragma once
 
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 
+#include "platform/draw/control_painter.h"
+#include "platform/draw/image_cache.h"
 #include "platform/report/display_list.h"
 
 namespace report {
@@ -24,16 +26,15 @@ class PagePainter {
   }
   void useFont(const ItemFont& font);
   void paintText(const DrawItem& item);
-  void paintImage(const DrawItem& item);
 
   QPainter& painter_;
   double dpi_;
   double scale_ = 1;  // page unit to device pixels
-  Unit unit_ = Unit::Thous;
+  draw::ControlPainter controls_;
   ItemFont current_;
   bool hasFont_ = false;
   QHash<QString, QFont> fonts_;
-  QHash<QString, QImage> images_;
+  draw::ImageCache images_;  // each image file decoded once per painter
 };
 
 }  // namespace report

@@ -1,11 +1,15 @@
-// Painting the controls the runtime draws itself, each kind from its logical properties: the
-// one place where strings, images, regions, boxes, lines and groups are drawn on a window.
-// Layer: platform/ui.
+// Painting the controls the runtime draws itself, each kind from its logical properties: strings,
+// images, regions, boxes, lines and groups, by the control painter the printed page uses too, so a
+// design on the designer's canvas looks as it prints. Layer: platform/ui.
 #include "platform/ui/canvas_control.h"
 
-#include <QImage>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
+#include "platform/draw/control_painter.h"
 #include "platform/ui/qt_values.h"
 #include "platform/ui/window_host.h"
 
@@ -16,17 +20,16 @@ CanvasWidget::CanvasWidget(WindowHost* host, int number, QWidget* parent)
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-namespace {
-
-int alignmentOf(const WindowModel& model, int number) {
-  if (model.property(number, Prop::Right, 0).number()) return Qt::AlignRight;
-  if (model.property(number, Prop::Center, 0).number()) return Qt::AlignHCenter;
-  return Qt::AlignLeft;
+QString CanvasWidget::text() const {
+  return toQt(host_->model().property(number_, Prop::Text, 0).text());
 }
 
-void paintBackground(QPainter& painter, const WindowModel& model, int number, QRect area) {
-  long color = model.property(number, Prop::Color, 0).number();
-  if (color != -1 && !model.property(number, Prop::Trn, 0).number()) painter.fillRect(area, toQColor(color));
+namespace {
+
+draw::Align alignmentOf(const WindowModel& model, int number) {
+  if (model.property(number, Prop::Right, 0).number()) return draw::Align::Right;
+  if (model.property(number, Prop::Center, 0).number()) return draw::Align::Center;
+  return draw::Align::Left;
 }
 
 }  // namespace
@@ -34,87 +37,128 @@ void paintBackground(QPainter& painter, const WindowModel& model, int number, QR
 void CanvasWidget::paintEvent(QPaintEvent*) {
   const ControlModel* state = host_->model().state(number_);
   if (!state) return;
-  QPainter painter(this);
-  painter.setFont(host_->controlFont(number_));
   const WindowModel& model = host_->model();
-  long fontColor = model.textColor(number_);
-  QColor textColor = fontColor == -1 ? QColor(Qt::black) : toQColor(fontColor);
-  QRect area = rect();
-  QString text = toQt(model.property(number_, Prop::Text, 0).text());
+  auto number = [&](Prop prop) { return model.property(number_, prop, 0).number(); };
+  QPainter painter(this);
+  // Smoothed like the printed page's images, so slanted lines and round corners look the same.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(host_->controlFont(number_));
+  draw::ControlPainter controls(painter, screenDpi);
+  const QRectF area = rect();
+  // A control's colour is its background on a window, unless it is transparent.
+  const long background = number(Prop::Trn) ? -1 : number(Prop::Color);
+  const QString text = this->text();
   switch (state->kind) {
     case ControlKind::String:
     case ControlKind::SString:
-      paintBackground(painter, model, number_, area);
-      painter.setPen(textColor);
-      painter.drawText(area, alignmentOf(model, number_) | Qt::AlignTop | Qt::TextSingleLine, text);
+      controls.text(area, text, model.textColor(number_), background, alignmentOf(model, number_));
       break;
     case ControlKind::Image: {
-      if (text.isEmpty()) break;
-      QImage image(text);
-      if (!image.isNull()) painter.drawImage(area, image);
+      const bool horizontal = number(Prop::HScroll), vertical = number(Prop::VScroll);
+      if (horizontal || vertical)
+        paintScrolledImage(painter, imageOf(text), horizontal, vertical, number(Prop::Color));
+      else
+        controls.image(area, imageOf(text));
       break;
     }
     case ControlKind::Region:
-    case ControlKind::Box: {
-      long border = model.property(number_, Prop::Color, 0).number();
-      long fill = model.property(number_, Prop::Fill, 0).number();
-      bool round = state->kind == ControlKind::Box && model.property(number_, Prop::Round, 0).number();
-      painter.setRenderHint(QPainter::Antialiasing, round);
-      painter.setPen(border == -1 ? QPen(Qt::NoPen) : QPen(toQColor(border)));
-      painter.setBrush(fill == -1 ? QBrush(Qt::NoBrush) : QBrush(toQColor(fill)));
-      QRect box = area.adjusted(0, 0, -1, -1);
-      if (round)
-        painter.drawRoundedRect(box, 6, 6);
-      else
-        painter.drawRect(box);
+    case ControlKind::Box:
+      controls.box(area, number(Prop::Color), number(Prop::Fill),
+                   state->kind == ControlKind::Box && number(Prop::Round));
       break;
-    }
     case ControlKind::Line: {
-      long color = model.property(number_, Prop::Color, 0).number();
-      painter.setPen(color == -1 ? QColor(Qt::black) : toQColor(color));
-      long width = model.property(number_, Prop::Width, 0).number();
-      long height = model.property(number_, Prop::Height, 0).number();
-      // A line runs from (x, y) to (x + width, y + height); either may be negative.
-      QPoint from(width < 0 ? area.right() : 0, height < 0 ? area.bottom() : 0);
-      QPoint to(width < 0 ? 0 : area.right(), height < 0 ? 0 : area.bottom());
-      painter.drawLine(from, to);
+      // The widget spans the line from (x, y) to (x + width, y + height), either negative; its
+      // ends are the centres of the corner pixels.
+      const bool leftward = number(Prop::Width) < 0, upward = number(Prop::Height) < 0;
+      const double left = 0.5, top = 0.5, right = area.width() - 0.5, bottom = area.height() - 0.5;
+      controls.line(QPointF(leftward ? right : left, upward ? bottom : top),
+                    QPointF(leftward ? left : right, upward ? top : bottom), number(Prop::Color));
       break;
     }
     case ControlKind::Group: {
-      paintBackground(painter, model, number_, area);
-      if (!model.property(number_, Prop::Boxed, 0).number()) break;
-      QFontMetrics metrics(painter.font());
-      int top = metrics.height() / 2;
-      painter.setPen(QColor(Qt::gray));
-      painter.drawRect(area.adjusted(0, top, -1, -1));
-      if (!text.isEmpty()) {
-        QRect label(6, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
-        painter.fillRect(label, palette().window());
-        painter.setPen(textColor);
-        painter.drawText(label, Qt::AlignCenter, text);
-      }
-      break;
-    }
-    case ControlKind::Check: {
-      paintBackground(painter, model, number_, area);
-      int side = 13;
-      QRect box(1, (area.height() - side) / 2, side - 1, side - 1);
-      painter.setPen(QColor(Qt::darkGray));
-      painter.setBrush(Qt::white);
-      painter.drawRect(box);
-      if (model.property(number_, Prop::Checked, 0).number()) {
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawLine(box.left() + 3, box.center().y(), box.center().x() - 1, box.bottom() - 3);
-        painter.drawLine(box.center().x() - 1, box.bottom() - 3, box.right() - 2, box.top() + 3);
-      }
-      painter.setPen(textColor);
-      painter.drawText(area.adjusted(side + 4, 0, 0, 0), alignmentOf(model, number_) | Qt::AlignVCenter,
-                       text);
+      draw::GroupLook look;
+      look.boxed = number(Prop::Boxed);
+      look.caption = look.boxed ? text : QString();  // an unboxed group is only an area
+      look.captionColor = model.textColor(number_);
+      look.fill = background;
+      look.captionFill = background >= 0 ? background : fromQColor(palette().color(QPalette::Window));
+      controls.group(area, look);
       break;
     }
     default:
       break;
   }
+}
+
+const QImage& CanvasWidget::imageOf(const QString& file) {
+  if (file != imageFile_) {
+    images_ = draw::ImageCache();
+    imageFile_ = file;
+  }
+  return images_.image(file);
+}
+
+void CanvasWidget::paintScrolledImage(QPainter& painter, const QImage& image, bool horizontal, bool vertical,
+                                      long background) {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  auto shownSize = [&](int viewWidth) {
+    QSize size = image.size();
+    if (!horizontal && size.width() > viewWidth && viewWidth > 0)
+      size = QSize(viewWidth, int(qint64(size.height()) * viewWidth / size.width()));
+    return size;
+  };
+  // A bar shown for one direction narrows the other, which may then need its own bar too.
+  bool showHorizontal = false, showVertical = false;
+  QSize view = size(), shown;
+  for (int pass = 0; pass < 2; ++pass) {
+    shown = shownSize(view.width());
+    showVertical = vertical && shown.height() > view.height();
+    showHorizontal = horizontal && shown.width() > view.width();
+    view = QSize(std::max(0, width() - (showVertical ? bar : 0)),
+                 std::max(0, height() - (showHorizontal ? bar : 0)));
+  }
+  auto placeBar = [&](QScrollBar*& scrollBar, Qt::Orientation orientation, bool show, int content, int room,
+                      QRect at) {
+    if (!show) {
+      if (scrollBar) scrollBar->hide(), scrollBar->setValue(0);
+      return;
+    }
+    if (!scrollBar) {
+      scrollBar = new QScrollBar(orientation, this);
+      connect(scrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    scrollBar->setRange(0, content - room);
+    scrollBar->setPageStep(room);
+    scrollBar->setSingleStep(std::max(1, room / 20));
+    if (scrollBar->geometry() != at) scrollBar->setGeometry(at);
+    if (!scrollBar->isVisible()) scrollBar->show();
+  };
+  placeBar(horizontal_, Qt::Horizontal, showHorizontal, shown.width(), view.width(),
+           QRect(0, view.height(), view.width(), bar));
+  placeBar(vertical_, Qt::Vertical, showVertical, shown.height(), view.height(),
+           QRect(view.width(), 0, bar, view.height()));
+
+  const QRect viewArea(QPoint(0, 0), view);
+  painter.save();
+  painter.setClipRect(viewArea);
+  if (background >= 0) painter.fillRect(viewArea, toQColor(background));
+  if (!image.isNull()) {
+    const int left = showHorizontal ? horizontal_->value() : 0;
+    const int top = showVertical ? vertical_->value() : 0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, shown != image.size());
+    painter.drawImage(QRect(QPoint(-left, -top), shown), image);
+  }
+  painter.restore();
+  if (showHorizontal && showVertical)  // the corner between the bars
+    painter.fillRect(QRect(view.width(), view.height(), bar, bar), palette().color(QPalette::Window));
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  QScrollBar* scrollBar = vertical_ && vertical_->isVisible()       ? vertical_
+                          : horizontal_ && horizontal_->isVisible() ? horizontal_
+                                                                    : nullptr;
+  if (!scrollBar) return QWidget::wheelEvent(event);
+  QCoreApplication::sendEvent(scrollBar, event);
 }
 
 }  // namespace ui::widgets

@@ -8,11 +8,13 @@
 namespace ui {
 
 QString toQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 std::string fromQt(const QString& text) {
-  return text.toStdString();
+  // Letters Latin-1 has no place for become '?'.
+  QByteArray latin1 = text.toLatin1();
+  return std::string(latin1.constData(), std::size_t(latin1.size()));
 }
 
 QColor toQColor(long color) {

@@ -3,9 +3,9 @@
 #include "platform/ui/runtime.h"
 
 #include <QApplication>
-#include <QFont>
 #include <algorithm>
 
+#include "platform/draw/font_substitutions.h"
 #include "platform/ui/scheduler.h"
 #include "platform/ui/window_host.h"
 
@@ -20,14 +20,8 @@ void Runtime::prepareApplication() {
   if (prepared_) return;
   prepared_ = true;
   // The windows name the old platform's faces; the installed metric-compatible faces keep
-  // text widths the same on every machine.
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  QFont::insertSubstitution("Microsoft Sans Serif", "Liberation Sans");
-  QFont::insertSubstitution("Arial", "Liberation Sans");
-  QFont::insertSubstitution("Helvetica", "Liberation Sans");
-  QFont::insertSubstitution("Courier New", "Liberation Mono");
-  QFont::insertSubstitution("Courier", "Liberation Mono");
-  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  // text widths the same on every machine, and the same as on the printed page.
+  draw::installFontSubstitutions();
 }
 
 void Runtime::addWindow(WindowHost* window) {

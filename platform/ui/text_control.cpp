@@ -28,6 +28,10 @@ void TextStandIn::retire(QWidget* successor) {
   successor_ = successor;
 }
 
+QString TextStandIn::text() const {
+  return toQt(host_->model().property(number_, Prop::Text, 0).text());
+}
+
 void TextStandIn::paintEvent(QPaintEvent*) {
   if (successor_) return;
   // The window's hidden editor, given this control's look, paints in its place.
@@ -40,7 +44,7 @@ void TextStandIn::paintEvent(QPaintEvent*) {
   renderer->setPalette(look);
   renderer->setEnabled(isEnabled());
   renderer->resize(size());
-  QString text = toQt(host_->model().property(number_, Prop::Text, 0).text());
+  QString text = this->text();
   if (renderer->toPlainText() != text) renderer->setPlainText(text);
   // Through an image: rendering one widget straight into another's paint would nest paints.
   qreal ratio = devicePixelRatioF();

@@ -22,7 +22,7 @@ class CanvasAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
     frame::DesignerTexts.load("no-translation-file.ini");
-    designer.InitDesign(canvas, test::canvasSampleBands());
+    designer.InitDesign(canvas, test::linesAndTotalsBands());
     designer.ShowAllBands();
     sample = test::fillCanvasSample(designer);
     designer.RefreshDesignWindow();
@@ -144,6 +144,15 @@ TEST_F(CanvasAnswers, ADragCountsOnlyPastItsThreshold) {
     EXPECT_EQ(a.YPOS, std::max(0, y + (c.counts ? c.dy : 0)));
     EXPECT_EQ(designer.ISDRAGGING, 0);
   }
+}
+
+// A drag between the far ends of the LONG range counts, and its outline stops at the LONG range.
+TEST_F(CanvasAnswers, ADragAcrossTheWholeRangeCounts) {
+  clickAt(1000, 1100);
+  send(Event::Dragging, 0, -2'000'000'000, -2'000'000'000, designer.SELECTEDTAG->BOXCTRL->CTRLNO);
+  ASSERT_EQ(designer.ISDRAGGING, DragMove);
+  EXPECT_EQ(send(Event::MouseMove, 0, 2'000'000'000, 2'000'000'000), 0);
+  EXPECT_EQ(canvas.property(designer.SELECTEDTAG->BOXCTRL->CTRLNO, CanvasProperty::Xpos), 2'147'483'647);
 }
 
 // A move to where the mouse was at the last step changes nothing more.

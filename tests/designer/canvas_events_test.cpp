@@ -3,6 +3,9 @@
 // and Ctrl+arrow steps, Esc.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -24,7 +27,7 @@ class CanvasEvents : public ::testing::Test {
   void SetUp() override {
     frame::DesignerTexts.load("no-translation-file.ini");
     design = std::make_unique<DesignOnWindow>(
-        rt, test::canvasSampleBands(), [this](DesignerClass& d) { sample = test::fillCanvasSample(d); });
+        rt, test::linesAndTotalsBands(), [this](DesignerClass& d) { sample = test::fillCanvasSample(d); });
   }
   void TearDown() override { Glo_HandleSize = 70; }
 
@@ -300,6 +303,43 @@ TEST_F(CanvasEvents, ArrowsMoveAndCtrlArrowsSizeTheSelectedControls) {
   design->press(Key::Left);
   EXPECT_EQ(design->lastAnswer(Event::AlertKey, Key::Left), 1);
   EXPECT_EQ(designer().band(4)->CTRL->XPOS, 0);
+}
+
+// Writes canvas_drag_with_tags.png (in the test's working folder, under build/) in the middle of a
+// drag of a control with a tagged one, and checks the colours where the handles and outlines are.
+TEST_F(CanvasEvents, AScreenshotShowsTheHandlesAndTheDragOutlines) {
+  design->click(1900, 1100);                               // B
+  design->click(1000, 1100, Key::Ctrl | Key::LeftButton);  // B tagged, A selected
+  const SizingHandlesClass& selection = *designer().SELECTEDTAG;
+  const SizingHandlesClass& tag = *designer().TAGGEDCTRLS->at(1);
+  rt.mouseDown(design->thread, selection.BOXCTRL->CTRLNO, 100, 80);
+  rt.moveMouse(design->thread, 0, 1300, 1480);
+  ASSERT_TRUE(rt.screenshot(design->thread, "canvas_drag_with_tags.png"));
+  const QImage shot("canvas_drag_with_tags.png");
+  ASSERT_FALSE(shot.isNull());
+
+  // A point in thousandths of an inch at 96 pixels per inch; the client area starts at the
+  // picture's corner. Colours as "#rrggbb", so that a failure reads.
+  auto at = [&](long x, long y) {
+    return shot.pixelColor(int(std::lround(x * 0.096)), int(std::lround(y * 0.096))).name().toStdString();
+  };
+  auto inside = [&](const ScreenControlClass& region) {
+    return at(region.WINXPOS + region.WINWIDTH / 2, region.WINYPOS + region.WINHEIGHT / 2);
+  };
+  EXPECT_EQ(inside(*selection.REGIONNW), "#ff0000") << "the selection's handles are red";
+  EXPECT_EQ(inside(*selection.REGIONSE), "#ff0000");
+  EXPECT_EQ(inside(*tag.REGIONNW), "#0000ff") << "a tagged control's handles are blue";
+  EXPECT_EQ(inside(*tag.REGIONSE), "#0000ff");
+  // The outlines, drawn black at their left edges, midway down, where the drag has taken them.
+  for (const SizingHandlesClass* handles : {&selection, &tag}) {
+    const ui::Window& window = design->window();
+    const long x = window.property(handles->BOXCTRL->CTRLNO, ui::Prop::Xpos).number();
+    const long y = window.property(handles->BOXCTRL->CTRLNO, ui::Prop::Ypos).number() + 90;
+    EXPECT_EQ(at(x, y), "#000000") << "outline at " << x;
+    EXPECT_NE(at(x + 100, y), "#000000") << "inside the outline";
+  }
+  EXPECT_EQ(at(300, 6000), "#ffffff") << "the paper";
+  rt.mouseUp(design->thread, 0, 1300, 1480);
 }
 
 }  // namespace

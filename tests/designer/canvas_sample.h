@@ -2,8 +2,6 @@
 // places, so that a test can point the mouse at each item. Test helper of tests/designer.
 #pragma once
 
-#include <vector>
-
 #include "designer/designer_object.h"
 #include "tests/designer/sample_design.h"
 
@@ -16,17 +14,7 @@ struct CanvasSample {
   std::int32_t F = 0;                // on the page form
 };
 
-// The report type's detail bands: "Lines" (place 4) and "Totals" (place 5).
-inline std::vector<DetailBandDefinition> canvasSampleBands() {
-  std::vector<DetailBandDefinition> details(2);
-  details[0].DETAILNUMBER = 1;
-  details[0].DETAILNAME.assign("Lines");
-  details[1].DETAILNUMBER = 2;
-  details[1].DETAILNAME.assign("Totals");
-  return details;
-}
-
-// Fills a design begun with canvasSampleBands() and shown (every band present). On the canvas, in
+// Fills a design begun with linesAndTotalsBands() and shown (every band present). On the canvas, in
 // thousandths of an inch:
 //   page header  800..7700 x  800..1000   H at  900..1300 x  820..920
 //   Lines        800..7700 x 1000..1400   A at  900..1400 x 1020..1200

@@ -9,28 +9,17 @@
 #include "frame/designer_texts.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
+#include "tests/designer/design_on_window.h"
 #include "tests/designer/sample_design.h"
 
 namespace designer {
 namespace {
 
-ui::WindowSpec canvasWindowSpec() {
-  ui::WindowSpec spec;
-  spec.caption = "Designer";
-  spec.unit = ui::Unit::Thous;
-  spec.width = 9200;
-  spec.height = 12400;
-  spec.fontName = "Liberation Sans";
-  spec.fontSize = 10;
-  spec.statusZones = {4000, 4000};
-  return spec;
-}
-
 TEST(DesignOnRuntime, InitDesignCreatesTheCanvasControlsOfARealWindow) {
   frame::DesignerTexts.load("no-translation-file.ini");
   ui::test::TestRuntime rt;
   rt.start([] {
-    ui::Window window(canvasWindowSpec());
+    ui::Window window(test::designCanvasSpec());
     window.open();
     RuntimeCanvas canvas(window);
     DesignerClass designer;
@@ -113,15 +102,11 @@ TEST(DesignOnRuntime, ASecondRefreshOfTheSampleDesignWritesNothing) {
   frame::DesignerTexts.load("no-translation-file.ini");
   ui::test::TestRuntime rt;
   rt.start([] {
-    ui::Window window(canvasWindowSpec());
+    ui::Window window(test::designCanvasSpec());
     window.open();
     CountingCanvas canvas(window);
     DesignerClass designer;
-    std::vector<DetailBandDefinition> details(2);
-    details[0].DETAILNUMBER = 1;
-    details[0].DETAILNAME.assign("Lines");
-    details[1].DETAILNUMBER = 2;
-    details[1].DETAILNAME.assign("Totals");
+    const std::vector<DetailBandDefinition> details = test::linesAndTotalsBands();
     designer.InitDesign(canvas, details);
     test::buildSampleInvoice(designer, "no-logo.png");
     designer.RefreshDesignWindow();

@@ -46,11 +46,7 @@ TEST(DesignScreenshot, SampleInvoiceWithEveryControlType) {
     Glo_R_Content_Name.assign(folder.filePath("layout.db").toStdString() + "\\!Contents");
     ASSERT_TRUE(R_Content->create());
     ASSERT_TRUE(R_Content->open());
-    std::vector<DetailBandDefinition> details(2);
-    details[0].DETAILNUMBER = 1;
-    details[0].DETAILNAME.assign("Lines");
-    details[1].DETAILNUMBER = 2;
-    details[1].DETAILNAME.assign("Totals");
+    const std::vector<DetailBandDefinition> details = test::linesAndTotalsBands();
     DesignerClass designer;
     designer.InitDesign(canvas, details);
     test::buildSampleInvoice(designer, logoFile);

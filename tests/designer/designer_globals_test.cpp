@@ -4,6 +4,7 @@
 
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
+#include "designer/property_exchange.h"
 #include "frame/global_data.h"
 
 namespace designer {
@@ -13,9 +14,13 @@ TEST(DesignerGlobals, GlobalDataInitialisationClearsThem) {
   DesignerClass designer;
   Glo_Designer = &designer;
   Glo_HandleSize = 70;
+  Glo_PropRequest = PropChange;
+  Glo_PropResponse = PropConfirmed;
   frame::InitGlobalData();
   EXPECT_EQ(Glo_Designer, nullptr);
   EXPECT_EQ(Glo_HandleSize, 0);
+  EXPECT_EQ(Glo_PropRequest, 0);
+  EXPECT_EQ(Glo_PropResponse, 0);
 }
 
 }  // namespace

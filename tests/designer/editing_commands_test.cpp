@@ -26,7 +26,7 @@ class EditingCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     frame::DesignerTexts.load("no-translation-file.ini");
-    design = std::make_unique<DesignOnWindow>(rt, test::canvasSampleBands(), [this](DesignerClass& d) {
+    design = std::make_unique<DesignOnWindow>(rt, test::linesAndTotalsBands(), [this](DesignerClass& d) {
       sample = test::fillCanvasSample(d);
       totalsControl = test::addSampleControl(d, 5, StringControl, 3000, 100, 400, 100, "T").CTRL->CTRLNO;
     });

@@ -453,14 +453,15 @@ TEST_F(LayoutStorage, AFailedSaveKeepsTheOldDesignAndTheChangedMark) {
   buildRichDesign();
   ASSERT_TRUE(designer.SaveLayout(7));
   const std::vector<StoredRecord> before = storedRecords(7);
-  R_Content->close();
-  if (!testsupport::makeReadOnly(dir.file("layout.db")))
+  // Write-protected while open (a file that cannot be written does not open for writing at all):
+  // only the immutable flag stops writes through a file already open.
+  if (!testsupport::ScratchDir::setImmutable(dir.file("layout.db"), true))
     GTEST_SKIP() << "cannot make the database read-only here";
-  ASSERT_TRUE(R_Content->open());
 
   addControl(designer, 3, LineControl, 0, 0);
   designer.DESIGNCHANGED = 1;
   EXPECT_FALSE(designer.SaveLayout(7));
+  testsupport::ScratchDir::setImmutable(dir.file("layout.db"), false);
   EXPECT_EQ(designer.DESIGNCHANGED, 1);
   ASSERT_EQ(canvas.messages.size(), 1u);
   EXPECT_EQ(canvas.messages[0].rfind("Layout not saved: 90 File System Error", 0), 0u) << canvas.messages[0];

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designer/designer_object.h"
 
@@ -24,6 +25,17 @@ inline ReportControlClass& addSampleControl(DesignerClass& designer, std::size_t
   control->CTRL->HEIGHT = height;
   control->PICTURE.assign(picture);
   return *band.BANDCONTROLS->add(std::move(control));
+}
+
+// The detail bands of the sample report type: "Lines" (detail 1, place 4) and "Totals" (detail 2,
+// place 5).
+inline std::vector<DetailBandDefinition> linesAndTotalsBands() {
+  std::vector<DetailBandDefinition> details(2);
+  details[0].DETAILNUMBER = 1;
+  details[0].DETAILNAME.assign("Lines");
+  details[1].DETAILNUMBER = 2;
+  details[1].DETAILNAME.assign("Totals");
+  return details;
 }
 
 // Fills a design begun for a report type with the detail bands "Lines" and "Totals" (places 4

@@ -40,9 +40,13 @@ TEST(Screenshot, CanvasSampleWindowWithEachCanvasKind) {
   auto at = [&](int x, int y) { return client.pixelColor(x * 96 / 1000, y * 96 / 1000); };
   EXPECT_EQ(at(1350, 850), QColor(255, 0, 0));         // the region's fill 0FFh is red
   EXPECT_EQ(at(3300, 850), QColor(0xC0, 0xFF, 0xC0));  // the box's fill 0C0FFC0h
-  bool lineFound = false;  // the line 0FF0000h is blue, corner to corner, through the box's middle row
-  for (int x = 2100; x <= 2400 && !lineFound; x += 5)
-    lineFound = at(x, 850) == QColor(0, 0, 255);
+  // The line 0FF0000h is blue, corner to corner, through the box's middle row; smoothed, as on the
+  // printed page, so a slanted line's pixels are mostly blue rather than pure blue.
+  bool lineFound = false;
+  for (int x = 2100; x <= 2400 && !lineFound; x += 5) {
+    const QColor c = at(x, 850);
+    lineFound = c.blue() >= 200 && c.red() <= 140 && c.green() <= 140;
+  }
   EXPECT_TRUE(lineFound);
   EXPECT_NE(at(450, 850), client.pixelColor(0, 0));  // the picture is drawn
 }
