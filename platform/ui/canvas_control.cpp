@@ -3,7 +3,11 @@
 // design on the designer's canvas looks as it prints. Layer: platform/ui.
 #include "platform/ui/canvas_control.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include "platform/draw/control_painter.h"
 #include "platform/ui/qt_values.h"
@@ -49,9 +53,14 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     case ControlKind::SString:
       controls.text(area, text, model.textColor(number_), background, alignmentOf(model, number_));
       break;
-    case ControlKind::Image:
-      controls.image(area, images_.image(text));
+    case ControlKind::Image: {
+      const bool horizontal = number(Prop::HScroll), vertical = number(Prop::VScroll);
+      if (horizontal || vertical)
+        paintScrolledImage(painter, imageOf(text), horizontal, vertical, number(Prop::Color));
+      else
+        controls.image(area, imageOf(text));
       break;
+    }
     case ControlKind::Region:
     case ControlKind::Box:
       controls.box(area, number(Prop::Color), number(Prop::Fill),
@@ -79,6 +88,77 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     default:
       break;
   }
+}
+
+const QImage& CanvasWidget::imageOf(const QString& file) {
+  if (file != imageFile_) {
+    images_ = draw::ImageCache();
+    imageFile_ = file;
+  }
+  return images_.image(file);
+}
+
+void CanvasWidget::paintScrolledImage(QPainter& painter, const QImage& image, bool horizontal, bool vertical,
+                                      long background) {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  auto shownSize = [&](int viewWidth) {
+    QSize size = image.size();
+    if (!horizontal && size.width() > viewWidth && viewWidth > 0)
+      size = QSize(viewWidth, int(qint64(size.height()) * viewWidth / size.width()));
+    return size;
+  };
+  // A bar shown for one direction narrows the other, which may then need its own bar too.
+  bool showHorizontal = false, showVertical = false;
+  QSize view = size(), shown;
+  for (int pass = 0; pass < 2; ++pass) {
+    shown = shownSize(view.width());
+    showVertical = vertical && shown.height() > view.height();
+    showHorizontal = horizontal && shown.width() > view.width();
+    view = QSize(std::max(0, width() - (showVertical ? bar : 0)),
+                 std::max(0, height() - (showHorizontal ? bar : 0)));
+  }
+  auto placeBar = [&](QScrollBar*& scrollBar, Qt::Orientation orientation, bool show, int content, int room,
+                      QRect at) {
+    if (!show) {
+      if (scrollBar) scrollBar->hide(), scrollBar->setValue(0);
+      return;
+    }
+    if (!scrollBar) {
+      scrollBar = new QScrollBar(orientation, this);
+      connect(scrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    scrollBar->setRange(0, content - room);
+    scrollBar->setPageStep(room);
+    scrollBar->setSingleStep(std::max(1, room / 20));
+    if (scrollBar->geometry() != at) scrollBar->setGeometry(at);
+    if (!scrollBar->isVisible()) scrollBar->show();
+  };
+  placeBar(horizontal_, Qt::Horizontal, showHorizontal, shown.width(), view.width(),
+           QRect(0, view.height(), view.width(), bar));
+  placeBar(vertical_, Qt::Vertical, showVertical, shown.height(), view.height(),
+           QRect(view.width(), 0, bar, view.height()));
+
+  const QRect viewArea(QPoint(0, 0), view);
+  painter.save();
+  painter.setClipRect(viewArea);
+  if (background >= 0) painter.fillRect(viewArea, toQColor(background));
+  if (!image.isNull()) {
+    const int left = showHorizontal ? horizontal_->value() : 0;
+    const int top = showVertical ? vertical_->value() : 0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, shown != image.size());
+    painter.drawImage(QRect(QPoint(-left, -top), shown), image);
+  }
+  painter.restore();
+  if (showHorizontal && showVertical)  // the corner between the bars
+    painter.fillRect(QRect(view.width(), view.height(), bar, bar), palette().color(QPalette::Window));
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  QScrollBar* scrollBar = vertical_ && vertical_->isVisible()       ? vertical_
+                          : horizontal_ && horizontal_->isVisible() ? horizontal_
+                                                                    : nullptr;
+  if (!scrollBar) return QWidget::wheelEvent(event);
+  QCoreApplication::sendEvent(scrollBar, event);
 }
 
 }  // namespace ui::widgets

@@ -1,4 +1,4 @@
-// The file, font and colour dialogs as plain calls on the calling fiber. Layer: platform/ui:
+// The file, font, colour and print dialogs as plain calls on the calling fiber. Layer: platform/ui:
 // each shows a non-modal Qt dialog, disables only its own thread's windows, never nests an
 // event loop; while a test runs its hooks answer instead.
 #include "platform/ui/dialogs.h"
@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "platform/ui/qt_values.h"
 #include "platform/ui/runtime.h"
@@ -125,6 +127,40 @@ bool colorDialog(std::string_view caption, long& color) {
   dialog->setWindowTitle(toQt(caption));
   if (!runDialog(dialog)) return false;
   color = fromQColor(dialog->selectedColor());
+  return true;
+}
+
+bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount) {
+  Runtime& runtime = Runtime::instance();
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs()) {
+    auto answer = hooks->print(caption, pageCount);
+    if (!answer) return false;
+    choice = *answer;
+    return true;
+  }
+  if (!qApp) return false;
+  runtime.prepareApplication();
+  // The dialog keeps a pointer to its printer until it is deleted, later than this call returns.
+  auto* printer = new QPrinter(QPrinter::HighResolution);
+  if (!choice.printer.empty()) printer->setPrinterName(toQt(choice.printer));
+  if (!choice.pdfFile.empty()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(toQt(choice.pdfFile));
+  }
+  printer->setCopyCount(std::max(1, choice.copies));
+  auto* dialog = new QPrintDialog(printer);
+  QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+  dialog->setWindowTitle(toQt(caption));
+  dialog->setMinMax(1, std::max(1, pageCount));
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+  if (!runDialog(dialog)) return false;
+  const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+  choice.pdfFile = toFile ? fromQt(printer->outputFileName()) : std::string();
+  choice.printer = toFile ? std::string() : fromQt(printer->printerName());
+  choice.copies = std::max(1, printer->copyCount());
+  const bool range = printer->printRange() == QPrinter::PageRange;
+  choice.fromPage = range ? printer->fromPage() : 0;
+  choice.toPage = range ? printer->toPage() : 0;
   return true;
 }
 

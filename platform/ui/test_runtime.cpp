@@ -66,6 +66,7 @@ class Script : public detail::TestHooks {
   std::deque<std::optional<std::string>> fileAnswers;
   std::deque<std::optional<FontChoice>> fontAnswers;
   std::deque<std::optional<long>> colorAnswers;
+  std::deque<std::optional<PrintChoice>> printAnswers;
   std::vector<AskedMessage> messages;
   std::vector<AskedPopup> popups;
   std::vector<AskedDialog> dialogs;
@@ -111,6 +112,9 @@ class Script : public detail::TestHooks {
   }
   std::optional<long> color(std::string_view caption) override {
     return dialog(colorAnswers, "colour", caption, {});
+  }
+  std::optional<PrintChoice> print(std::string_view caption, int pageCount) override {
+    return dialog(printAnswers, "print", caption, std::to_string(pageCount));
   }
 
   void halting(std::string_view text) override {
@@ -310,6 +314,11 @@ void TestRuntime::answerFont(std::optional<FontChoice> font) {
 
 void TestRuntime::answerColor(std::optional<long> color) {
   script().colorAnswers.push_back(color);
+  runUntilIdle();
+}
+
+void TestRuntime::answerPrint(std::optional<PrintChoice> choice) {
+  script().printAnswers.push_back(std::move(choice));
   runUntilIdle();
 }
 

@@ -220,6 +220,13 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
     case Prop::Icon:
       widget_->setWindowIcon(QIcon(toQt(value.text())));
       break;
+    case Prop::MinWidth:
+    case Prop::MinHeight:
+      // The client area's least size; the window's frame, menus and bars come on top.
+      client_->setMinimumSize(
+          int(std::lround(pixelsX(std::max(0L, model_.property(0, Prop::MinWidth, 0).number())))),
+          int(std::lround(pixelsY(std::max(0L, model_.property(0, Prop::MinHeight, 0).number())))));
+      break;
     case Prop::Active:
       if (value.number()) outer->activateWindow();
       break;
