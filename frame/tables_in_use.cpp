@@ -51,9 +51,17 @@ void ReleaseTable(store::Table& table) {
 }
 
 TablesInUse::TablesInUse(std::initializer_list<TableInUse> tables, CreateMissing create) {
-  for (const TableInUse& entry : tables) {
-    HoldTable(entry.table(), create);
-    tables_.push_back(&entry.table());
+  hold(tables.begin(), tables.end(), create);
+}
+
+TablesInUse::TablesInUse(const std::vector<TableInUse>& tables, CreateMissing create) {
+  hold(tables.data(), tables.data() + tables.size(), create);
+}
+
+void TablesInUse::hold(const TableInUse* first, const TableInUse* last, CreateMissing create) {
+  for (const TableInUse* entry = first; entry != last; ++entry) {
+    HoldTable(entry->table(), create);
+    tables_.push_back(&entry->table());
   }
   opened_ = true;
 }

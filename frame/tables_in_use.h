@@ -43,11 +43,15 @@ enum class CreateMissing {
 class TablesInUse {
  public:
   TablesInUse(std::initializer_list<TableInUse> tables, CreateMissing create = CreateMissing::ByBuild);
+  // The same for a list a procedure's parameters hold (a form's tables).
+  explicit TablesInUse(const std::vector<TableInUse>& tables, CreateMissing create = CreateMissing::ByBuild);
   ~TablesInUse();
   TablesInUse(const TablesInUse&) = delete;
   TablesInUse& operator=(const TablesInUse&) = delete;
 
  private:
+  void hold(const TableInUse* first, const TableInUse* last, CreateMissing create);
+
   std::vector<store::Table*> tables_;
   bool opened_ = false;
 };
