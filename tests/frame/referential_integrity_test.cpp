@@ -507,4 +507,32 @@ TEST_F(IntegrityTest, ACommitThatFailsIsReportedAndRolledBack) {
   EXPECT_EQ(everything(), before);
 }
 
+// Another station renumbered the type (and moved its bands) after this one read it: the failed
+// write reads the record again with its new number, so the next save carries the children from
+// that number, not from the one first loaded, and none is left behind.
+TEST_F(IntegrityTest, AfterAnotherStationRenumberedTheTypeTheNextSaveCarriesItsChildren) {
+  addTypeWithChildren(5, "Invoices", 50);
+  TablesInUse parent{R_Types};
+  loadType(5);
+  R_Types->watch();
+  ASSERT_TRUE(R_Types->reget(R_T_TYPENUMBERKEY, R_Types->position(R_T_TYPENUMBERKEY)));
+  ui::ThreadContext otherStation(2);
+  onThread(otherStation, [] {
+    TablesInUse held{R_Types};
+    loadType(5);
+    R_T->TYPENUMBER = 6;
+    EXPECT_EQ(UpdateReportTypeCascade(1), IntegrityDone);
+  });
+  R_T->TYPENUMBER = 8;
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(UpdateReportTypeCascade(1), IntegrityChangedElsewhere);
+  EXPECT_EQ(R_T->TYPENUMBER, 6);
+  R_T->TYPENUMBER = 8;
+  EXPECT_EQ(UpdateReportTypeCascade(1), IntegrityDone);
+  const std::vector<std::string> after = everything();
+  EXPECT_EQ(linesOf(after, "R_BonTypes"), (std::vector<std::string>{"8/1", "8/2"}));
+  EXPECT_EQ(linesOf(after, "R_StdDes"), (std::vector<std::string>{"8:50"}));
+  EXPECT_EQ(linesOf(after, "R_Design"), (std::vector<std::string>{"50 of 8", "51 of 8"}));
+}
+
 }  // namespace
