@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "platform/ui/events.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
 #include "setup/print_text_file.h"
 #include "tests/setup/preview_fixture.h"
 #include "tests/support/scratch_files.h"
@@ -103,20 +101,23 @@ TEST_F(PrintTextFileTest, ThreePagesPagedThroughInThePreviewThenPrintedToPdf) {
 
   // The screenshot: three white pages with their lines, the fourth cell left empty.
   ASSERT_TRUE(rt_.screenshot(thread_, "report_preview.png"));
-  ui::WindowHost* host = rt_.window(thread_)->host();
-  const QImage client = host->client()->grab().toImage();
-  const QColor background = client.pixelColor(client.width() - 2, client.height() - 2);
+  const QImage shot("report_preview.png");
+  ASSERT_FALSE(shot.isNull());
+  const auto client = rt_.shownRect(thread_, 0);
+  const QColor background = shot.pixelColor(client.x + client.width - 2, client.y + client.height - 2);
   for (int k = 0; k < 3; ++k) {
-    const QRect cell = host->pixelRect(kFirstImage + k);
-    EXPECT_EQ(client.pixelColor(cell.center().x(), cell.bottom() - 3), QColor(Qt::white)) << k;
+    const auto cell = rt_.shownRect(thread_, kFirstImage + k);
+    ASSERT_GT(cell.width, 0) << k;
+    EXPECT_EQ(shot.pixelColor(cell.x + cell.width / 2, cell.y + cell.height - 4), QColor(Qt::white)) << k;
     bool inked = false;  // the page's lines, near its top left
-    for (int y = cell.top(); y < cell.top() + cell.height() / 4 && !inked; ++y)
-      for (int x = cell.left(); x < cell.center().x() && !inked; ++x)
-        inked = client.pixelColor(x, y).lightness() < 160;
+    for (int y = cell.y; y < cell.y + cell.height / 4 && !inked; ++y)
+      for (int x = cell.x; x < cell.x + cell.width / 2 && !inked; ++x)
+        inked = shot.pixelColor(x, y).lightness() < 160;
     EXPECT_TRUE(inked) << k;
   }
-  const QRect fourth = host->pixelRect(kFirstBox + 3);
-  EXPECT_EQ(client.pixelColor(fourth.center()), background);
+  const auto first = rt_.shownRect(thread_, kFirstImage);
+  EXPECT_EQ(rt_.shownRect(thread_, kFirstBox + 3).width, 0);  // hidden
+  EXPECT_EQ(shot.pixelColor(first.x + first.width * 3 / 2, first.y + first.height * 3 / 2), background);
 
   const std::vector<std::string> pages = printToPdf();
   ASSERT_EQ(pages.size(), 3u);

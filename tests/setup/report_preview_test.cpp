@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QWidget>
 #include <string>
 
 #include "frame/procedure_request.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/events.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
 #include "setup/report_preview.h"
 #include "tests/setup/preview_fixture.h"
 
@@ -72,8 +70,8 @@ TEST_F(ReportPreviewTest, OpensOnTheFirstPageAsOneThumbnail) {
   EXPECT_TRUE(isDisabled("?PREVIOUS"));
   EXPECT_FALSE(isDisabled("?NEXT"));
   // The thumbnail keeps the page's proportions on the screen (A4: 11693 / 8268).
-  const QSize shown = window().host()->controlWidget(kFirstImage)->size();
-  EXPECT_NEAR(double(shown.height()) / shown.width(), 11693.0 / 8268, 0.02);
+  const auto shown = rt_.shownRect(thread_, kFirstImage);
+  EXPECT_NEAR(double(shown.height) / shown.width, 11693.0 / 8268, 0.02);
 }
 
 TEST_F(ReportPreviewTest, OnePageReportHasNoPagingButPrintsAndExits) {
