@@ -17,15 +17,15 @@
 #include <deque>
 #include <stdexcept>
 
-#include "platform/ui/canvas_control.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
-#include "platform/ui/test_hooks.h"
-#include "platform/ui/text_control.h"
+#include "internal/canvas_control.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
+#include "internal/test_hooks.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace ui::test {
 

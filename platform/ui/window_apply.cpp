@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/ui/control_kinds.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/text_control.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
+#include "internal/control_kinds.h"
+#include "internal/qt_values.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 
 namespace ui {
 
