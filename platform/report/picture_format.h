@@ -20,4 +20,16 @@ QString formatDate(QStringView picture, const FieldValue& value);
 QString formatTime(QStringView picture, const FieldValue& value);
 QString formatNumeric(QStringView picture, const FieldValue& value);
 
+// What a picture shows in the picture editor's example, laid out as this formatter prints it:
+// strings a run of "$" as long as the picture; dates 31 October 1959 and times 11:30:45 as the
+// picture prints them; patterns ("@P", "@K") their own pattern; numbers their layout (numericLayout).
+// Empty for any other picture.
+QString pictureExample(QStringView picture);
+// The layout of a numeric picture: its prefix, sign and "*" fill, then its integer places ("<" a
+// digit or a blank, "#" a digit always printed, all "#" with zero fill) with the grouping marks
+// every fourth place from the right, then its decimal mark and places, trailing sign and suffix
+// ("@N-12.2" gives "-<<<<,<<#.##"). As wide as the picture's size, except where the prefix,
+// signs and places leave no room: the integer part then still shows its "#".
+QString numericLayout(QStringView picture);
+
 }  // namespace report

@@ -1,7 +1,7 @@
 // Each kind of control as the view shows it: the Qt widget made for it, the input it turns into
 // events, and how its content properties show on the widget. Layer: platform/ui; the widgets
 // only queue events and keep the user's input in the model.
-#include "platform/ui/control_kinds.h"
+#include "internal/control_kinds.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/ui/canvas_control.h"
+#include "internal/canvas_control.h"
+#include "internal/qt_values.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
 #include "platform/ui/events.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/text_control.h"
-#include "platform/ui/window_host.h"
 
 namespace ui {
 

@@ -32,6 +32,8 @@ enum class Prop {
   Disable,    // disabled (1)
   Imm,        // immediate mouse events: MouseIn, MouseOut, MouseMove (1)
   Cursor,     // cursor over the control: a Cursor as a number, 0 normal
+  HScroll,    // horizontal scroll bar (1); an image with either bar shows at its natural size
+  VScroll,    // vertical scroll bar (1)
   DragID,     // drag identifiers, "," separated; empty: cannot be dragged
   DropID,     // drag identifiers accepted, "," separated
   Alrt,       // read: the alerted key codes, "," separated (alert with Window::alert)

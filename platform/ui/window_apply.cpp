@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/ui/control_kinds.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/text_control.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
+#include "internal/control_kinds.h"
+#include "internal/qt_values.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 
 namespace ui {
 
@@ -219,6 +219,13 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
       break;
     case Prop::Icon:
       widget_->setWindowIcon(QIcon(toQt(value.text())));
+      break;
+    case Prop::MinWidth:
+    case Prop::MinHeight:
+      // The client area's least size; the window's frame, menus and bars come on top.
+      client_->setMinimumSize(
+          int(std::lround(pixelsX(std::max(0L, model_.property(0, Prop::MinWidth, 0).number())))),
+          int(std::lround(pixelsY(std::max(0L, model_.property(0, Prop::MinHeight, 0).number())))));
       break;
     case Prop::Active:
       if (value.number()) outer->activateWindow();

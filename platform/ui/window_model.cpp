@@ -2,7 +2,7 @@
 // with defaults for what it did not, and the declared structure a window starts from. Layer:
 // platform/ui; no Qt here: what only the screen knows (natural sizes, the window's real place)
 // comes from the view.
-#include "platform/ui/window_model.h"
+#include "internal/window_model.h"
 
 #include <algorithm>
 #include <cctype>

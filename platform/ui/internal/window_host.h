@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/window_model.h"
+#include "internal/window_model.h"
 
 #include <QFont>
 #include <QFontMetrics>
