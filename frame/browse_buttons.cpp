@@ -190,7 +190,7 @@ void BrowseList::PickSortOrder() {
 }
 
 void RefreshBrowse(ProcedureRequest& request, std::initializer_list<BrowseList*> lists) {
-  if (request.acceptAll || lists.size() == 0) return;
+  if (lists.size() == 0 || (*lists.begin())->host().isAcceptingAll()) return;
   for (BrowseList* list : lists)
     list->PickSortOrder();
   for (BrowseList* list : lists)

@@ -117,9 +117,10 @@ class BrowseListHost {
   virtual void pressButton(BrowseButton button) = 0;  // posts the button's Accepted event
   virtual void enableChangeAndDelete(bool enabled) = 0;
   virtual void focusList() = 0;
-  virtual void closeWindow() = 0;    // posts the window's close event
-  virtual void redisplay() = 0;      // DISPLAY of the window
-  virtual void refreshBrowse() = 0;  // the window's RefreshBrowse over all its lists
+  virtual void closeWindow() = 0;           // posts the window's close event
+  virtual void redisplay() = 0;             // DISPLAY of the window
+  virtual bool isAcceptingAll() const = 0;  // the window accepts each of its controls in turn
+  virtual void refreshBrowse() = 0;         // the window's RefreshBrowse over all its lists
   virtual void setWaitCursor(bool waiting) = 0;
   virtual int popup(const std::string& items) = 0;  // the chosen item's number, 0 none
 };

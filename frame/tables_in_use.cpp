@@ -38,9 +38,9 @@ std::uint8_t CreateArgument(const store::Table& table, CreateMissing rule) {
   return table.declaration().alwaysCreatable ? 1 : 0;
 }
 
-void HoldTable(store::Table& table, CreateMissing create) {
+void HoldTable(store::Table& table, CreateMissing create, int mode) {
   std::int32_t& count = *UseCountOf(table);
-  if (count == 0) OpenFileChecked(table, CreateArgument(table, create));
+  if (count == 0) OpenFileChecked(table, CreateArgument(table, create), mode);
   ++count;
 }
 
@@ -51,9 +51,17 @@ void ReleaseTable(store::Table& table) {
 }
 
 TablesInUse::TablesInUse(std::initializer_list<TableInUse> tables, CreateMissing create) {
-  for (const TableInUse& entry : tables) {
-    HoldTable(entry.table(), create);
-    tables_.push_back(&entry.table());
+  hold(tables.begin(), tables.end(), create);
+}
+
+TablesInUse::TablesInUse(const std::vector<TableInUse>& tables, CreateMissing create) {
+  hold(tables.data(), tables.data() + tables.size(), create);
+}
+
+void TablesInUse::hold(const TableInUse* first, const TableInUse* last, CreateMissing create) {
+  for (const TableInUse* entry = first; entry != last; ++entry) {
+    HoldTable(entry->table(), create);
+    tables_.push_back(&entry->table());
   }
   opened_ = true;
 }

@@ -68,8 +68,7 @@ struct ImportFileResult {
 
   // Everything chosen was written without a failure.
   bool isComplete() const {
-    const bool variablesDone =
-        !variablesChosen || (variables.read && variables.typeNumber != 0 && variables.failures.empty());
+    const bool variablesDone = !variablesChosen || (variables.read && variables.failures.empty());
     const bool layoutDone =
         !layoutChosen || (layout.outcome == LayoutImportResult::Outcome::Imported && layout.failures.empty());
     return variablesDone && layoutDone;

@@ -33,6 +33,7 @@ class BenchHost : public frame::BrowseListHost {
   void focusList() override {}
   void closeWindow() override {}
   void redisplay() override {}
+  bool isAcceptingAll() const override { return false; }
   void refreshBrowse() override {}
   void setWaitCursor(bool) override {}
   int popup(const std::string&) override { return 0; }

@@ -5,6 +5,10 @@
 // the main file is a real one and the connection is opened again when the main file is let go).
 #include "internal/connection.h"
 
+#include <utility>
+#include <vector>
+
+#include "internal/crash_leftovers.h"
 #include "internal/latin1.h"
 #include "internal/schema.h"
 
@@ -42,6 +46,37 @@ std::uint64_t Connection::writeCount() {
 }
 void Connection::noteWrite() {
   ++writes;
+  ++ownWrites_;
+}
+
+bool Connection::dataVersion(const std::string& alias, unsigned& version) {
+  return db_ && sqlite3_file_control(db_, alias.c_str(), SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
+}
+
+detail::StationLocks* Connection::writeLocks(const std::string& path) {
+  auto found = files_.find(path);
+  if (found == files_.end()) return nullptr;
+  File& file = found->second;
+  if (!file.writeLocks) {
+    auto locks = std::make_unique<detail::StationLocks>();
+    if (!locks->open(path) || locks->isReadOnly()) return nullptr;
+    file.writeLocks = std::move(locks);
+  }
+  return file.writeLocks.get();
+}
+
+void Connection::releaseWriteLocks() {
+  for (auto& [path, file] : files_)
+    if (file.writeLocks) file.writeLocks->unlockAll();
+}
+
+ReadSnapshot::ReadSnapshot(Connection& connection) {
+  sqlite3* db = connection.db();
+  if (db && sqlite3_get_autocommit(db) && detail::exec(db, "BEGIN") == SQLITE_OK) db_ = db;
+}
+
+ReadSnapshot::~ReadSnapshot() {
+  if (db_ && detail::exec(db_, "COMMIT") != SQLITE_OK) detail::exec(db_, "ROLLBACK");
 }
 
 Connection::~Connection() {
@@ -76,7 +111,7 @@ int Connection::openMain(const std::string& path, bool create) {
   sqlite3_create_collation_v2(db_, detail::CollationName, SQLITE_UTF8, nullptr, collate, nullptr);
   ++generation_;
   mainPath_ = path;
-  files_[path] = File{"main", 0};
+  files_[path].alias = "main";
   return SQLITE_OK;
 }
 
@@ -93,7 +128,7 @@ int Connection::attach(const std::string& path, bool create, const std::string& 
     acquireErrno_ = sqlite3_system_errno(db_);
     return rc == SQLITE_ERROR ? sqlite3_extended_errcode(db_) : rc;
   }
-  files_[path] = File{alias, 0};
+  files_[path].alias = alias;
   return SQLITE_OK;
 }
 
@@ -110,6 +145,11 @@ int Connection::acquire(const std::string& path, bool create, std::string& alias
     }
     if (rc != SQLITE_OK) return rc;
     found = files_.find(path);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [filePath, file] : files_)
+      files.emplace_back(file.alias, filePath);
+    detail::removeCrashLeftovers(db_, files);
+    setWaitSeconds(-1);
   }
   ++found->second.uses;
   alias = found->second.alias;
@@ -176,6 +216,7 @@ int Connection::commitOuter() {
   const int rc = detail::exec(db_, "COMMIT");
   if (rc != SQLITE_OK) return rc;  // still open: the caller reports, then rolls back
   outerOpen_ = false;
+  releaseWriteLocks();
   tidy();
   return rc;
 }
@@ -184,6 +225,7 @@ void Connection::rollbackOuter() {
   detail::exec(db_, "ROLLBACK");
   outerOpen_ = false;
   noteWrite();
+  releaseWriteLocks();
   tidy();
 }
 

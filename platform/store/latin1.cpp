@@ -75,4 +75,16 @@ int compareNoCase(const unsigned char* a, std::size_t aSize, const unsigned char
   return 0;
 }
 
+int compareLatin1NoCase(const char* a, std::size_t aSize, const char* b, std::size_t bSize) {
+  aSize = clippedLength(a, aSize);
+  bSize = clippedLength(b, bSize);
+  const std::size_t n = aSize < bSize ? aSize : bSize;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned ua = upper[static_cast<unsigned char>(a[i])];
+    const unsigned ub = upper[static_cast<unsigned char>(b[i])];
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  return aSize == bSize ? 0 : aSize < bSize ? -1 : 1;
+}
+
 }  // namespace store::detail

@@ -60,12 +60,60 @@ void bindKey(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int key, c
     bindField(stmt, static_cast<int>(j + 1), fields[parts[j]], record, scratch[parts[j]]);
 }
 
-void readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record) {
+namespace {
+
+// Why a stored value does not fit its field, or nullptr when it does.
+const char* misfit(sqlite3_stmt* stmt, int col, const FieldDeclaration& f) {
+  const int type = sqlite3_column_type(stmt, col);
+  switch (f.type) {
+    case FieldType::Long:
+    case FieldType::Short:
+    case FieldType::Byte: {
+      if (type != SQLITE_INTEGER) return "does not hold a whole number";
+      const long long v = sqlite3_column_int64(stmt, col);
+      const bool fits = f.type == FieldType::Long ? v >= std::numeric_limits<std::int32_t>::min() &&
+                                                        v <= std::numeric_limits<std::int32_t>::max()
+                        : f.type == FieldType::Short ? v >= std::numeric_limits<std::int16_t>::min() &&
+                                                           v <= std::numeric_limits<std::int16_t>::max()
+                                                     : v >= 0 && v <= 0xFF;
+      return fits ? nullptr : "holds a number out of its range";
+    }
+    case FieldType::String: {
+      if (type != SQLITE_TEXT) return "does not hold text";
+      const unsigned char* text = sqlite3_column_text(stmt, col);
+      const std::size_t size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
+      std::size_t length = 0;
+      for (std::size_t i = 0; i < size; ++length) {
+        // Latin-1 characters are one byte, or two in UTF-8 (C2h or C3h and a continuation byte).
+        if (text[i] < 0x80) {
+          ++i;
+        } else if ((text[i] == 0xC2 || text[i] == 0xC3) && i + 1 < size && (text[i + 1] & 0xC0) == 0x80) {
+          i += 2;
+        } else {
+          return "holds characters beyond Latin-1";
+        }
+      }
+      return length <= f.size ? nullptr : "holds a text longer than its field";
+    }
+    case FieldType::Binary:
+      if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return "does not hold bytes";
+      return static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)) <= f.size
+                 ? nullptr
+                 : "holds more bytes than its field";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record) {
   const auto& fields = compiled.declaration->fields;
+  int damaged = -1;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldDeclaration& f = fields[i];
     const int col = first + static_cast<int>(i);
     unsigned char* p = record + f.offset;
+    if (damaged < 0 && misfit(stmt, col, f)) damaged = static_cast<int>(i);
     switch (f.type) {
       case FieldType::Long: {
         const std::int32_t v = static_cast<std::int32_t>(sqlite3_column_int64(stmt, col));
@@ -108,6 +156,13 @@ void readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int fir
       }
     }
   }
+  return damaged;
+}
+
+std::string describeDamage(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, int field) {
+  const FieldDeclaration& f = compiled.declaration->fields[static_cast<std::size_t>(field)];
+  const char* why = misfit(stmt, first + field, f);
+  return f.name + " " + (why ? why : "is damaged");
 }
 
 bool keyIsEmpty(const CompiledDeclaration& compiled, int key, const unsigned char* record) {

@@ -22,6 +22,10 @@
 //                TEXT in UTF-8 without trailing blanks, COLLATE TOLMERIN_NOCASE; a binary STRING
 //                as a BLOB of exactly its declared size
 //
+// Every value read from the catalogue is checked: a slot must be a whole number from 0 to
+// StationLocks::MaxSlot that no other table has, and the three descriptions must be text; a
+// catalogue that breaks this is damaged and no table of it opens.
+//
 //   "<name>$<KEY>"              one index per key: its fields in order, then _rid when the key
 //                               allows duplicates; UNIQUE for unique keys; a key that omits empty
 //                               entries is a partial index WHERE NOT(all its fields are 0 or '')
@@ -35,6 +39,7 @@
 #include <mutex>
 
 #include "internal/latin1.h"
+#include "internal/station_locks.h"
 
 namespace store::detail {
 
@@ -181,7 +186,8 @@ int listKeys(sqlite3* db, const std::string& schema, const std::string& table,
   if (rc != SQLITE_OK) return rc;
   sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    if (const unsigned char* name = sqlite3_column_text(stmt, 0))
+      names.emplace_back(reinterpret_cast<const char*>(name));
   sqlite3_finalize(stmt);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -236,7 +242,34 @@ int ensureMetadata(sqlite3* db, const std::string& schema) {
               "keys TEXT NOT NULL, collation TEXT NOT NULL)");
 }
 
-int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, long long& slot) {
+namespace {
+
+// The slot column of a catalogue row: a whole number in the lock file's range that no other table
+// of the file has. False, with damage set, when it is anything else.
+bool readSlot(sqlite3* db, const std::string& schema, sqlite3_stmt* row, const std::string& table,
+              long long& slot, std::string& damage) {
+  slot = sqlite3_column_int64(row, 0);
+  if (sqlite3_column_type(row, 0) != SQLITE_INTEGER || slot < 0 || slot > StationLocks::MaxSlot) {
+    const unsigned char* text = sqlite3_column_text(row, 0);
+    damage = "the table catalogue gives " + table + " the lock slot " +
+             (text ? "'" + std::string(reinterpret_cast<const char*>(text)) + "'" : std::string("NULL"));
+    return false;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  if (prepare(db, "SELECT count(*) FROM " + quoteName(schema) + "." + MetadataTable + " WHERE slot=?1",
+              &stmt) != SQLITE_OK)
+    return true;  // the caller's next statement reports what is wrong with the file
+  sqlite3_bind_int64(stmt, 1, slot);
+  const bool shared = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) > 1;
+  sqlite3_finalize(stmt);
+  if (shared) damage = "the table catalogue gives " + table + " a lock slot that another table has";
+  return !shared;
+}
+
+}  // namespace
+
+int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, long long& slot,
+              std::string& damage) {
   slot = -1;
   sqlite3_stmt* stmt = nullptr;
   int rc =
@@ -247,13 +280,13 @@ int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, 
   }
   sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) slot = sqlite3_column_int64(stmt, 0);
+  if (rc == SQLITE_ROW && !readSlot(db, schema, stmt, table, slot, damage)) rc = SQLITE_CORRUPT;
   sqlite3_finalize(stmt);
   return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int checkTable(sqlite3* db, const std::string& schema, const std::string& table, const CompiledDeclaration& c,
-               TableCheck& result, long long& slot) {
+               TableCheck& result, long long& slot, std::string& damage) {
   result = TableCheck::Missing;
   slot = -1;
   sqlite3_stmt* stmt = nullptr;
@@ -268,7 +301,18 @@ int checkTable(sqlite3* db, const std::string& schema, const std::string& table,
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
-  slot = sqlite3_column_int64(stmt, 0);
+  if (!readSlot(db, schema, stmt, table, slot, damage)) {
+    sqlite3_finalize(stmt);
+    return SQLITE_CORRUPT;
+  }
+  static const char* const columns[] = {"slot", "layout", "keys", "collation"};
+  for (int i = 1; i <= 3; ++i) {
+    if (sqlite3_column_type(stmt, i) != SQLITE_TEXT) {
+      damage = std::string("the table catalogue's ") + columns[i] + " of " + table + " is not text";
+      sqlite3_finalize(stmt);
+      return SQLITE_CORRUPT;
+    }
+  }
   auto text = [&](int i) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))); };
   const bool layoutSame = text(1) == c.layoutSignature;
   const bool keysSame = text(2) == c.keySignature && text(3) == CollationVersion;
@@ -292,11 +336,11 @@ int checkTable(sqlite3* db, const std::string& schema, const std::string& table,
 }
 
 int createTable(sqlite3* db, const std::string& schema, const std::string& table,
-                const CompiledDeclaration& c, long long& slot) {
+                const CompiledDeclaration& c, long long& slot, std::string& damage) {
   const TableDeclaration& d = *c.declaration;
   int rc = ensureMetadata(db, schema);
   if (rc != SQLITE_OK) return rc;
-  if ((rc = tableSlot(db, schema, table, slot)) != SQLITE_OK) return rc;
+  if ((rc = tableSlot(db, schema, table, slot, damage)) != SQLITE_OK) return rc;
   if ((rc = exec(db, "DROP TABLE IF EXISTS " + quoteName(schema) + "." + quoteName(table))) != SQLITE_OK)
     return rc;
   std::string sql = "CREATE TABLE " + quoteName(schema) + "." + quoteName(table) +
@@ -334,7 +378,7 @@ int createTable(sqlite3* db, const std::string& schema, const std::string& table
   rc = sqlite3_step(stmt);
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return rc;
-  return tableSlot(db, schema, table, slot);
+  return tableSlot(db, schema, table, slot, damage);
 }
 
 int buildKeys(sqlite3* db, const std::string& schema, const std::string& table,

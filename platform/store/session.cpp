@@ -110,7 +110,7 @@ bool Session::rollback() {
   if (c.logoutIsSavepoint) {
     detail::exec(c.db(), "ROLLBACK TO logout");
     detail::exec(c.db(), "RELEASE logout");
-    Connection::noteWrite();
+    c.noteWrite();
     if (c.streams == 0 && c.commitOuter() != SQLITE_OK) c.rollbackOuter();
   } else {
     c.rollbackOuter();
@@ -151,6 +151,11 @@ int reportSqlite(Session& session, int rc, sqlite3* db) {
     session.setFileError(os, std::strerror(os));
   else
     session.setFileError(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  return FileSystemError;
+}
+
+int reportDamage(Session& session, const std::string& reason) {
+  session.setFileError(SQLITE_CORRUPT, "damaged file: " + reason);
   return FileSystemError;
 }
 

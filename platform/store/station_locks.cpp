@@ -7,7 +7,8 @@
 //   16 + slot*16 + 0       "writer": shared by an open that writes while allowing others to
 //                          write; exclusive by one that denies others writing (22h) or all (12h)
 //   16 + slot*16 + 1       "reader": shared by every open; exclusive when others are denied all
-//   2^40 + slot*2^32 + rid a held record (exclusive)
+//   2^40 + slot*2^32 + rid a held record (exclusive); slots up to 2^20 - 1 and record ids up to
+//                          2^32 - 1 keep every range apart and below the largest file offset
 #include "internal/station_locks.h"
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 namespace store::detail {
 
 namespace {
+
 constexpr long long FileInUse = 0;
 long long writerByte(long long slot) {
   return 16 + slot * 16;
@@ -28,20 +30,41 @@ long long readerByte(long long slot) {
 long long recordByte(long long slot, long long rid) {
   return (1LL << 40) + slot * (1LL << 32) + rid;
 }
+
+bool isPermissionError(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
 }  // namespace
 
 bool StationLocks::open(const std::string& databasePath) {
   close();
-  fd_ = ::open(lockFilePath(databasePath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  return fd_ >= 0;
+  const std::string path = lockFilePath(databasePath);
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ >= 0 || !isPermissionError(errno)) return fd_ >= 0;
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ >= 0) {
+    readOnly_ = true;
+    return true;
+  }
+  if (errno != ENOENT) return false;
+  absent_ = true;
+  return true;
 }
 
 void StationLocks::close() {
   if (fd_ >= 0) ::close(fd_);  // drops every lock of this handle
   fd_ = -1;
+  readOnly_ = absent_ = false;
 }
 
 bool StationLocks::lock(long long start, long long length, short type) {
+  if (fd_ < 0 || (readOnly_ && type == F_WRLCK)) {
+    // Without a lock file nothing is shared with others, so a shared lock or an unlock holds
+    // trivially; an exclusive lock cannot be had.
+    errno = EACCES;
+    return absent_ && type != F_WRLCK;
+  }
   struct flock request {};
   request.l_type = type;
   request.l_whence = SEEK_SET;
@@ -79,7 +102,15 @@ void StationLocks::unlockAll() {
 }
 
 bool StationLocks::holdRecord(long long slot, long long rid) {
+  if (slot < 0 || slot > MaxSlot || rid < 1 || rid > MaxRecordId) {
+    errno = EINVAL;
+    return false;
+  }
   return lock(recordByte(slot, rid), 1, F_WRLCK);
+}
+
+void StationLocks::releaseRecord(long long slot, long long rid) {
+  if (slot >= 0 && slot <= MaxSlot && rid >= 1 && rid <= MaxRecordId) lock(recordByte(slot, rid), 1, F_UNLCK);
 }
 
 void StationLocks::releaseRecords(long long slot) {
@@ -87,6 +118,7 @@ void StationLocks::releaseRecords(long long slot) {
 }
 
 bool StationLocks::isHeldElsewhere(long long slot, long long rid) const {
+  if (fd_ < 0) return false;
   struct flock request {};
   request.l_type = F_WRLCK;
   request.l_whence = SEEK_SET;

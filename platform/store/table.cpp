@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "internal/crash_leftovers.h"
 #include "internal/table_state.h"
 
 namespace store {
@@ -88,6 +89,27 @@ bool failLockFile(Session& session) {
   return false;
 }
 
+// A lock that could not be had: another holder has it (FileLocked), or it is exclusive and the
+// lock file is not writable here (AccessDenied).
+bool failLock(Session& session) {
+  session.setError(errno == EACCES ? AccessDenied : FileLocked);
+  return false;
+}
+
+// Reports what a catalogue step answered: the damage it found, or SQLite's error.
+int reportCatalogue(Session& session, int rc, sqlite3* db, const std::string& damage) {
+  return damage.empty() ? detail::reportSqlite(session, rc, db) : detail::reportDamage(session, damage);
+}
+
+// Whether this process can write the database: SQLite has the file open for writing (it falls
+// back to reading silently where it may not write), and the folder takes the journal that every
+// write makes beside the file.
+bool isWritable(Connection& c, const std::string& alias, const std::string& path) {
+  if (sqlite3_db_readonly(c.db(), alias.c_str()) != 0) return false;
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return ::access(folder.c_str(), W_OK) == 0;
+}
+
 // What OPEN and CREATE both refuse before touching the file: an instance already open, and a
 // declaration the store could not compile.
 bool mayOpen(Session& session, const TableState& s) {
@@ -157,10 +179,11 @@ bool Table::open(int mode) {
   Connection& c = session_->connection();
   detail::TableCheck check;
   long long slot = -1;
-  const int rc = detail::checkTable(c.db(), alias, where.table, *s.compiled, check, slot);
+  std::string damage;
+  const int rc = detail::checkTable(c.db(), alias, where.table, *s.compiled, check, slot, damage);
   bool ok = false;
   if (rc != SQLITE_OK)
-    detail::reportSqlite(*session_, rc, c.db());
+    reportCatalogue(*session_, rc, c.db(), damage);
   else if (check == detail::TableCheck::Missing)
     session_->setError(FileNotFound);
   else if (check == detail::TableCheck::LayoutDiffers)
@@ -169,8 +192,10 @@ bool Table::open(int mode) {
     session_->setError(KeysMustBeRebuilt);
   else if (!s.locks.open(where.path))
     failLockFile(*session_);
+  else if ((mode & 0x0F) != 0 && (s.locks.isReadOnly() || !isWritable(c, alias, where.path)))
+    session_->setError(AccessDenied);  // opening for writing asks for write access
   else if (!s.locks.lockMode(slot, mode))
-    session_->setError(FileLocked);
+    failLock(*session_);
   else
     ok = true;
   if (!ok) {
@@ -185,9 +210,11 @@ bool Table::open(int mode) {
   s.slot = slot;
   s.currentRid = 0;
   s.watchArmed = s.holdArmed = s.streaming = s.fullBuild = false;
+  s.heldRids.clear();
   s.cursor = Cursor{};
   s.cursor.image.assign(declaration_->recordSize, 0);
   s.ahead.clear();
+  s.walk.reset();
   session_->setError(NoError);
   return true;
 }
@@ -198,6 +225,7 @@ void Table::close() {
   if (s.streaming) flush();
   s.finalizeStatements();
   s.locks.close();  // also releases held records
+  s.heldRids.clear();
   s.open = false;
   s.currentRid = 0;
   s.ahead.clear();
@@ -226,21 +254,22 @@ bool Table::create() {
   }
   detail::StationLocks locks;
   long long slot = -1;
-  int rc = detail::tableSlot(c.db(), alias, where.table, slot);
+  std::string damage;
+  int rc = detail::tableSlot(c.db(), alias, where.table, slot, damage);
   bool ok = rc == SQLITE_OK;
   if (!ok) {
-    detail::reportSqlite(*session_, rc, c.db());
+    reportCatalogue(*session_, rc, c.db(), damage);
   } else if (!locks.open(where.path)) {
     ok = failLockFile(*session_);
   } else if (slot >= 0 && !locks.lockTableExclusive(slot)) {
-    session_->setError(FileLocked);
-    ok = false;
+    ok = failLock(*session_);
   }
   if (ok) {
-    rc = inSavepoint(c.db(), "create_table",
-                     [&] { return detail::createTable(c.db(), alias, where.table, *s.compiled, slot); });
-    ok = detail::reportSqlite(*session_, rc, c.db()) == NoError;
-    Connection::noteWrite();
+    rc = inSavepoint(c.db(), "create_table", [&] {
+      return detail::createTable(c.db(), alias, where.table, *s.compiled, slot, damage);
+    });
+    ok = reportCatalogue(*session_, rc, c.db(), damage) == NoError;
+    c.noteWrite();
   }
   locks.close();
   c.release(where.path);
@@ -255,7 +284,7 @@ bool Table::build() {
       return detail::buildKeys(c.db(), c.alias(s.path), s.table, *s.compiled);
     });
     s.finalizeStatements();  // the indexes changed under them
-    Connection::noteWrite();
+    c.noteWrite();
     return detail::reportSqlite(*session_, rc, c.db()) == NoError;
   }
   // A closed table is opened for this alone, with nobody else allowed in, and closed again.
@@ -264,10 +293,11 @@ bool Table::build() {
   if (!attachExisting(*session_, name_, *declaration_, where, alias)) return false;
   detail::TableCheck check;
   long long slot = -1;
-  int rc = detail::checkTable(c.db(), alias, where.table, *s.compiled, check, slot);
+  std::string damage;
+  int rc = detail::checkTable(c.db(), alias, where.table, *s.compiled, check, slot, damage);
   bool ok = false;
   if (rc != SQLITE_OK) {
-    detail::reportSqlite(*session_, rc, c.db());
+    reportCatalogue(*session_, rc, c.db(), damage);
   } else if (check == detail::TableCheck::Missing) {
     session_->setError(FileNotFound);
   } else if (check == detail::TableCheck::LayoutDiffers) {
@@ -275,7 +305,7 @@ bool Table::build() {
   } else if (!s.locks.open(where.path)) {
     failLockFile(*session_);
   } else if (!s.locks.lockTableExclusive(slot)) {
-    session_->setError(FileLocked);
+    failLock(*session_);
   } else {
     s.open = true;
     s.path = where.path;
@@ -332,13 +362,15 @@ bool Table::remove() {
   }
   detail::StationLocks locks;
   if (!locks.open(where.path)) return failLockFile(*session_);
-  if (!locks.lockFileExclusive() || !session_->connection().alias(where.path).empty()) {
+  if (!locks.lockFileExclusive()) return failLock(*session_);
+  if (!session_->connection().alias(where.path).empty()) {
     session_->setError(FileLocked);
     return false;
   }
-  if (::unlink(where.path.c_str()) != 0) return failLockFile(*session_);
-  ::unlink((where.path + "-journal").c_str());
-  ::unlink(detail::StationLocks::lockFilePath(where.path).c_str());
+  if (const int os = detail::removeDatabaseFiles(where.path); os != 0) {
+    session_->setFileError(os, std::strerror(os));
+    return false;
+  }
   session_->setError(NoError);
   return true;
 }

@@ -26,6 +26,7 @@ namespace store {
 // processes on one machine.
 inline constexpr int ReadWriteDenyNone = 0x42;
 inline constexpr int ReadWriteDenyWrite = 0x22;
+inline constexpr int ReadOnlyDenyNone = 0x40;
 
 // A record position (POSITION): at most 512 bytes, blank for none. Valid for the table and key
 // (or storage order) it was taken in.
@@ -55,7 +56,9 @@ class Table {
 
   // OPEN: FileNotFound when the file or table is missing, FileAlreadyOpen when this instance is
   // open, FileLocked when the access mode conflicts with another holder, InvalidRecordDeclaration,
-  // KeysMustBeRebuilt. Opening resets the read position to storage order from the start.
+  // KeysMustBeRebuilt, AccessDenied when the mode writes and this process cannot write the file
+  // or its folder (a table opened for reading only opens there, and refuses ADD, PUT and DELETE
+  // with AccessDenied). Opening resets the read position to storage order from the start.
   bool open(int mode = ReadWriteDenyNone);
   // CREATE: an empty table (an existing one is emptied), creating the file when missing.
   // NoCreateAttribute when restricted (declaration.h); the instance stays closed.
@@ -76,7 +79,11 @@ class Table {
   bool setFromBuffer(const Key& key);
 
   // NEXT/PREVIOUS: the record in the buffer and made current; RecordNotAvailable past either end
-  // (buffer unchanged).
+  // (buffer unchanged). A walk (the NEXTs or PREVIOUSes from where the position was set) reads one
+  // committed state of the file: when another station's commit changed records it has passed,
+  // the next read fails with RecordChanged instead of mixing the two (its own session's writes
+  // are seen as they happen). In key order a walk gives no record twice. A damaged file stops a
+  // walk with FileSystemError (fileErrorText() says what is damaged); it never runs on forever.
   bool next();
   bool previous();
 
@@ -103,7 +110,10 @@ class Table {
   // WATCH: the next PUT fails with RecordChanged when another instance changed the record since
   // this instance read it.
   void watch();
-  // HOLD: the next record read is locked against other stations' writes and holds until RELEASE.
+  // HOLD: the next record read is locked against other stations' writes and holds until RELEASE;
+  // it is read from the file once locked, so it is the record as it stands. RecordHeld when
+  // another station holds it or is writing it inside a transaction. PUT and DELETE of a record
+  // that another station holds fail with RecordHeld.
   bool hold();
   void release();
 

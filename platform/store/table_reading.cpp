@@ -1,9 +1,11 @@
 // Reading a table: SET, NEXT, PREVIOUS, GET, POSITION, REGET, RESET, DUPLICATE.
-// Layer: platform/store. A walk reads ahead a batch of rows per query (table_state.h says how the
-// read position survives writes); GET and REGET always read the file afresh.
+// Layer: platform/store. A walk reads ahead a batch of rows per query and reads one committed
+// state of the file (table_state.h says how, and how the read position survives writes); GET,
+// REGET and a HOLD always read the file afresh.
 #include <cstring>
 #include <limits>
 
+#include "internal/latin1.h"
 #include "internal/table_state.h"
 
 namespace store {
@@ -14,46 +16,80 @@ constexpr std::size_t FirstBatch = 4;  // a walk that reads one record asks for 
 constexpr std::size_t LargestBatch = 256;
 constexpr char PositionMark = 'P';
 constexpr std::size_t PositionHeader = 10;  // mark, order, 8-byte record id
+// Reads of a record that HOLD finds changed between reading and locking it, before giving up.
+constexpr int HoldAttempts = 16;
 
 bool keyBelongs(const Table& table, const Key& key) {
   return key.table == &table.declaration() && key.index >= 0 &&
          key.index < static_cast<int>(table.declaration().keys.size());
 }
 
-// Appends the rows of a stepped statement to the read-ahead, at most limit rows.
-int collect(sqlite3_stmt* stmt, const detail::CompiledDeclaration& c, ReadAhead& ahead, std::size_t limit) {
+// The walk's digest of the rows it has passed: a 64-bit mix (splitmix64's) of each record id and
+// revision into the running value, so that any other sequence of rows differs.
+std::uint64_t mixRow(std::uint64_t digest, long long rid, long long rev) {
+  auto mix = [](std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+  };
+  return mix(mix(digest ^ static_cast<std::uint64_t>(rid)) ^ static_cast<std::uint64_t>(rev));
+}
+
+// Where the rows of one read go: the first `skip` rows (rows the walk has passed already) only
+// feed the digest; the rest go to the read-ahead, up to `limit` rows in all.
+struct RowSink {
+  std::size_t limit = 0;
+  std::size_t skip = 0;
+  std::size_t skipped = 0;
+  std::uint64_t digest = 0;
+  std::size_t taken(const ReadAhead& ahead) const { return skipped + ahead.count; }
+};
+
+// Appends the rows of a bound statement to the read-ahead. A row that the record cannot hold as
+// it is stored, or whose record id lies outside the store's range, ends the read with
+// ahead.damage saying why; the rows before it are kept.
+int collect(sqlite3_stmt* stmt, TableState& s, RowSink& sink) {
+  const detail::CompiledDeclaration& c = *s.compiled;
+  ReadAhead& ahead = s.ahead;
   const std::size_t size = c.declaration->recordSize;
-  int rc;
-  while (ahead.count < limit && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  int rc = SQLITE_DONE;
+  while (sink.taken(ahead) < sink.limit && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const long long rid = sqlite3_column_int64(stmt, 0);
+    const long long rev = sqlite3_column_int64(stmt, 1);
+    if (rid < 1 || rid > detail::StationLocks::MaxRecordId) {
+      ahead.damage = s.table + " holds a record id out of range (" + std::to_string(rid) + ")";
+      break;
+    }
+    if (sink.skipped < sink.skip) {
+      sink.digest = mixRow(sink.digest, rid, rev);
+      ++sink.skipped;
+      continue;
+    }
     if (ahead.rows.size() < (ahead.count + 1) * size) ahead.rows.resize((ahead.count + 1) * size);
     if (ahead.rids.size() <= ahead.count) {
       ahead.rids.resize(ahead.count + 1);
       ahead.revs.resize(ahead.count + 1);
     }
-    ahead.rids[ahead.count] = sqlite3_column_int64(stmt, 0);
-    ahead.revs[ahead.count] = sqlite3_column_int64(stmt, 1);
-    detail::readRecord(stmt, c, 2, ahead.rows.data() + ahead.count * size);
+    const int damaged = detail::readRecord(stmt, c, 2, ahead.rows.data() + ahead.count * size);
+    if (damaged >= 0) {
+      ahead.damage = "record " + std::to_string(rid) + " of " + s.table + ": " +
+                     detail::describeDamage(stmt, c, 2, damaged);
+      break;
+    }
+    ahead.rids[ahead.count] = rid;
+    ahead.revs[ahead.count] = rev;
     ++ahead.count;
   }
-  if (ahead.count >= limit) rc = SQLITE_DONE;
   sqlite3_reset(stmt);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Fills the read-ahead from the cursor in one direction. Returns an SQLite result code.
-int refill(Table& table, bool forward) {
+// Reads rows beyond a cursor in one direction into the sink. Returns an SQLite result code.
+int readRows(Table& table, const Cursor& cur, bool forward, RowSink& sink) {
   TableState& s = table.state();
   const detail::CompiledDeclaration& c = *s.compiled;
   ReadAhead& ahead = s.ahead;
-  ahead.clear();
-  ahead.forward = forward;
-  ahead.writeCount = Connection::writeCount();
-  if (!s.quickScan)
-    ahead.batch = 1;
-  else
-    ahead.batch = ahead.batch == 0 ? FirstBatch : std::min(ahead.batch * 2, LargestBatch);
-  const std::size_t limit = ahead.batch;
-  const Cursor& cur = s.cursor;
 
   if (cur.order < 0) {
     sqlite3_stmt* stmt = detail::statement(table, forward ? StorageAfter : StorageBefore);
@@ -62,8 +98,8 @@ int refill(Table& table, bool forward) {
     if (cur.kind == Cursor::AtRecord) from = forward ? cur.rid - 1 : cur.rid + 1;
     if (cur.kind == Cursor::AfterRecord) from = cur.rid;
     sqlite3_bind_int64(stmt, 1, from);
-    sqlite3_bind_int64(stmt, 2, static_cast<long long>(limit));
-    return collect(stmt, c, ahead, limit);
+    sqlite3_bind_int64(stmt, 2, static_cast<long long>(sink.limit));
+    return collect(stmt, s, sink);
   }
 
   const int key = cur.order;
@@ -75,8 +111,8 @@ int refill(Table& table, bool forward) {
     if (!stmt) return SQLITE_ERROR;
     if (which != KeyFirst && which != KeyLast) detail::bindKey(stmt, c, key, cur.image.data(), s.scratch);
     if (which == KeyGroupAfter || which == KeyGroupBefore) sqlite3_bind_int64(stmt, ridParam, rid);
-    sqlite3_bind_int64(stmt, limitParam, static_cast<long long>(limit - ahead.count));
-    return collect(stmt, c, ahead, limit);
+    sqlite3_bind_int64(stmt, limitParam, static_cast<long long>(sink.limit - sink.taken(ahead)));
+    return collect(stmt, s, sink);
   };
   switch (cur.kind) {
     case Cursor::FromStart:
@@ -94,11 +130,83 @@ int refill(Table& table, bool forward) {
       const long long rid =
           forward ? (inclusive ? cur.rid - 1 : cur.rid) : (inclusive ? cur.rid + 1 : cur.rid);
       int rc = run(forward ? KeyGroupAfter : KeyGroupBefore, rid);
-      if (rc == SQLITE_OK && ahead.count < limit) rc = run(forward ? KeyAfter : KeyBefore, 0);
+      if (rc == SQLITE_OK && sink.taken(ahead) < sink.limit && ahead.damage.empty())
+        rc = run(forward ? KeyAfter : KeyBefore, 0);
       return rc;
     }
   }
   return SQLITE_OK;
+}
+
+// Notes the file's version that the walk's rows were read in.
+void noteVersion(Walk& walk, Connection& c, const std::string& alias) {
+  walk.knownVersion = c.dataVersion(alias, walk.dataVersion);
+  walk.generation = c.generation();
+}
+
+bool versionUnchanged(const Walk& walk, Connection& c, const std::string& alias) {
+  unsigned version = 0;
+  return walk.knownVersion && walk.generation == c.generation() && c.dataVersion(alias, version) &&
+         version == walk.dataVersion;
+}
+
+// Fills the read-ahead with the walk's next rows, inside one read transaction. False with the
+// session's error set when the read fails, or (RecordChanged) when another station changed the
+// rows the walk has passed.
+bool refill(Table& table, bool forward) {
+  TableState& s = table.state();
+  Session& session = table.session();
+  Connection& c = session.connection();
+  ReadAhead& ahead = s.ahead;
+  Walk& walk = s.walk;
+  ahead.clear();
+  ahead.forward = forward;
+  ahead.writeCount = Connection::writeCount();
+  if (!s.quickScan)
+    ahead.batch = 1;
+  else
+    ahead.batch = ahead.batch == 0 ? FirstBatch : std::min(ahead.batch * 2, LargestBatch);
+  auto failed = [&](int rc) {
+    ahead.clear();
+    if (session.errorCode() == NoError || rc != SQLITE_ERROR) detail::reportSqlite(session, rc, c.db());
+    return false;
+  };
+
+  ReadSnapshot snapshot(c);
+  const std::string& alias = c.alias(s.path);
+  RowSink sink;
+  sink.limit = ahead.batch;
+  if (!walk.started || walk.ownWrites != c.ownWriteCount()) {
+    // A new segment where the walk stands.
+    walk.started = true;
+    walk.forward = forward;
+    walk.start = s.cursor;
+    walk.passed = walk.digest = 0;
+    walk.ownWrites = c.ownWriteCount();
+    if (int rc = readRows(table, s.cursor, forward, sink); rc != SQLITE_OK) return failed(rc);
+    noteVersion(walk, c, alias);
+    return true;
+  }
+  if (int rc = readRows(table, s.cursor, forward, sink); rc != SQLITE_OK) return failed(rc);
+  if (versionUnchanged(walk, c, alias)) return true;
+
+  // Another station has committed since the walk's rows were read: in this new state, read the
+  // segment again from its start. The walk goes on only when it has passed exactly those rows.
+  ahead.clear();
+  RowSink again;
+  again.limit = static_cast<std::size_t>(walk.passed) + ahead.batch;
+  again.skip = static_cast<std::size_t>(walk.passed);
+  if (int rc = readRows(table, walk.start, forward, again); rc != SQLITE_OK) return failed(rc);
+  if (again.skipped != walk.passed || again.digest != walk.digest) {
+    ahead.clear();
+    // The caller learns that the walk cannot go on in one state; should it read on all the
+    // same, it reads the new state from where it stands.
+    walk.started = false;
+    session.setError(RecordChanged);
+    return false;
+  }
+  noteVersion(walk, c, alias);
+  return true;
 }
 
 // Copies the bytes of a record that keys use (all that positions need).
@@ -113,6 +221,113 @@ void makeCurrent(TableState& s, const unsigned char* record, long long rid, long
   copyKeyBytes(s.currentImage.data(), record, *s.compiled);
 }
 
+// Makes sure the read-ahead holds the walk's next row. False at either end (RecordNotAvailable)
+// or on an error, with the session's error set.
+bool aheadRow(Table& table, bool forward) {
+  TableState& s = table.state();
+  Session& session = table.session();
+  ReadAhead& ahead = s.ahead;
+  const bool current = ahead.forward == forward && ahead.writeCount == Connection::writeCount();
+  if (current && ahead.next < ahead.count) return true;
+  if (current && !ahead.damage.empty()) {
+    // The rows before a damaged one have been given; the walk stops there, and a further NEXT
+    // meets the damage again.
+    detail::reportDamage(session, ahead.damage);
+    ahead.clear();
+    return false;
+  }
+  if (!current) ahead.batch = 0;
+  if (!refill(table, forward)) return false;
+  if (ahead.count == 0) {
+    if (ahead.damage.empty())
+      session.setError(RecordNotAvailable);
+    else
+      detail::reportDamage(session, ahead.damage);
+    ahead.clear();
+    return false;
+  }
+  return true;
+}
+
+// Compares the key values of two records in a key's order, as the file's index orders them.
+int compareKeyValues(const detail::CompiledDeclaration& c, int key, const unsigned char* a,
+                     const unsigned char* b) {
+  for (int i : c.keys[key].fields) {
+    const FieldDeclaration& f = c.declaration->fields[i];
+    const unsigned char* x = a + f.offset;
+    const unsigned char* y = b + f.offset;
+    int order = 0;
+    switch (f.type) {
+      case FieldType::Long: {
+        std::int32_t u, v;
+        std::memcpy(&u, x, 4);
+        std::memcpy(&v, y, 4);
+        order = (u > v) - (u < v);
+        break;
+      }
+      case FieldType::Short: {
+        std::int16_t u, v;
+        std::memcpy(&u, x, 2);
+        std::memcpy(&v, y, 2);
+        order = (u > v) - (u < v);
+        break;
+      }
+      case FieldType::Byte:
+        order = (*x > *y) - (*x < *y);
+        break;
+      case FieldType::String:
+      case FieldType::Binary:
+        order = detail::compareLatin1NoCase(reinterpret_cast<const char*>(x), f.size,
+                                            reinterpret_cast<const char*>(y), f.size);
+        break;
+    }
+    if (order != 0) return order;
+  }
+  return 0;
+}
+
+// Whether a row read for the walk lies beyond its read position in the walk's direction, as
+// every row the file gives for it must. A row that does not comes from a damaged index.
+bool liesAhead(const TableState& s, const unsigned char* row, long long rid, bool forward) {
+  const Cursor& cur = s.cursor;
+  if (cur.kind == Cursor::FromStart) return true;
+  const int sign = forward ? 1 : -1;
+  const int byRid = sign * ((rid > cur.rid) - (rid < cur.rid));
+  if (cur.order < 0) return cur.kind == Cursor::AtRecord ? byRid >= 0 : byRid > 0;
+  const int byValues = sign * compareKeyValues(*s.compiled, cur.order, row, cur.image.data());
+  if (byValues != 0 || cur.kind == Cursor::AtValues) return byValues >= 0;
+  if (!s.compiled->keys[cur.order].withRid) return cur.kind == Cursor::AtRecord;
+  return cur.kind == Cursor::AtRecord ? byRid >= 0 : byRid > 0;
+}
+
+// The walk moves past the read-ahead's next row: the read position goes beyond it.
+void passRow(TableState& s, const unsigned char* row, long long rid, long long rev) {
+  copyKeyBytes(s.cursor.image.data(), row, *s.compiled);
+  s.cursor.kind = Cursor::AfterRecord;
+  s.cursor.rid = rid;
+  Walk& walk = s.walk;
+  ++walk.passed;
+  walk.digest = mixRow(walk.digest, rid, rev);
+  if (s.cursor.order >= 0) walk.passedRids.insert(rid);
+  ++s.ahead.next;
+}
+
+// The revision of a record as the file holds it now; -1 when it is gone, -2 (error reported) when
+// the read fails.
+long long revisionNow(Table& table, long long rid) {
+  sqlite3_stmt* stmt = detail::statement(table, SelectByRid);
+  if (!stmt) return -2;
+  sqlite3_bind_int64(stmt, 1, rid);
+  const int rc = sqlite3_step(stmt);
+  const long long rev = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 1) : -1;
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    detail::reportSqlite(table.session(), rc, table.session().connection().db());
+    return -2;
+  }
+  return rev;
+}
+
 bool readNext(Table& table, bool forward) {
   TableState& s = table.state();
   Session& session = table.session();
@@ -121,38 +336,51 @@ bool readNext(Table& table, bool forward) {
     return false;
   }
   ReadAhead& ahead = s.ahead;
-  if (ahead.next >= ahead.count || ahead.forward != forward || ahead.writeCount != Connection::writeCount()) {
-    if (ahead.forward != forward || ahead.writeCount != Connection::writeCount()) ahead.batch = 0;
-    if (int rc = refill(table, forward); rc != SQLITE_OK) {
-      ahead.clear();
-      if (session.errorCode() == NoError || rc != SQLITE_ERROR)
-        detail::reportSqlite(session, rc, session.connection().db());
-      return false;
-    }
-    if (ahead.count == 0) {
-      session.setError(RecordNotAvailable);
-      return false;
-    }
-  }
+  if (s.walk.started && s.walk.forward != forward) s.walk.reset();  // it turned: a new walk from here
   const std::size_t size = table.declaration().recordSize;
-  const unsigned char* row = ahead.rows.data() + ahead.next * size;
-  const long long rid = ahead.rids[ahead.next];
-  if (s.holdArmed) {
-    if (!s.locks.holdRecord(s.slot, rid)) {
+  for (int attempts = 0;;) {
+    if (!aheadRow(table, forward)) return false;
+    const unsigned char* row = ahead.rows.data() + ahead.next * size;
+    const long long rid = ahead.rids[ahead.next];
+    const long long rev = ahead.revs[ahead.next];
+    if (!liesAhead(s, row, rid, forward)) {
       ahead.clear();
-      session.setError(RecordHeld);
+      detail::reportDamage(session, "the keys of " + s.table + " are out of order");
       return false;
     }
-    s.holdArmed = false;
+    if (s.cursor.order >= 0 && s.walk.passedRids.count(rid) != 0) {
+      passRow(s, row, rid, rev);  // given once already, before a write moved it along the key
+      continue;
+    }
+    if (s.holdArmed) {
+      // The record is locked first and then looked at again in the file: a row read ahead may be
+      // older than the record that the lock now protects.
+      const bool heldBefore = s.holds(rid);
+      if (!s.locks.holdRecord(s.slot, rid)) {
+        ahead.clear();
+        session.setError(RecordHeld);
+        return false;
+      }
+      const long long now = revisionNow(table, rid);
+      if (now != rev) {
+        if (!heldBefore) s.locks.releaseRecord(s.slot, rid);
+        ahead.clear();  // read on from the file
+        if (now == -2) return false;
+        if (++attempts == HoldAttempts) {
+          session.setError(RecordChanged);
+          return false;
+        }
+        continue;
+      }
+      s.holdArmed = false;
+      if (!heldBefore) s.heldRids.push_back(rid);
+    }
+    std::memcpy(table.buffer(), row, size);
+    makeCurrent(s, row, rid, rev);
+    passRow(s, row, rid, rev);
+    session.setError(NoError);
+    return true;
   }
-  std::memcpy(table.buffer(), row, size);
-  copyKeyBytes(s.cursor.image.data(), row, *s.compiled);
-  s.cursor.kind = Cursor::AfterRecord;
-  s.cursor.rid = rid;
-  makeCurrent(s, row, rid, ahead.revs[ahead.next]);
-  ++ahead.next;
-  session.setError(NoError);
-  return true;
 }
 
 bool startAt(Table& table, int order, Cursor::Kind kind, const unsigned char* image, long long rid) {
@@ -167,6 +395,42 @@ bool startAt(Table& table, int order, Cursor::Kind kind, const unsigned char* im
   if (image) std::memcpy(s.cursor.image.data(), image, table.declaration().recordSize);
   s.ahead.clear();
   s.ahead.batch = 0;
+  s.walk.reset();
+  table.session().setError(NoError);
+  return true;
+}
+
+// Takes the record lock that an armed HOLD asks for, before the record is read. heldBefore tells
+// whether this instance held it already (so that giving up must not let it go).
+bool lockForHold(TableState& s, Session& session, long long rid, bool& heldBefore) {
+  heldBefore = s.holds(rid);
+  if (s.locks.holdRecord(s.slot, rid)) return true;
+  session.setError(RecordHeld);
+  return false;
+}
+
+// After a read under an armed HOLD: the lock stays (found) or goes again.
+void settleHold(TableState& s, long long rid, bool heldBefore, bool found) {
+  if (found) {
+    s.holdArmed = false;
+    if (!heldBefore) s.heldRids.push_back(rid);
+  } else if (!heldBefore) {
+    s.locks.releaseRecord(s.slot, rid);
+  }
+}
+
+// Reads the row a stepped statement stands on into the buffer and makes it current; a damaged
+// row is refused (FileSystemError) and leaves no current record.
+bool takeRow(Table& table, sqlite3_stmt* stmt, long long rid) {
+  TableState& s = table.state();
+  const int damaged = detail::readRecord(stmt, *s.compiled, 2, table.buffer());
+  if (damaged >= 0) {
+    s.currentRid = 0;
+    detail::reportDamage(table.session(), "record " + std::to_string(rid) + " of " + s.table + ": " +
+                                              detail::describeDamage(stmt, *s.compiled, 2, damaged));
+    return false;
+  }
+  makeCurrent(s, table.buffer(), rid, sqlite3_column_int64(stmt, 1));
   table.session().setError(NoError);
   return true;
 }
@@ -177,30 +441,23 @@ bool readByRid(Table& table, long long rid) {
   Session& session = table.session();
   sqlite3_stmt* stmt = detail::statement(table, SelectByRid);
   if (!stmt) return false;
+  const bool holding = s.holdArmed;
+  bool heldBefore = false;
+  if (holding && !lockForHold(s, session, rid, heldBefore)) {
+    s.currentRid = 0;
+    return false;
+  }
   sqlite3_bind_int64(stmt, 1, rid);
   const int rc = sqlite3_step(stmt);
-  bool found = false;
-  if (rc == SQLITE_ROW) {
-    if (s.holdArmed && !s.locks.holdRecord(s.slot, rid)) {
-      sqlite3_reset(stmt);
-      s.currentRid = 0;
-      session.setError(RecordHeld);
-      return false;
-    }
-    s.holdArmed = false;
-    detail::readRecord(stmt, *s.compiled, 2, table.buffer());
-    makeCurrent(s, table.buffer(), rid, sqlite3_column_int64(stmt, 1));
-    found = true;
-  }
+  const bool found = rc == SQLITE_ROW && takeRow(table, stmt, rid);
   sqlite3_reset(stmt);
-  if (!found) {
+  if (holding) settleHold(s, rid, heldBefore, found);
+  if (rc != SQLITE_ROW) {
     s.currentRid = 0;
     if (rc == SQLITE_DONE)
       session.setError(RecordNotFound);
     else
       detail::reportSqlite(session, rc, session.connection().db());
-  } else {
-    session.setError(NoError);
   }
   return found;
 }
@@ -231,7 +488,7 @@ bool readPosition(const Table& table, int order, const Position& position, long 
   const char* p = position.data();
   if (p[0] != PositionMark || p[1] != static_cast<char>(order + 1)) return false;
   std::memcpy(&rid, p + 2, 8);
-  if (rid <= 0) return false;
+  if (rid < 1 || rid > detail::StationLocks::MaxRecordId) return false;
   std::size_t at = PositionHeader;
   if (order >= 0) {
     const TableState& s = const_cast<Table&>(table).state();
@@ -310,23 +567,38 @@ bool Table::get(const Key& key) {
   sqlite3_stmt* stmt = detail::keyStatement(*this, key.index, KeyGet);
   if (!stmt) return false;
   detail::bindKey(stmt, *s.compiled, key.index, buffer_, s.scratch);
-  const int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
+  // Under HOLD the record found is locked and the search made again, until the search finds the
+  // record that is locked: what comes back is the record as the lock found it.
+  const bool holding = s.holdArmed;
+  long long locked = 0;
+  bool heldBefore = false;
+  int rc = SQLITE_DONE;
+  for (int attempts = 0;; ++attempts) {
+    rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) break;
     const long long rid = sqlite3_column_int64(stmt, 0);
-    if (s.holdArmed && !s.locks.holdRecord(s.slot, rid)) {
+    if (!holding || rid == locked) {
+      const bool taken = takeRow(*this, stmt, rid);
       sqlite3_reset(stmt);
+      if (holding) settleHold(s, rid, heldBefore, taken);
+      return taken;
+    }
+    sqlite3_reset(stmt);
+    if (locked != 0) settleHold(s, locked, heldBefore, false);
+    locked = 0;
+    if (attempts == HoldAttempts) {
       s.currentRid = 0;
-      session_->setError(RecordHeld);
+      session_->setError(RecordChanged);
       return false;
     }
-    s.holdArmed = false;
-    detail::readRecord(stmt, *s.compiled, 2, buffer_);
-    makeCurrent(s, buffer_, rid, sqlite3_column_int64(stmt, 1));
-    sqlite3_reset(stmt);
-    session_->setError(NoError);
-    return true;
+    if (!lockForHold(s, *session_, rid, heldBefore)) {
+      s.currentRid = 0;
+      return false;
+    }
+    locked = rid;
   }
   sqlite3_reset(stmt);
+  if (locked != 0) settleHold(s, locked, heldBefore, false);
   s.currentRid = 0;
   if (rc == SQLITE_DONE)
     session_->setError(RecordNotFound);

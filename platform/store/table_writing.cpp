@@ -1,6 +1,7 @@
 // Writing a table: ADD, PUT, DELETE, WATCH, HOLD, RELEASE, STREAM, FLUSH.
 // Layer: platform/store. Each write is one SQL statement, so a refused write (duplicate key,
 // changed record) leaves the file exactly as it was.
+#include <algorithm>
 #include <cstring>
 
 #include "internal/table_state.h"
@@ -15,23 +16,50 @@ bool checkOpen(Table& table) {
   return false;
 }
 
-bool checkCurrent(Table& table) {
+// A table opened for reading only does not write.
+bool checkWritable(Table& table) {
+  if (!checkOpen(table)) return false;
+  if ((table.state().mode & 0x0F) != 0) return true;
+  table.session().setError(AccessDenied);
+  return false;
+}
+
+// The current record, locked for the session's write: refused (RecordHeld) while another station
+// holds it, or writes it inside a transaction of its own. A record that this instance holds is
+// locked already. The lock is the session's (locks then names its handle): it ends with the write,
+// or, inside a transaction, when the transaction commits or rolls back, so that nobody can hold
+// the record and read it as it was before the transaction's change.
+bool lockCurrent(Table& table, detail::StationLocks*& locks) {
   TableState& s = table.state();
+  locks = nullptr;
   if (s.currentRid == 0) {
     table.session().setError(RecordNotAvailable);
     return false;
   }
-  if (s.locks.isHeldElsewhere(s.slot, s.currentRid)) {
-    table.session().setError(RecordHeld);
+  if (s.holds(s.currentRid)) return true;
+  locks = table.session().connection().writeLocks(s.path);
+  if (!locks) {
+    table.session().setError(AccessDenied);
     return false;
   }
-  return true;
+  if (locks->holdRecord(s.slot, s.currentRid)) return true;
+  locks = nullptr;
+  table.session().setError(RecordHeld);
+  return false;
+}
+
+void unlockAfterWrite(Table& table, detail::StationLocks* locks, long long rid) {
+  if (locks && !table.session().connection().isOuterOpen()) locks->releaseRecord(table.state().slot, rid);
 }
 
 }  // namespace
 
+bool TableState::holds(long long rid) const {
+  return std::find(heldRids.begin(), heldRids.end(), rid) != heldRids.end();
+}
+
 bool Table::add() {
-  if (!checkOpen(*this)) return false;
+  if (!checkWritable(*this)) return false;
   TableState& s = *state_;
   // Whatever was current is not the record being added: a refused ADD leaves none current, so
   // that DUPLICATE then compares the buffer with every record.
@@ -43,7 +71,7 @@ bool Table::add() {
   sqlite3_reset(stmt);
   sqlite3* db = session_->connection().db();
   if (detail::reportSqlite(*session_, rc, db) != NoError) return false;
-  Connection::noteWrite();
+  session_->connection().noteWrite();
   s.currentRid = sqlite3_last_insert_rowid(db);
   s.currentRev = 0;
   std::memcpy(s.currentImage.data(), buffer_, declaration_->recordSize);
@@ -51,20 +79,27 @@ bool Table::add() {
 }
 
 bool Table::put() {
-  if (!checkOpen(*this) || !checkCurrent(*this)) return false;
+  detail::StationLocks* locks = nullptr;
+  if (!checkWritable(*this) || !lockCurrent(*this, locks)) return false;
   TableState& s = *state_;
+  const long long rid = s.currentRid;
   const bool watched = s.watchArmed;
   sqlite3_stmt* stmt = detail::statement(*this, watched ? UpdateWatched : UpdateRecord);
-  if (!stmt) return false;
+  if (!stmt) {
+    unlockAfterWrite(*this, locks, rid);
+    return false;
+  }
   const int n = static_cast<int>(declaration_->fields.size());
   detail::bindRecord(stmt, *s.compiled, buffer_, 1, s.scratch);
-  sqlite3_bind_int64(stmt, n + 1, s.currentRid);
+  sqlite3_bind_int64(stmt, n + 1, rid);
   if (watched) sqlite3_bind_int64(stmt, n + 2, s.currentRev);
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3* db = session_->connection().db();
+  const int changes = sqlite3_changes(db);
+  unlockAfterWrite(*this, locks, rid);
   if (detail::reportSqlite(*session_, rc, db) != NoError) return false;
-  if (sqlite3_changes(db) == 0) {
+  if (changes == 0) {
     // Nothing written: the record is gone, or (watched) another station changed it.
     bool exists = false;
     if (sqlite3_stmt* probe = detail::statement(*this, SelectByRid)) {
@@ -75,7 +110,7 @@ bool Table::put() {
     session_->setError(exists && watched ? RecordChanged : RecordNotAvailable);
     return false;
   }
-  Connection::noteWrite();
+  session_->connection().noteWrite();
   s.watchArmed = false;
   ++s.currentRev;
   std::memcpy(s.currentImage.data(), buffer_, declaration_->recordSize);
@@ -83,18 +118,24 @@ bool Table::put() {
 }
 
 bool Table::erase() {
-  if (!checkOpen(*this) || !checkCurrent(*this)) return false;
+  detail::StationLocks* locks = nullptr;
+  if (!checkWritable(*this) || !lockCurrent(*this, locks)) return false;
   TableState& s = *state_;
+  const long long rid = s.currentRid;
   sqlite3_stmt* stmt = detail::statement(*this, DeleteRecord);
-  if (!stmt) return false;
-  sqlite3_bind_int64(stmt, 1, s.currentRid);
+  if (!stmt) {
+    unlockAfterWrite(*this, locks, rid);
+    return false;
+  }
+  sqlite3_bind_int64(stmt, 1, rid);
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3* db = session_->connection().db();
-  if (detail::reportSqlite(*session_, rc, db) != NoError) return false;
   const bool deleted = sqlite3_changes(db) > 0;
+  unlockAfterWrite(*this, locks, rid);
+  if (detail::reportSqlite(*session_, rc, db) != NoError) return false;
   s.currentRid = 0;
-  Connection::noteWrite();
+  session_->connection().noteWrite();
   if (!deleted) session_->setError(RecordNotAvailable);
   return deleted;
 }
@@ -114,6 +155,7 @@ bool Table::hold() {
 void Table::release() {
   TableState& s = *state_;
   s.holdArmed = false;
+  s.heldRids.clear();
   if (s.open) s.locks.releaseRecords(s.slot);
   session_->setError(NoError);
 }

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "internal/latin1.h"
 #include "internal/schema.h"
 
 namespace store::testing {
@@ -62,6 +63,25 @@ bool dropOneKey(const std::string& nameText) {
 bool markKeysBuiltWithOtherCollation(const std::string& nameText) {
   return withTable(nameText, std::string("UPDATE ") + detail::MetadataTable +
                                  " SET collation='another collation' WHERE name=?1");
+}
+
+bool damageWithSql(const std::string& path, const std::string& sql, std::string* error) {
+  sqlite3* db = nullptr;
+  char* message = nullptr;
+  bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_busy_timeout(db, 5000);
+    auto collate = [](void*, int aSize, const void* a, int bSize, const void* b) {
+      return detail::compareNoCase(static_cast<const unsigned char*>(a), static_cast<std::size_t>(aSize),
+                                   static_cast<const unsigned char*>(b), static_cast<std::size_t>(bSize));
+    };
+    sqlite3_create_collation(db, detail::CollationName, SQLITE_UTF8, nullptr, collate);
+    ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
+  }
+  if (!ok && error) *error = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  sqlite3_close(db);
+  return ok;
 }
 
 }  // namespace store::testing

@@ -1,5 +1,6 @@
 // Puts a stored table into states that tests need and that normal use does not make: keys that
-// are missing or were built with another collation (OPEN then answers 46 until BUILD).
+// are missing or were built with another collation (OPEN then answers 46 until BUILD), and any
+// other damage a test spells out in SQL.
 // Layer: platform/store, in the test-only library platform_store_test; never linked into the program.
 #pragma once
 
@@ -10,5 +11,8 @@ namespace store::testing {
 // nameText: "path\!TableName". Each returns false when the file or table is not there.
 bool dropOneKey(const std::string& nameText);
 bool markKeysBuiltWithOtherCollation(const std::string& nameText);
+// Runs SQL statements on a database file, with the store's key collation; false with SQLite's
+// message in error when one fails.
+bool damageWithSql(const std::string& path, const std::string& sql, std::string* error = nullptr);
 
 }  // namespace store::testing

@@ -1,19 +1,27 @@
 // Painting the controls the runtime draws itself, each kind from its logical properties: strings,
 // images, regions, boxes, lines and groups, by the control painter the printed page uses too, so a
 // design on the designer's canvas looks as it prints. Layer: platform/ui.
-#include "platform/ui/canvas_control.h"
+#include "internal/canvas_control.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
+#include "internal/qt_values.h"
+#include "internal/window_host.h"
 #include "platform/draw/control_painter.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/window_host.h"
 
 namespace ui::widgets {
 
 CanvasWidget::CanvasWidget(WindowHost* host, int number, QWidget* parent)
     : QWidget(parent), host_(host), number_(number) {
   setAttribute(Qt::WA_NoSystemBackground);
+}
+
+QString CanvasWidget::text() const {
+  return toQt(host_->model().property(number_, Prop::Text, 0).text());
 }
 
 namespace {
@@ -39,15 +47,20 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const QRectF area = rect();
   // A control's colour is its background on a window, unless it is transparent.
   const long background = number(Prop::Trn) ? -1 : number(Prop::Color);
-  const QString text = toQt(model.property(number_, Prop::Text, 0).text());
+  const QString text = this->text();
   switch (state->kind) {
     case ControlKind::String:
     case ControlKind::SString:
       controls.text(area, text, model.textColor(number_), background, alignmentOf(model, number_));
       break;
-    case ControlKind::Image:
-      controls.image(area, images_.image(text));
+    case ControlKind::Image: {
+      const bool horizontal = number(Prop::HScroll), vertical = number(Prop::VScroll);
+      if (horizontal || vertical)
+        paintScrolledImage(painter, imageOf(text), horizontal, vertical, number(Prop::Color));
+      else
+        controls.image(area, imageOf(text));
       break;
+    }
     case ControlKind::Region:
     case ControlKind::Box:
       controls.box(area, number(Prop::Color), number(Prop::Fill),
@@ -75,6 +88,77 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     default:
       break;
   }
+}
+
+const QImage& CanvasWidget::imageOf(const QString& file) {
+  if (file != imageFile_) {
+    images_ = draw::ImageCache();
+    imageFile_ = file;
+  }
+  return images_.image(file);
+}
+
+void CanvasWidget::paintScrolledImage(QPainter& painter, const QImage& image, bool horizontal, bool vertical,
+                                      long background) {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  auto shownSize = [&](int viewWidth) {
+    QSize size = image.size();
+    if (!horizontal && size.width() > viewWidth && viewWidth > 0)
+      size = QSize(viewWidth, int(qint64(size.height()) * viewWidth / size.width()));
+    return size;
+  };
+  // A bar shown for one direction narrows the other, which may then need its own bar too.
+  bool showHorizontal = false, showVertical = false;
+  QSize view = size(), shown;
+  for (int pass = 0; pass < 2; ++pass) {
+    shown = shownSize(view.width());
+    showVertical = vertical && shown.height() > view.height();
+    showHorizontal = horizontal && shown.width() > view.width();
+    view = QSize(std::max(0, width() - (showVertical ? bar : 0)),
+                 std::max(0, height() - (showHorizontal ? bar : 0)));
+  }
+  auto placeBar = [&](QScrollBar*& scrollBar, Qt::Orientation orientation, bool show, int content, int room,
+                      QRect at) {
+    if (!show) {
+      if (scrollBar) scrollBar->hide(), scrollBar->setValue(0);
+      return;
+    }
+    if (!scrollBar) {
+      scrollBar = new QScrollBar(orientation, this);
+      connect(scrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    scrollBar->setRange(0, content - room);
+    scrollBar->setPageStep(room);
+    scrollBar->setSingleStep(std::max(1, room / 20));
+    if (scrollBar->geometry() != at) scrollBar->setGeometry(at);
+    if (!scrollBar->isVisible()) scrollBar->show();
+  };
+  placeBar(horizontal_, Qt::Horizontal, showHorizontal, shown.width(), view.width(),
+           QRect(0, view.height(), view.width(), bar));
+  placeBar(vertical_, Qt::Vertical, showVertical, shown.height(), view.height(),
+           QRect(view.width(), 0, bar, view.height()));
+
+  const QRect viewArea(QPoint(0, 0), view);
+  painter.save();
+  painter.setClipRect(viewArea);
+  if (background >= 0) painter.fillRect(viewArea, toQColor(background));
+  if (!image.isNull()) {
+    const int left = showHorizontal ? horizontal_->value() : 0;
+    const int top = showVertical ? vertical_->value() : 0;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, shown != image.size());
+    painter.drawImage(QRect(QPoint(-left, -top), shown), image);
+  }
+  painter.restore();
+  if (showHorizontal && showVertical)  // the corner between the bars
+    painter.fillRect(QRect(view.width(), view.height(), bar, bar), palette().color(QPalette::Window));
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  QScrollBar* scrollBar = vertical_ && vertical_->isVisible()       ? vertical_
+                          : horizontal_ && horizontal_->isVisible() ? horizontal_
+                                                                    : nullptr;
+  if (!scrollBar) return QWidget::wheelEvent(event);
+  QCoreApplication::sendEvent(scrollBar, event);
 }
 
 }  // namespace ui::widgets

@@ -1,25 +1,32 @@
 // Each kind of control as the view shows it: the Qt widget made for it, the input it turns into
 // events, and how its content properties show on the widget. Layer: platform/ui; the widgets
 // only queue events and keep the user's input in the model.
-#include "platform/ui/control_kinds.h"
+#include "internal/control_kinds.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
-#include "platform/ui/canvas_control.h"
+#include "internal/canvas_control.h"
+#include "internal/qt_values.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
 #include "platform/ui/events.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/text_control.h"
-#include "platform/ui/window_host.h"
 
 namespace ui {
 
@@ -156,6 +163,133 @@ void showProgress(const WindowHost& host, const ControlModel& state, QWidget* wi
   progress->setValue(int(valueOf(host, state, Prop::Progress).number()));
 }
 
+// --- drop lists ---
+
+std::vector<std::string> itemsOf(const std::string& from) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (std::size_t bar = from.find('|'); bar != std::string::npos; bar = from.find('|', start)) {
+    items.push_back(from.substr(start, bar - start));
+    start = bar + 1;
+  }
+  if (!from.empty()) items.push_back(from.substr(start));
+  return items;
+}
+
+QWidget* makeDropList(WindowHost& host, int number, QWidget* parent) {
+  auto* drop = new QComboBox(parent);
+  drop->setEditable(false);
+  // The user's choice: a changed one is a new selection, and every choice is accepted.
+  QObject::connect(drop, &QComboBox::activated, [&host, number, drop](int index) {
+    const ControlModel* state = host.model().state(number);
+    if (!state || index < 0) return;
+    Value chosen(fromQt(drop->itemText(index)));
+    const bool changed = !(host.model().controlProperty(*state, Prop::Text) == chosen);
+    host.model().takeInput(number, Prop::Text, chosen);
+    if (changed) queue(host, Event::NewSelection, number);
+    queue(host, Event::Accepted, number);
+  });
+  return drop;
+}
+
+void showDropList(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* drop = static_cast<QComboBox*>(widget);
+  QSignalBlocker quiet(drop);
+  QStringList items;
+  for (const std::string& item : itemsOf(valueOf(host, state, Prop::From).text()))
+    items << toQt(item);
+  QStringList shown;
+  for (int i = 0; i < drop->count(); ++i)
+    shown << drop->itemText(i);
+  if (shown != items) {
+    drop->clear();
+    drop->addItems(items);
+  }
+  drop->setCurrentIndex(drop->findText(toQt(valueOf(host, state, Prop::Text).text()), Qt::MatchExactly));
+}
+
+// --- sheets and their tabs ---
+
+// One empty page per tab: the controls on a tab are the window's own, shown and hidden with it.
+QWidget* makeSheet(WindowHost& host, int number, QWidget* parent) {
+  auto* sheet = new QTabWidget(parent);
+  QObject::connect(sheet, &QTabWidget::currentChanged, [&host, number, sheet](int index) {
+    if (index < 0) return;
+    const int place = sheet->widget(index)->property("tabPlace").toInt();
+    host.model().takeInput(number, Prop::Selected, Value(place));
+    host.applyToMembers(number, Prop::Hide);
+    queue(host, Event::NewSelection, number);
+  });
+  return sheet;
+}
+
+void showSheet(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* sheet = static_cast<QTabWidget*>(widget);
+  const WindowModel& model = host.model();
+  QSignalBlocker quiet(sheet);
+  int tabs = 0;
+  for (int place = 1; int tab = model.memberAt(state.number, ControlKind::Tab, place); ++place) {
+    if (tabs < place) {
+      auto* page = new QWidget;
+      page->setProperty("tabPlace", place);
+      sheet->addTab(page, QString());
+    }
+    tabs = place;
+    const ControlModel& shown = *model.state(tab);
+    sheet->setTabText(place - 1, toQt(model.controlProperty(shown, Prop::Text).text()));
+    sheet->setTabVisible(place - 1, !model.controlProperty(shown, Prop::Hide).number());
+  }
+  const long selected = std::max(1L, valueOf(host, state, Prop::Selected).number());
+  if (selected <= sheet->count()) sheet->setCurrentIndex(int(selected - 1));
+  sheet->tabBar()->setVisible(!valueOf(host, state, Prop::Wizard).number());
+}
+
+// A tab shows through its sheet: its own widget is an empty place holder.
+QWidget* makeTab(WindowHost&, int, QWidget* parent) {
+  auto* tab = new QWidget(parent);
+  tab->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return tab;
+}
+
+// --- options and their radio buttons ---
+
+QWidget* makeOption(WindowHost&, int, QWidget* parent) {
+  auto* option = new QGroupBox(parent);
+  option->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return option;
+}
+
+void showOption(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* option = static_cast<QGroupBox*>(widget);
+  option->setTitle(toQt(valueOf(host, state, Prop::Text).text()));
+  option->setFlat(!valueOf(host, state, Prop::Boxed).number());
+}
+
+// Choosing a radio chooses it in its option, which reports it as accepted.
+QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
+  auto* radio = new QRadioButton(parent);
+  radio->setAutoExclusive(false);
+  QObject::connect(radio, &QRadioButton::clicked, [&host, number] {
+    const ControlModel* state = host.model().state(number);
+    if (!state || !state->parent) return;
+    const int option = state->parent;
+    host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(*state)));
+    host.applyToMembers(option, Prop::Selected);
+    queue(host, Event::Accepted, option);
+  });
+  return radio;
+}
+
+void showRadio(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* radio = static_cast<QRadioButton*>(widget);
+  const WindowModel& model = host.model();
+  radio->setText(toQt(valueOf(host, state, Prop::Text).text()));
+  const ControlModel* option = model.state(state.parent);
+  QSignalBlocker quiet(radio);
+  radio->setChecked(option &&
+                    model.controlProperty(*option, Prop::Selected).number() == model.placeInParent(state));
+}
+
 // --- panels ---
 
 QWidget* makePanel(WindowHost&, int, QWidget* parent) {
@@ -188,6 +322,11 @@ const KindView& kindView(ControlKind kind) {
       {ControlKind::Progress,
        {makeProgress, showProgress, {Prop::RangeLow, Prop::RangeHigh, Prop::Progress}}},
       {ControlKind::Panel, {makePanel, nullptr, {}}},
+      {ControlKind::DropList, {makeDropList, showDropList, {Prop::From, Prop::Text}}},
+      {ControlKind::Sheet, {makeSheet, showSheet, {Prop::Selected, Prop::Wizard}}},
+      {ControlKind::Tab, {makeTab, nullptr, {}}},
+      {ControlKind::Option, {makeOption, showOption, {Prop::Text, Prop::Boxed}}},
+      {ControlKind::Radio, {makeRadio, showRadio, {Prop::Text}}},
   };
   auto found = kinds.find(kind);
   return found == kinds.end() ? canvas : found->second;

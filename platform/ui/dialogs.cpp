@@ -1,4 +1,4 @@
-// The file, font and colour dialogs as plain calls on the calling fiber. Layer: platform/ui:
+// The file, font, colour and print dialogs as plain calls on the calling fiber. Layer: platform/ui:
 // each shows a non-modal Qt dialog, disables only its own thread's windows, never nests an
 // event loop; while a test runs its hooks answer instead.
 #include "platform/ui/dialogs.h"
@@ -7,9 +7,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
 
 namespace ui {
 
@@ -49,19 +52,11 @@ bool runDialog(QDialog* dialog) {
 
 // "Text files|*.txt|All files|*.*" as Qt's "Text files (*.txt);;All files (*.*)".
 QString qtFilter(std::string_view filter) {
-  QStringList parts = QString::fromStdString(std::string(filter)).split('|');
+  QStringList parts = toQt(filter).split('|');
   QStringList result;
   for (int i = 0; i + 1 < parts.size(); i += 2)
     result << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
   return result.join(";;");
-}
-
-QColor toQColor(long color) {
-  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-long fromQColor(const QColor& color) {
-  return long(color.red()) | long(color.green()) << 8 | long(color.blue()) << 16;
 }
 
 }  // namespace
@@ -76,8 +71,7 @@ bool fileDialog(std::string_view caption, std::string& path, std::string_view fi
   }
   if (!qApp) return false;
   runtime.prepareApplication();
-  auto* dialog = new QFileDialog(nullptr, QString::fromStdString(std::string(caption)),
-                                 QString::fromStdString(path), qtFilter(filter));
+  auto* dialog = new QFileDialog(nullptr, toQt(caption), toQt(path), qtFilter(filter));
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   if (mode == FileMode::Save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -87,7 +81,7 @@ bool fileDialog(std::string_view caption, std::string& path, std::string_view fi
     dialog->setFileMode(QFileDialog::ExistingFile);
   }
   if (!runDialog(dialog) || dialog->selectedFiles().isEmpty()) return false;
-  path = dialog->selectedFiles().front().toStdString();
+  path = fromQt(dialog->selectedFiles().front());
   return true;
 }
 
@@ -101,7 +95,7 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
   }
   if (!qApp) return false;
   runtime.prepareApplication();
-  QFont start(QString::fromStdString(font.name));
+  QFont start(toQt(font.name));
   if (font.size > 0) start.setPointSize(font.size);
   int weight = font.style & 0xFFF;
   if (weight) start.setWeight(QFont::Weight(weight));
@@ -109,10 +103,10 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
   start.setUnderline(font.style & 0x2000);
   auto* dialog = new QFontDialog(start);
   dialog->setOption(QFontDialog::DontUseNativeDialog);
-  dialog->setWindowTitle(QString::fromStdString(std::string(caption)));
+  dialog->setWindowTitle(toQt(caption));
   if (!runDialog(dialog)) return false;
   QFont chosen = dialog->selectedFont();
-  font.name = chosen.family().toStdString();
+  font.name = fromQt(chosen.family());
   font.size = chosen.pointSize();
   font.style = chosen.weight() + (chosen.italic() ? 0x1000 : 0) + (chosen.underline() ? 0x2000 : 0);
   return true;
@@ -130,9 +124,43 @@ bool colorDialog(std::string_view caption, long& color) {
   runtime.prepareApplication();
   auto* dialog = new QColorDialog(color >= 0 ? toQColor(color) : QColor(Qt::black));
   dialog->setOption(QColorDialog::DontUseNativeDialog);
-  dialog->setWindowTitle(QString::fromStdString(std::string(caption)));
+  dialog->setWindowTitle(toQt(caption));
   if (!runDialog(dialog)) return false;
   color = fromQColor(dialog->selectedColor());
+  return true;
+}
+
+bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount) {
+  Runtime& runtime = Runtime::instance();
+  if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs()) {
+    auto answer = hooks->print(caption, pageCount);
+    if (!answer) return false;
+    choice = *answer;
+    return true;
+  }
+  if (!qApp) return false;
+  runtime.prepareApplication();
+  // The dialog keeps a pointer to its printer until it is deleted, later than this call returns.
+  auto* printer = new QPrinter(QPrinter::HighResolution);
+  if (!choice.printer.empty()) printer->setPrinterName(toQt(choice.printer));
+  if (!choice.pdfFile.empty()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(toQt(choice.pdfFile));
+  }
+  printer->setCopyCount(std::max(1, choice.copies));
+  auto* dialog = new QPrintDialog(printer);
+  QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+  dialog->setWindowTitle(toQt(caption));
+  dialog->setMinMax(1, std::max(1, pageCount));
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+  if (!runDialog(dialog)) return false;
+  const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+  choice.pdfFile = toFile ? fromQt(printer->outputFileName()) : std::string();
+  choice.printer = toFile ? std::string() : fromQt(printer->printerName());
+  choice.copies = std::max(1, printer->copyCount());
+  const bool range = printer->printRange() == QPrinter::PageRange;
+  choice.fromPage = range ? printer->fromPage() : 0;
+  choice.toPage = range ? printer->toPage() : 0;
   return true;
 }
 

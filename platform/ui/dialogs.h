@@ -1,4 +1,4 @@
-// The platform's file, font and colour dialogs: plain calls that wait on the calling logical
+// The platform's file, font, colour and print dialogs: plain calls that wait on the calling logical
 // thread, modal to its windows only. Layer: platform/ui; callers never see Qt.
 #pragma once
 
@@ -29,5 +29,20 @@ bool fontDialog(std::string_view caption, FontChoice& font);
 
 // COLORDIALOG: color (0BBGGRRh) is the starting choice and, when confirmed, the user's.
 bool colorDialog(std::string_view caption, long& color);
+
+// Where a print job goes, as the print dialog leaves it: a printer, or a PDF file instead.
+struct PrintChoice {
+  std::string printer;  // the printer's name; empty when printing to a file
+  std::string pdfFile;  // the PDF file printed to instead of a printer; empty: the printer
+  int copies = 1;
+  int fromPage = 0;  // the pages to print, from 1; both 0: every page
+  int toPage = 0;
+  bool operator==(const PrintChoice&) const = default;
+};
+
+// PRINTERDIALOG: the platform's print dialog for a job of pageCount pages; it offers printing to a
+// PDF file, also where there is no printer. choice is the starting choice and, when the user
+// confirms, the user's. False on cancel.
+bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount);
 
 }  // namespace ui

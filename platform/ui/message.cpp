@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
 #include "platform/ui/popup_items.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
 
 namespace ui {
 
@@ -63,8 +63,8 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
     return closingAnswer(buttons, defaultButton);
   }
   runtime.prepareApplication();
-  auto* box = new QMessageBox(boxIcon(icon), QString::fromStdString(std::string(caption)),
-                              QString::fromStdString(detail::lineBreaks(text)), QMessageBox::NoButton);
+  auto* box =
+      new QMessageBox(boxIcon(icon), toQt(caption), toQt(detail::lineBreaks(text)), QMessageBox::NoButton);
   box->setWindowModality(Qt::NonModal);
   std::map<QAbstractButton*, int> answers;
   for (auto [button, standard] : buttonOrder) {
@@ -127,7 +127,7 @@ int popup(std::string_view items) {
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(QString::fromStdString(entry.text));
+    QAction* action = menu->addAction(toQt(entry.text));
     action->setEnabled(!entry.disabled);
     action->setCheckable(entry.checkable);
     action->setChecked(entry.checked);

@@ -32,6 +32,8 @@ enum class Prop {
   Disable,    // disabled (1)
   Imm,        // immediate mouse events: MouseIn, MouseOut, MouseMove (1)
   Cursor,     // cursor over the control: a Cursor as a number, 0 normal
+  HScroll,    // horizontal scroll bar (1); an image with either bar shows at its natural size
+  VScroll,    // vertical scroll bar (1)
   DragID,     // drag identifiers, "," separated; empty: cannot be dragged
   DropID,     // drag identifiers accepted, "," separated
   Alrt,       // read: the alerted key codes, "," separated (alert with Window::alert)
@@ -54,6 +56,9 @@ enum class Prop {
   Active,    // the window is the active one (1)
   MinWidth,
   MinHeight,
+  Selected,   // sheet: the place of its shown tab; option: the place of its chosen radio; from 1
+  From,       // drop list: its items, "|" separated
+  Wizard,     // sheet: shown without its tab headers (1); the program chooses the tab
   Req,        // an entry that may not be left blank when the window accepts all its controls (1)
   AcceptAll,  // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
 };

@@ -1,5 +1,5 @@
 // The runtime's text, colours, cursors and key codes as Qt's, and back. Layer: platform/ui.
-#include "platform/ui/qt_values.h"
+#include "internal/qt_values.h"
 
 #include <utility>
 
@@ -8,11 +8,13 @@
 namespace ui {
 
 QString toQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 std::string fromQt(const QString& text) {
-  return text.toStdString();
+  // Letters Latin-1 has no place for become '?'.
+  QByteArray latin1 = text.toLatin1();
+  return std::string(latin1.constData(), std::size_t(latin1.size()));
 }
 
 QColor toQColor(long color) {

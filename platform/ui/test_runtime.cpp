@@ -2,22 +2,30 @@
 // sent through Qt as a user would give it, and screenshots. Layer: platform/ui, test-only library.
 #include "platform/ui/test_runtime.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
 
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
-#include "platform/ui/test_hooks.h"
+#include "internal/canvas_control.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
+#include "internal/test_hooks.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace ui::test {
 
@@ -58,6 +66,7 @@ class Script : public detail::TestHooks {
   std::deque<std::optional<std::string>> fileAnswers;
   std::deque<std::optional<FontChoice>> fontAnswers;
   std::deque<std::optional<long>> colorAnswers;
+  std::deque<std::optional<PrintChoice>> printAnswers;
   std::vector<AskedMessage> messages;
   std::vector<AskedPopup> popups;
   std::vector<AskedDialog> dialogs;
@@ -103,6 +112,9 @@ class Script : public detail::TestHooks {
   }
   std::optional<long> color(std::string_view caption) override {
     return dialog(colorAnswers, "colour", caption, {});
+  }
+  std::optional<PrintChoice> print(std::string_view caption, int pageCount) override {
+    return dialog(printAnswers, "print", caption, std::to_string(pageCount));
   }
 
   void halting(std::string_view text) override {
@@ -305,6 +317,11 @@ void TestRuntime::answerColor(std::optional<long> color) {
   runUntilIdle();
 }
 
+void TestRuntime::answerPrint(std::optional<PrintChoice> choice) {
+  script().printAnswers.push_back(std::move(choice));
+  runUntilIdle();
+}
+
 void TestRuntime::showRealDialogs() {
   script().realDialogs = true;
 }
@@ -423,11 +440,48 @@ void TestRuntime::drag(int fromThread, int fromControl, int toThread, int toCont
   mouseUp(toThread, toControl, toX, toY);
 }
 
+std::string TestRuntime::shownText(int thread, int control, int zone) const {
+  WindowHost* host = hostOf(thread);
+  QString text;
+  if (control == 0) {
+    QList<QLabel*> zones = host->widget()->statusBar()->findChildren<QLabel*>();
+    if (zone == 0)
+      text = host->widget()->windowTitle();
+    else if (zone <= zones.size())
+      text = zones[zone - 1]->text();
+  } else if (const ControlView* view = host->state(control); view && view->action) {
+    text = view->action->text();
+  } else {
+    QWidget* widget = widgetOf(host, control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+      text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      text = button->text();
+    else if (auto* entry = qobject_cast<QLineEdit*>(widget))
+      text = entry->text();
+    else if (auto* editor = qobject_cast<QPlainTextEdit*>(widget))
+      text = editor->toPlainText();
+    else if (auto* painted = dynamic_cast<widgets::CanvasWidget*>(widget))
+      text = painted->text();
+    else if (auto* standIn = dynamic_cast<widgets::TextStandIn*>(widget))
+      text = standIn->text();
+  }
+  return text.toStdString();
+}
+
 bool TestRuntime::screenshot(int thread, const std::string& path) const {
   Runtime& runtime = Runtime::instance();
   WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();
   if (!host || !host->widget()) return false;
   return host->widget()->outer()->grab().save(toQt(path), "PNG");
+}
+
+TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = control ? host->controlWidget(control) : host->client();
+  if (!widget || !host->widget() || !widget->isVisible()) return {};
+  const QPoint at = widget->mapTo(host->widget()->outer(), QPoint(0, 0));
+  return {at.x(), at.y(), widget->width(), widget->height()};
 }
 
 }  // namespace ui::test

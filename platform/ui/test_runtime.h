@@ -1,5 +1,5 @@
-// Test mode of the window runtime: answers message boxes, pop-up menus and the file, font and
-// colour dialogs from a script and records what was asked, turns halt() into a Halted
+// Test mode of the window runtime: answers message boxes, pop-up menus and the file, font,
+// colour and print dialogs from a script and records what was asked, turns halt() into a Halted
 // exception, drives windows with posted events, keys and mouse, and writes screenshots.
 // Layer: platform/ui, in the test-only library platform_ui_test (tests of frame/, designer/, setup/
 // link it too); the program never does.
@@ -43,9 +43,9 @@ struct AskedPopup {
 
 struct AskedDialog {
   int thread = 0;
-  std::string kind;  // "file", "font", "colour"
+  std::string kind;  // "file", "font", "colour", "print"
   std::string caption;
-  std::string detail;  // the file filter; empty for fonts and colours
+  std::string detail;  // the file filter; the page count for printing; empty for fonts and colours
 };
 
 // One per test: sets up an offscreen QApplication when none exists, enters test mode, and on
@@ -84,6 +84,7 @@ class TestRuntime {
   void answerFile(std::optional<std::string> path);  // nullopt: cancelled
   void answerFont(std::optional<FontChoice> font);
   void answerColor(std::optional<long> color);
+  void answerPrint(std::optional<PrintChoice> choice);  // nullopt: cancelled
 
   // From now on message boxes, pop-up menus and dialogs are real Qt windows (offscreen) that
   // the test finds among the top-level widgets and works; halt() still throws.
@@ -112,8 +113,21 @@ class TestRuntime {
   // control 0).
   void drag(int fromThread, int fromControl, int toThread, int toControl, int toX = 1, int toY = 1);
 
+  // The text the thread's top window shows a person, as UTF-8: for control 0 its caption, or with
+  // a zone the status bar's zone; for a control what its widget or menu item shows.
+  std::string shownText(int thread, int control, int zone = 0) const;
+
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;
+  // Where a control (0: the client area) of the thread's top window lies in that screenshot, in
+  // its pixels; all 0 when the control has nothing shown.
+  struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+  PixelRect shownRect(int thread, int control) const;
 };
 
 }  // namespace ui::test

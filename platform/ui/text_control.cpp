@@ -1,7 +1,7 @@
 // Text controls made cheaply: a painted stand-in until the control needs its editor, then the
 // real editor in the stand-in's place, stacking and tab order. Layer: platform/ui; it changes
 // nothing a window procedure can read: Text, sizes and events stay as the editor gives them.
-#include "platform/ui/text_control.h"
+#include "internal/text_control.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "platform/ui/qt_values.h"
-#include "platform/ui/window_host.h"
+#include "internal/qt_values.h"
+#include "internal/window_host.h"
 
 namespace ui::widgets {
 
@@ -28,6 +28,10 @@ void TextStandIn::retire(QWidget* successor) {
   successor_ = successor;
 }
 
+QString TextStandIn::text() const {
+  return toQt(host_->model().property(number_, Prop::Text, 0).text());
+}
+
 void TextStandIn::paintEvent(QPaintEvent*) {
   if (successor_) return;
   // The window's hidden editor, given this control's look, paints in its place.
@@ -40,7 +44,7 @@ void TextStandIn::paintEvent(QPaintEvent*) {
   renderer->setPalette(look);
   renderer->setEnabled(isEnabled());
   renderer->resize(size());
-  QString text = toQt(host_->model().property(number_, Prop::Text, 0).text());
+  QString text = this->text();
   if (renderer->toPlainText() != text) renderer->setPlainText(text);
   // Through an image: rendering one widget straight into another's paint would nest paints.
   qreal ratio = devicePixelRatioF();

@@ -2,8 +2,8 @@
 // shows it. Layer: platform/ui; holds no logic of its own.
 #include "platform/ui/window.h"
 
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_model.h"
+#include "internal/window_host.h"
+#include "internal/window_model.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 // platform/ui; model only, no Qt here (Window selects a rejected control through its view).
 #include <string>
 
+#include "internal/window_model.h"
 #include "platform/ui/events.h"
-#include "platform/ui/window_model.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // window, makes and removes a control's widget, and does what posted runtime events ask. Layer:
 // platform/ui; window procedures reach it through Window. Showing properties, units and input
 // live in their own files.
-#include "platform/ui/window_host.h"
+#include "internal/window_host.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,13 +20,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/ui/control_kinds.h"
+#include "internal/control_kinds.h"
+#include "internal/input_filter.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/events.h"
-#include "platform/ui/input_filter.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
-#include "platform/ui/window_widgets.h"
 
 namespace ui {
 

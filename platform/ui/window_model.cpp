@@ -2,7 +2,7 @@
 // with defaults for what it did not, and the declared structure a window starts from. Layer:
 // platform/ui; no Qt here: what only the screen knows (natural sizes, the window's real place)
 // comes from the view.
-#include "platform/ui/window_model.h"
+#include "internal/window_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,6 +90,10 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   if (!spec.text.empty()) state.values[Prop::Text] = Value(spec.text);
   for (int key : spec.alerts)
     state.alerts.insert(key);
+  if (int parent = control(spec.parent); parent && parent != number) {
+    state.parent = parent;
+    members_[parent].insert(number);
+  }
   for (const auto& [prop, value] : spec.properties)
     setProperty(number, prop, value, 0);
 }
@@ -177,14 +181,39 @@ bool WindowModel::isAlerted(int control, int keyCode) const {
 }
 
 bool WindowModel::isHidden(const ControlModel& state) const {
+  // A tab not shown by its sheet hides what lies on it (a sheet shows its first tab until told).
+  auto notShown = [this](const ControlModel& tab) {
+    const ControlModel* sheet = this->state(tab.parent);
+    if (tab.kind != ControlKind::Tab || !sheet || sheet->kind != ControlKind::Sheet) return false;
+    return placeInParent(tab) != std::max(1L, controlProperty(*sheet, Prop::Selected).number());
+  };
   bool hidden = controlProperty(state, Prop::Hide).number();
   for (int parent = state.parent; !hidden && parent;) {
     const ControlModel* group = this->state(parent);
     if (!group) break;
-    hidden = controlProperty(*group, Prop::Hide).number();
+    hidden = controlProperty(*group, Prop::Hide).number() || notShown(*group);
     parent = group->parent;
   }
   return hidden;
+}
+
+int WindowModel::placeInParent(const ControlModel& state) const {
+  if (!state.parent) return 0;
+  int place = 0;
+  for (int member : members(state.parent)) {
+    const ControlModel* other = this->state(member);
+    if (other && other->kind == state.kind) ++place;
+    if (member == state.number) return place;
+  }
+  return 0;
+}
+
+int WindowModel::memberAt(int group, ControlKind kind, int place) const {
+  for (int member : members(group)) {
+    const ControlModel* other = state(member);
+    if (other && other->kind == kind && --place == 0) return member;
+  }
+  return 0;
 }
 
 // --- properties -----------------------------------------------------------------------------

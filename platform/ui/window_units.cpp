@@ -10,9 +10,9 @@
 #include <map>
 #include <tuple>
 
-#include "platform/ui/qt_values.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
+#include "internal/qt_values.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 
 namespace ui {
 

@@ -49,6 +49,7 @@ class FakeListHost : public frame::BrowseListHost {
   void focusList() override {}
   void closeWindow() override { closed = true; }
   void redisplay() override {}
+  bool isAcceptingAll() const override { return false; }
   void refreshBrowse() override {
     if (refresh) refresh();
   }

@@ -46,17 +46,21 @@ class ImportFixture : public DesignFixture {
       table->close();
   }
 
-  // Runs what with the database file (in the scratch folder) write-protected: its tables open, and
-  // every write to them fails. The protection is lifted afterwards, so the folder can be removed.
+  // Runs what with the tables of one database file (in the scratch folder) open for reading only,
+  // so that every write to them is refused (a file that cannot be written does not open for
+  // writing at all, so the tables are what is protected).
   template <class F>
   void withWriteProtected(const std::string& file, F what) {
-    closeTables();
-    ASSERT_TRUE(testsupport::makeReadOnly(path(file)));
-    openTables();
+    auto reopen = [&](int mode) {
+      for (store::Table* table : importTables()) {
+        if (table->name().rfind(path(file), 0) != 0) continue;
+        table->close();
+        ASSERT_TRUE(table->open(mode)) << table->name() << ": " << ERRORCODE();
+      }
+    };
+    reopen(store::ReadOnlyDenyNone);
     what();
-    closeTables();
-    testsupport::ScratchDir::setImmutable(path(file), false);
-    openTables();
+    reopen(store::ReadWriteDenyNone);
   }
 
   // Writes text as the file name in the scratch folder and imports it with options.

@@ -91,17 +91,17 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
   R_T->TYPENAME = "INVOICE";
   ASSERT_TRUE(R_Types->get(R_T_TYPENAMEKEY));
   EXPECT_EQ(R_T->NUMBEROFDETAILS, 4);
-  EXPECT_EQ(R_T->STANDARDDESIGN, 0);
+  EXPECT_EQ(int{R_T->STANDARDDESIGN}, 0);  // packed fields are read as values
   const auto designs = rowsOf(R_Design, R_D_DESIGNNUMBERKEY);
   ASSERT_EQ(designs.size(), 1u);
   EXPECT_EQ(designs[0].DESIGNNAME.str(), "Standard");
-  EXPECT_EQ(designs[0].TYPENUMBER, R_T->TYPENUMBER);
+  EXPECT_EQ(int{designs[0].TYPENUMBER}, int{R_T->TYPENUMBER});
 
   // (detail number, name, absolute, page before, page after, with prior, height)
   std::vector<std::tuple<int, std::string, int, int, int, int, int>> bands;
   for (const BonTypesRecord& b : rowsOf(R_BonTypes, R_B_TYPENUMBERKEY))
     bands.emplace_back(b.DETAILNUMBER, b.DETAILNAME.str(), b.ABSOLUTE, b.PAGEBEFORE, b.PAGEAFTER, b.WITHPRIOR,
-                       b.HEIGHT);
+                       int{b.HEIGHT});
   EXPECT_EQ(bands, (std::vector<std::tuple<int, std::string, int, int, int, int, int>>{
                        {1, "DetailLines", 1, 0, 0, 0, 250},
                        {2, "CustomerHeader", 0, 0, 0, 0, 300},
@@ -286,7 +286,8 @@ TEST_F(ImportLayoutTest, BandsKeepTheirListedNumbersAndOwnAttributes) {
   std::vector<std::tuple<int, std::string, int, int, int, int>>
       bands;  // number, name, absolute, after, next, height
   for (const BonTypesRecord& b : rowsOf(R_BonTypes, R_B_TYPENUMBERKEY))
-    bands.emplace_back(b.DETAILNUMBER, b.DETAILNAME.str(), b.ABSOLUTE, b.PAGEAFTER, b.WITHNEXT, b.HEIGHT);
+    bands.emplace_back(b.DETAILNUMBER, b.DETAILNAME.str(), b.ABSOLUTE, b.PAGEAFTER, b.WITHNEXT,
+                       int{b.HEIGHT});
   EXPECT_EQ(bands, (std::vector<std::tuple<int, std::string, int, int, int, int>>{
                        {2, "Two", 1, 0, 255, 300},
                        {5, "Five", 0, 1, 0, 0},
@@ -314,7 +315,7 @@ TEST_F(ImportLayoutTest, ExistingBandsOfTheTypeAreKept) {
   const auto bands = rowsOf(R_BonTypes, R_B_TYPENUMBERKEY);
   ASSERT_EQ(bands.size(), 1u);
   EXPECT_EQ(bands[0].DETAILNAME.str(), "Kept");
-  EXPECT_EQ(bands[0].HEIGHT, 777);
+  EXPECT_EQ(int{bands[0].HEIGHT}, 777);
 }
 
 TEST_F(ImportLayoutTest, RecordsThatFailAreLoggedAndListedNeverImported) {

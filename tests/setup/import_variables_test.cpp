@@ -29,20 +29,20 @@ class ImportVariablesTest : public ImportFixture {
   std::vector<FieldRow> fields() {
     std::vector<FieldRow> rows;
     for (const FieldsRecord& f : rowsOf(R_Fields, R_F_FIELDNUMBERKEY))
-      rows.emplace_back(f.FIELDNUMBER, f.USERFIELDNAME.str(), f.FIELDNAME.str(), f.FIELDTYPE, f.BAND,
+      rows.emplace_back(int{f.FIELDNUMBER}, f.USERFIELDNAME.str(), f.FIELDNAME.str(), f.FIELDTYPE, f.BAND,
                         f.JUSTIFICATION.str(), f.RESIZABLE, f.PICTURE.str());
     return rows;
   }
   std::vector<std::pair<int, int>> links() {
     std::vector<std::pair<int, int>> rows;
     for (const FonTRecord& o : rowsOf(R_FonT, R_O_TYPEKEY))
-      rows.emplace_back(o.TYPENUMBER, o.FIELDNUMBER);
+      rows.emplace_back(int{o.TYPENUMBER}, int{o.FIELDNUMBER});  // packed fields read as values
     return rows;
   }
   std::vector<std::tuple<int, std::string, int, int>> types() {  // number, name, standard design, details
     std::vector<std::tuple<int, std::string, int, int>> rows;
     for (const TypesRecord& t : rowsOf(R_Types, R_T_TYPENUMBERKEY))
-      rows.emplace_back(t.TYPENUMBER, t.TYPENAME.str(), t.STANDARDDESIGN, t.NUMBEROFDETAILS);
+      rows.emplace_back(int{t.TYPENUMBER}, t.TYPENAME.str(), int{t.STANDARDDESIGN}, t.NUMBEROFDETAILS);
     return rows;
   }
 
@@ -69,8 +69,9 @@ TEST_F(ImportVariablesTest, VariablesBecomeFieldsOfTheFirstRecordsTypeWithItsDes
   EXPECT_EQ(types(), (std::vector<std::tuple<int, std::string, int, int>>{{1, "Orders", 1, 1}}));
   const auto designs = rowsOf(R_Design, R_D_DESIGNNUMBERKEY);
   ASSERT_EQ(designs.size(), 1u);
-  EXPECT_EQ(std::make_tuple(designs[0].DESIGNNUMBER, designs[0].TYPENUMBER, designs[0].DESIGNNAME.str()),
-            std::make_tuple(1, 1, std::string("Basic")));
+  EXPECT_EQ(
+      std::make_tuple(int{designs[0].DESIGNNUMBER}, int{designs[0].TYPENUMBER}, designs[0].DESIGNNAME.str()),
+      std::make_tuple(1, 1, std::string("Basic")));
   EXPECT_EQ(R_Content->records(), 0);  // a design without content
   // Bands: form 1 + header 2 + detail 8; types in any case, "CHECK" is no type.
   EXPECT_EQ(fields(), (std::vector<FieldRow>{

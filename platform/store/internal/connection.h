@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "internal/station_locks.h"
 
 namespace store {
 
@@ -48,13 +51,28 @@ class Connection {
 
   // Counts every write of this process; read-ahead rows taken before the last write are dropped.
   static std::uint64_t writeCount();
-  static void noteWrite();
+  // Counts a write (or a rollback) of this connection, also in writeCount().
+  void noteWrite();
+  // This connection's own writes: a walk that sees the count change has met its session's writes.
+  std::uint64_t ownWriteCount() const { return ownWrites_; }
+
+  // The file's data version as the open read or write transaction sees it: it changes with every
+  // commit to the file, by this connection or any other. False when SQLite cannot tell.
+  bool dataVersion(const std::string& alias, unsigned& version);
+
+  // The record locks this session's writes take (one lock handle per file, shared by the
+  // session's tables): a record held by another station is not written, and a record written
+  // inside a transaction stays locked until it commits or rolls back. nullptr when the file's
+  // lock file cannot be opened for writing.
+  detail::StationLocks* writeLocks(const std::string& path);
 
  private:
   struct File {
     std::string alias;
     int uses = 0;
+    std::unique_ptr<detail::StationLocks> writeLocks;  // opened at the first write
   };
+  void releaseWriteLocks();
   int openMain(const std::string& path, bool create);
   int attach(const std::string& path, bool create, const std::string& alias);
   void closeDb();
@@ -66,6 +84,20 @@ class Connection {
   int nextAlias_ = 1;
   bool outerOpen_ = false;
   int acquireErrno_ = 0;
+  std::uint64_t ownWrites_ = 0;
+};
+
+// A read transaction around several statements, so that they all see one committed state of the
+// files; nothing when a transaction is already open (it holds its own state).
+class ReadSnapshot {
+ public:
+  explicit ReadSnapshot(Connection& connection);
+  ~ReadSnapshot();
+  ReadSnapshot(const ReadSnapshot&) = delete;
+  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;  // set while this snapshot's transaction is open
 };
 
 // "file:" URI of a path, asking for read/write (and create) access.

@@ -22,6 +22,9 @@ std::size_t utf8ToLatin1(const unsigned char* utf8, std::size_t size, char* out,
 // letters of Latin-1) the same way everywhere; trailing blanks and NULs never count.
 int compareNoCase(const unsigned char* a, std::size_t aSize, const unsigned char* b, std::size_t bSize);
 
+// The same order over Latin-1 bytes, as the record buffer holds them.
+int compareLatin1NoCase(const char* a, std::size_t aSize, const char* b, std::size_t bSize);
+
 // The length of text without trailing blanks and NULs.
 inline std::size_t clippedLength(const char* text, std::size_t size) {
   while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\0'))

@@ -49,18 +49,22 @@ enum class TableCheck { Ok, Missing, LayoutDiffers, KeysNeedBuild };
 // The metadata table name; see schema.cpp for the on-disk layout.
 inline constexpr const char* MetadataTable = "_tolmerin_tables";
 
-// Each returns an SQLite result code; schema is the attached database's alias.
+// Each returns an SQLite result code; schema is the attached database's alias. A catalogue row
+// holding a value of the wrong kind (a lock slot that is no whole number in its range, or shared
+// with another table; a description that is not text) is a damaged file: SQLITE_CORRUPT, with
+// damage saying what is wrong.
 int ensureMetadata(sqlite3* db, const std::string& schema);
 int checkTable(sqlite3* db, const std::string& schema, const std::string& table,
-               const CompiledDeclaration& compiled, TableCheck& result, long long& slot);
+               const CompiledDeclaration& compiled, TableCheck& result, long long& slot, std::string& damage);
 // Drops and recreates the table empty, with its keys, and records its description.
 int createTable(sqlite3* db, const std::string& schema, const std::string& table,
-                const CompiledDeclaration& compiled, long long& slot);
+                const CompiledDeclaration& compiled, long long& slot, std::string& damage);
 // Drops every key of the table and builds the declared ones again.
 int buildKeys(sqlite3* db, const std::string& schema, const std::string& table,
               const CompiledDeclaration& compiled);
 // The lock slot of a table already described in the file (-1 when not described).
-int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, long long& slot);
+int tableSlot(sqlite3* db, const std::string& schema, const std::string& table, long long& slot,
+              std::string& damage);
 
 // Runs one statement without results.
 int exec(sqlite3* db, const std::string& sql);

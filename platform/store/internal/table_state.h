@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "internal/connection.h"
@@ -35,9 +36,9 @@ struct Cursor {
 };
 
 // Rows read ahead in one query so that a walk costs one index search per batch, not per record.
-// They are dropped on any write by this process and whenever the position is set again; a change
-// by another process shows at the latest with the next batch (SEND "QUICKSCAN=off" reads every
-// record afresh). GET, REGET and every write always go to the file.
+// They are dropped on any write by this process and whenever the position is set again (SEND
+// "QUICKSCAN=off" reads one record per query). GET, REGET, HOLD and every write always go to the
+// file.
 struct ReadAhead {
   std::vector<unsigned char> rows;  // count records of recordSize bytes
   std::vector<long long> rids, revs;
@@ -45,7 +46,39 @@ struct ReadAhead {
   bool forward = true;
   std::uint64_t writeCount = 0;
   std::size_t batch = 0;  // rows asked for by the next query; grows while a walk goes on
-  void clear() { count = next = 0; }
+  std::string damage;     // not empty: the row after the last one read is damaged, and this says how
+  void clear() {
+    count = next = 0;
+    damage.clear();
+  }
+};
+
+// A walk: the NEXTs (or PREVIOUSes) from where the read position was set, or from where the walk
+// turned. It reads one committed state of the file: its rows since its segment began are counted
+// and digested (record ids and revisions, in order), and when another station commits while the
+// walk goes on, the segment's rows are read again from its start; the walk goes on in the new
+// state only when the rows it has passed are exactly those, and fails with RecordChanged
+// otherwise. A write by the walk's own session begins a new segment where the walk stands, since
+// a session sees its own writes. In key order a walk never gives a record twice, also when its
+// own writes move a record it has passed further along the key.
+struct Walk {
+  bool started = false;  // a segment has begun: rows have been read since the position was set
+  bool forward = true;
+  Cursor start;                 // where the segment began
+  std::uint64_t passed = 0;     // rows given or passed over since then
+  std::uint64_t digest = 0;     // of their record ids and revisions, in order
+  std::uint64_t ownWrites = 0;  // the session's write count when the segment began
+  std::uint64_t generation = 0;
+  unsigned dataVersion = 0;  // the file's version the segment's rows were read in
+  bool knownVersion = false;
+  std::unordered_set<long long> passedRids;  // key order only: records given since the position was set
+
+  // Forgets everything: the position was set again, or the walk turned.
+  void reset() {
+    started = false;
+    passed = digest = 0;
+    passedRids.clear();
+  }
 };
 
 enum Statement {
@@ -92,15 +125,18 @@ struct TableState {
 
   bool watchArmed = false;
   bool holdArmed = false;
+  std::vector<long long> heldRids;  // records this instance holds (HOLD) until RELEASE
   bool streaming = false;
   bool quickScan = true;  // read ahead during walks
   bool fullBuild = false;
 
   Cursor cursor;
   ReadAhead ahead;
+  Walk walk;
   std::vector<std::string> scratch;  // UTF-8 forms of string fields while binding
 
   void finalizeStatements();
+  bool holds(long long rid) const;
 };
 
 namespace detail {
@@ -111,8 +147,13 @@ void bindRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, const u
 // Binds a key's fields from a record as parameters 1..m.
 void bindKey(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int key, const unsigned char* record,
              std::vector<std::string>& scratch);
-// Reads the field columns, starting at column first, into a record.
-void readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record);
+// Reads the field columns, starting at column first, into a record. Returns the index of the
+// first field whose stored value the record cannot hold as it is (a number field holding
+// something else or a number out of its range, a text that is too long, not text, or has
+// characters beyond Latin-1: a damaged file), or -1 when every value fits.
+int readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record);
+// What a damaged field holds, for the file error text ("does not hold a number" ...).
+std::string describeDamage(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, int field);
 // Whether all of a key's fields in a record are zero or blank.
 bool keyIsEmpty(const CompiledDeclaration& compiled, int key, const unsigned char* record);
 // Sets every field of a record to zero/blank (0), lowest (-1) or highest (+1) values.
@@ -125,6 +166,8 @@ sqlite3_stmt* keyStatement(Table& table, int key, KeyStatement which);
 
 // Maps an SQLite result to the store's error in the session; returns the store's code.
 int reportSqlite(Session& session, int rc, sqlite3* db);
+// A damaged file: FileSystemError with SQLite's code for a damaged database and the reason.
+int reportDamage(Session& session, const std::string& reason);
 // The same for a file the connection could not open or attach.
 int reportAcquire(Session& session, int rc);
 

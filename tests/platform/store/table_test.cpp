@@ -2,6 +2,7 @@
 #include "platform/store/table.h"
 
 #include <cstring>
+#include <set>
 
 #include "tests/platform/store/store_fixture.h"
 
@@ -282,6 +283,24 @@ TEST_F(StoreTest, WalkWhileRenumberingOrDeletingReachesEveryRecordOnce) {
     EXPECT_EQ(t.records(), newTeam == 0 ? 20 : 40);
     t.close();
   }
+}
+
+// A walk that moves every record it reads further along the key it walks would meet each of them
+// again, and again: it gives each record once and ends.
+TEST_F(StoreTest, WalkThatMovesEachRecordAheadAlongItsKeyGivesEachOnce) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  for (int n = 1; n <= 40; ++n)
+    addPerson(t, n, ("p" + std::to_string(n)).c_str());
+  ASSERT_TRUE(t.set(P_NUMBERKEY));
+  std::set<int> moved;
+  for (int steps = 0; steps < 200 && t.next(); ++steps) {
+    EXPECT_TRUE(moved.insert(t.record().NUMBER % 1000).second) << "given twice: " << t.record().NUMBER;
+    t.record().NUMBER += 1000;
+    ASSERT_TRUE(t.put());
+  }
+  EXPECT_EQ(t.errorCode(), store::RecordNotAvailable);
+  EXPECT_EQ(moved.size(), 40u);
 }
 
 TEST_F(StoreTest, DuplicateAsksWithoutCountingTheCurrentRecord) {

@@ -1,12 +1,12 @@
 // Numeric pictures ("@N"): size, decimal places, signs, fills, grouping, decimal character,
 // ~prefix~ and ~suffix~ texts, blank when zero.
-// Layer: platform/report; pure text formatting, no painting.
+// Layer: platform/picture; pure text formatting, no painting.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
-namespace report {
+namespace picture {
 
 namespace {
 
@@ -151,4 +151,26 @@ QString formatNumeric(QStringView picture, const FieldValue& value) {
   return QString(width - integer.size(), u' ') + p.prefix + lead + integer + decimals + trail + p.suffix;
 }
 
-}  // namespace report
+QString numericLayout(QStringView picture) {
+  const NumericPicture p = parse(picture);
+  using Sign = NumericPicture::Sign;
+  QString lead = p.prefix, trail;
+  if (p.sign == Sign::Leading) lead += u'-';
+  if (p.sign == Sign::Trailing) trail += u'-';
+  if (p.sign == Sign::Parentheses) lead += u'(', trail += u')';
+  if (p.fill == u'*') lead += u'*';
+  trail += p.suffix;
+  QString decimals;
+  if (p.places > 0) decimals = (p.point.isNull() ? QString() : QString(p.point)) + QString(p.places, u'#');
+
+  // The places left for the integer part, and at least the one digit every number prints.
+  const qsizetype places = std::max<qsizetype>(p.size - lead.size() - trail.size() - decimals.size(), 1);
+  QString integer = p.fill == u'0' ? QString(places, u'#') : QString(places - 1, u'<') + u'#';
+  // A grouping mark stands in every fourth place from the right, never in the first place.
+  if (!p.group.isNull())
+    for (qsizetype at = places - 4; at >= 1; at -= 4)
+      integer[at] = p.group;
+  return lead + integer + decimals + trail;
+}
+
+}  // namespace picture

@@ -12,7 +12,8 @@
 
 namespace ui {
 
-// Text as the program holds it, for Qt, and Qt's text back.
+// Text as the program holds it (Latin-1: records, the translation file, file names), for Qt, and
+// Qt's text back; this is the one place where the two meet.
 QString toQt(std::string_view text);
 std::string fromQt(const QString& text);
 

@@ -18,6 +18,8 @@ class TextStandIn : public QWidget {
  public:
   TextStandIn(WindowHost* host, int number, QWidget* parent);
   int number() const { return number_; }
+  // The text it paints, as the editor would show it.
+  QString text() const;
   // The editor made in its place; from then on the stand-in, hidden, only passes on the input
   // that still reaches it (the rest of a press that made the editor).
   QWidget* successor() const { return successor_; }

@@ -1,25 +1,29 @@
 // The picture dispatcher and the small picture types: strings, patterns, key-in patterns, scientific.
-// Layer: platform/report; pure text formatting, no painting.
-#include "platform/report/picture_format.h"
+// Layer: platform/picture; pure text formatting, no painting.
+#include "platform/picture/picture_format.h"
 
+#include <QDate>
+
+#include <algorithm>
 #include <cmath>
 
-namespace report {
+namespace picture {
 
 namespace {
 
+// The length of a string picture: its digits read as one number; -1 when it has none.
+int stringSize(QStringView picture) {
+  int size = -1;
+  for (QChar c : picture.mid(2))
+    if (c.isDigit()) size = std::min(std::max(size, 0) * 10 + c.digitValue(), 65535);
+  return size;
+}
+
 // "@S20": the text cut to 20 characters.
 QString formatString(QStringView picture, const FieldValue& value) {
-  int size = 0;
-  bool any = false;
-  for (QChar c : picture.mid(2))
-    if (c.isDigit()) {
-      size = size * 10 + c.digitValue();
-      any = true;
-      if (size > 65535) size = 65535;
-    }
+  const int size = stringSize(picture);
   const QString text = value.toText();
-  return any ? text.left(size) : text;
+  return size >= 0 ? text.left(size) : text;
 }
 
 // The pattern between the type letter and its closing letter, and whether it ends in "B".
@@ -128,13 +132,17 @@ QString formatScientific(QStringView picture, const FieldValue& value) {
   return size > 0 ? text.rightJustified(size, u' ') : text;
 }
 
-}  // namespace
-
-QString formatPicture(QStringView picture, const FieldValue& value) {
+QStringView clipped(QStringView picture) {
   qsizetype n = picture.size();
   while (n > 0 && picture[n - 1] == u' ')
     --n;
-  picture = picture.left(n);
+  return picture.left(n);
+}
+
+}  // namespace
+
+QString formatPicture(QStringView picture, const FieldValue& value) {
+  picture = clipped(picture);
   if (picture.size() < 2 || picture[0] != u'@') return value.toText();
   switch (picture[1].toUpper().unicode()) {
     case u'S':
@@ -156,4 +164,29 @@ QString formatPicture(QStringView picture, const FieldValue& value) {
   }
 }
 
-}  // namespace report
+QString pictureExample(QStringView picture) {
+  // The sample values: 31 October 1959 and 11:30:45, whose fields all have two digits, so that the
+  // example shows each field as wide as the picture prints it.
+  static const double exampleDate = QDate(1800, 12, 28).daysTo(QDate(1959, 10, 31));
+  constexpr double exampleTime = (11 * 3600 + 30 * 60 + 45) * 100 + 1;
+  picture = clipped(picture);
+  if (picture.size() < 2 || picture[0] != u'@') return {};
+  switch (picture[1].toUpper().unicode()) {
+    case u'S':
+      return QString(std::max(stringSize(picture), 0), u'$');
+    case u'N':
+      return numericLayout(picture);
+    case u'D':
+      return formatDate(picture, FieldValue::fromNumber(exampleDate));
+    case u'T':
+      return formatTime(picture, FieldValue::fromNumber(exampleTime));
+    case u'P':
+      return splitPattern(picture, u'P').body.toString();
+    case u'K':
+      return splitPattern(picture, u'K').body.toString();
+    default:
+      return {};
+  }
+}
+
+}  // namespace picture

@@ -159,8 +159,14 @@ class WindowModel {
   FontSpec controlFontSpec(int number) const;
   // The colour a control's text shows in: its own FontColor, else the window's; -1 the default.
   long textColor(int number) const;
-  // Hidden itself or in a hidden group, however deep.
+  // Hidden itself or in a hidden group, however deep; a control on a tab is hidden too while
+  // another tab of its sheet is shown.
   bool isHidden(const ControlModel& state) const;
+  // The control's place among the controls of its kind in the group, option or sheet it lies in,
+  // by number, from 1; 0 when it lies in none.
+  int placeInParent(const ControlModel& state) const;
+  // The control of that kind at that place in group (as placeInParent counts); 0 when none.
+  int memberAt(int group, ControlKind kind, int place) const;
 
  private:
   void populate();

@@ -1,5 +1,5 @@
 // Display pictures: a table of values, pictures and the texts they show.
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,20 @@
 #include <cmath>
 #include <string>
 
-#include "report_test_support.h"
+#include <QDate>
 
 namespace {
 
-using report::FieldValue;
-using report_test::clarionDate;
-using report_test::clarionTime;
+using picture::FieldValue;
+
+// A date as the pictures read it: days since 28 December 1800.
+int clarionDate(int y, int m, int d) {
+  return static_cast<int>(QDate(1800, 12, 28).daysTo(QDate(y, m, d)));
+}
+// A time as the pictures read it: hundredths of a second since midnight, plus 1.
+int clarionTime(int h, int m, int s) {
+  return (h * 3600 + m * 60 + s) * 100 + 1;
+}
 
 struct Case {
   const char* picture;
@@ -44,7 +51,7 @@ class PictureFormat : public testing::TestWithParam<Case> {};
 
 TEST_P(PictureFormat, ShowsTheExpectedText) {
   const Case& c = GetParam();
-  EXPECT_EQ(report::formatPicture(QString::fromLatin1(c.picture), c.value).toStdString(), c.expected)
+  EXPECT_EQ(picture::formatPicture(QString::fromLatin1(c.picture), c.value).toStdString(), c.expected)
       << "picture " << c.picture;
 }
 
@@ -138,5 +145,81 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"@E12.3", num(1234.56), "  1.235e+003"}, Case{"@E12.2B", num(0), ""},
                     Case{"@E5.3", num(1234.56), "#####"}),
     rowName);
+
+}  // namespace
+
+namespace {
+
+// The picture editor's example of a picture, and how the same picture prints: a number's layout is
+// as wide as what it prints, with its marks in the same places where the digits fill them.
+struct ExampleCase {
+  const char* picture;
+  const char* example;
+  const char* why;
+};
+
+TEST(PictureExample, LaysThePictureOutAsItPrints) {
+  const ExampleCase cases[] = {
+      {"@N20.2", "<,<<<,<<<,<<<,<<#.##", "grouping every fourth place, never in the first"},
+      {"@N9.0", "<,<<<,<<#", "no places: no decimal mark"},
+      {"@N09.0", "#########", "zero fill: every place printed, no grouping"},
+      {"@N-12.2", "-<<<<,<<#.##", "the sign takes a place"},
+      {"@N12.2-", "<<<<,<<#.##-", "trailing sign"},
+      {"@N_12.2", "<<<<<<<<#.##", "blank fill: no grouping"},
+      {"@N*12.2", "*<<<<,<<#.##", "asterisk fill takes a place and keeps the grouping it prints"},
+      {"@N12`2", "<.<<<.<<#,##", "decimal comma: grouping period"},
+      {"@N12_.2", "< <<< <<#.##", "space grouping"},
+      {"@N12-.2", "<-<<<-<<#.##", "hyphen grouping"},
+      {"@N12V2", "<<,<<<,<<###", "implied decimal point: no mark"},
+      {"@N~kr~10.2", "kr<,<<#.##", "the prefix counts in the size"},
+      {"@N10.2~ EUR~", "<<#.## EUR", "the suffix too"},
+      {"@N~kroner~3", "kroner#", "no room left: the one digit every number prints"},
+      {"@D6.B", "31.10.1959", "dates: 31 October 1959"},
+      {"@D3", "Oct 31, 1959", ""},
+      {"@D10-", "1959-10-31", ""},
+      {"@D6_", "31 10 1959", "underscore separator: a blank"},
+      {"@D6`", "31,10,1959", "grave accent separator: a comma"},
+      {"@T03", "11:30AM", "times: 11:30:45"},
+      {"@T6", "11:30:45AM", ""},
+      {"@T04.", "11.30.45", ""},
+      {"@S5", "$$$$$", "strings: a run of $"},
+      {"@S", "", "no length"},
+      {"@P###-##P", "###-##", "patterns: their own pattern"},
+      {"@P###-##PB", "###-##", ""},
+      {"@K###-@@K", "###-@@", ""},
+      {"@E12.3", "", "other types have no example"},
+      {"@", "", "too short"},
+      {"", "", "blank"},
+  };
+  for (const ExampleCase& c : cases)
+    EXPECT_EQ(picture::pictureExample(QString::fromLatin1(c.picture)).toStdString(), c.example)
+        << c.picture << ": " << c.why;
+}
+
+// A number prints within its layout: as wide, with its digits, marks, signs and texts where the
+// layout has them ("<" a digit or a blank). A leading sign is the exception: it prints next to the
+// digits, where the layout shows it in front of them.
+TEST(PictureExample, NumbersPrintWithinTheirLayout) {
+  const struct {
+    const char* picture;
+    double value;
+  } cases[] = {
+      {"@N20.2", 1234567890123.45}, {"@N20.2", 5},          {"@N9.0", 1234567},      {"@N09.0", 42},
+      {"@N12.2-", -123456.78},      {"@N12`2", 1234567.89}, {"@N~kr~10.2", 1234.56}, {"@N*12.2", 1234.5},
+      {"@N12_.2", 1234.5},          {"@N10.2~ EUR~", 12.5}};
+  for (const auto& c : cases) {
+    const QString layout = picture::pictureExample(QString::fromLatin1(c.picture));
+    const QString printed =
+        picture::formatPicture(QString::fromLatin1(c.picture), FieldValue::fromNumber(c.value));
+    ASSERT_EQ(printed.size(), layout.size()) << c.picture << " printed as " << printed.toStdString();
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+      const QChar shown = layout[i], got = printed[i];
+      const bool fits = shown == u'<'   ? got.isDigit() || got == u' ' || got == u'*'
+                        : shown == u'#' ? got.isDigit()
+                                        : got == shown || (shown == u',' && got == u' ');
+      EXPECT_TRUE(fits) << c.picture << " printed as " << printed.toStdString() << ", place " << i;
+    }
+  }
+}
 
 }  // namespace

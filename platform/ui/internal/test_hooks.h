@@ -28,6 +28,7 @@ class TestHooks {
   virtual std::optional<std::string> file(std::string_view caption, std::string_view filter) = 0;
   virtual std::optional<FontChoice> font(std::string_view caption) = 0;
   virtual std::optional<long> color(std::string_view caption) = 0;
+  virtual std::optional<PrintChoice> print(std::string_view caption, int pageCount) = 0;
 
   // halt() was called with text; it throws Halted next.
   virtual void halting(std::string_view text) = 0;
