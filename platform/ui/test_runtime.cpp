@@ -476,6 +476,14 @@ bool TestRuntime::screenshot(int thread, const std::string& path) const {
   return host->widget()->outer()->grab().save(toQt(path), "PNG");
 }
 
+TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = control ? host->controlWidget(control) : host->client();
+  if (!widget || !host->widget() || !widget->isVisible()) return {};
+  const QPoint at = widget->mapTo(host->widget()->outer(), QPoint(0, 0));
+  return {at.x(), at.y(), widget->width(), widget->height()};
+}
+
 }  // namespace ui::test
 
 #ifdef TOLMERIN_SANITIZE

@@ -119,6 +119,15 @@ class TestRuntime {
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;
+  // Where a control (0: the client area) of the thread's top window lies in that screenshot, in
+  // its pixels; all 0 when the control has nothing shown.
+  struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+  PixelRect shownRect(int thread, int control) const;
 };
 
 }  // namespace ui::test

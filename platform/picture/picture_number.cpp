@@ -1,12 +1,12 @@
 // Numeric pictures ("@N"): size, decimal places, signs, fills, grouping, decimal character,
 // ~prefix~ and ~suffix~ texts, blank when zero.
-// Layer: platform/report; pure text formatting, no painting.
+// Layer: platform/picture; pure text formatting, no painting.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
-namespace report {
+namespace picture {
 
 namespace {
 
@@ -173,4 +173,4 @@ QString numericLayout(QStringView picture) {
   return lead + integer + decimals + trail;
 }
 
-}  // namespace report
+}  // namespace picture

@@ -1,13 +1,13 @@
 // The picture dispatcher and the small picture types: strings, patterns, key-in patterns, scientific.
-// Layer: platform/report; pure text formatting, no painting.
-#include "platform/report/picture_format.h"
+// Layer: platform/picture; pure text formatting, no painting.
+#include "platform/picture/picture_format.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <cmath>
 
-namespace report {
+namespace picture {
 
 namespace {
 
@@ -189,4 +189,4 @@ QString pictureExample(QStringView picture) {
   }
 }
 
-}  // namespace report
+}  // namespace picture
