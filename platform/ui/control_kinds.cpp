@@ -176,23 +176,22 @@ std::vector<std::string> itemsOf(const std::string& from) {
   return items;
 }
 
-QWidget* makeDropList(WindowHost& host, int number, QWidget* parent) {
+QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
   auto* drop = new QComboBox(parent);
   drop->setEditable(false);
   // The user's choice: a changed one is a new selection, and every choice is accepted.
-  QObject::connect(drop, &QComboBox::activated, [&host, number, drop](int index) {
+  QObject::connect(drop, &QComboBox::activated, [&host, number](int index) {
     const ControlModel* state = host.model().state(number);
     if (!state || index < 0) return;
-    Value chosen(fromQt(drop->itemText(index)));
-    const bool changed = !(host.model().controlProperty(*state, Prop::Text) == chosen);
-    host.model().takeInput(number, Prop::Text, chosen);
+    const bool changed = host.model().controlProperty(*state, Prop::Selected).number() != index + 1;
+    host.model().takeInput(number, Prop::Selected, Value(index + 1));
     if (changed) queue(host, Event::NewSelection, number);
     queue(host, Event::Accepted, number);
   });
   return drop;
 }
 
-void showDropList(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+void showDrop(const WindowHost& host, const ControlModel& state, QWidget* widget) {
   auto* drop = static_cast<QComboBox*>(widget);
   QSignalBlocker quiet(drop);
   QStringList items;
@@ -205,7 +204,8 @@ void showDropList(const WindowHost& host, const ControlModel& state, QWidget* wi
     drop->clear();
     drop->addItems(items);
   }
-  drop->setCurrentIndex(drop->findText(toQt(valueOf(host, state, Prop::Text).text()), Qt::MatchExactly));
+  const long selected = valueOf(host, state, Prop::Selected).number();
+  drop->setCurrentIndex(selected >= 1 && selected <= drop->count() ? int(selected - 1) : -1);
 }
 
 // --- sheets and their tabs ---
@@ -228,7 +228,7 @@ void showSheet(const WindowHost& host, const ControlModel& state, QWidget* widge
   const WindowModel& model = host.model();
   QSignalBlocker quiet(sheet);
   int tabs = 0;
-  for (int place = 1; int tab = model.memberAt(state.number, ControlKind::Tab, place); ++place) {
+  for (int place = 1; int tab = model.memberAt(state.number, place); ++place) {
     if (tabs < place) {
       auto* page = new QWidget;
       page->setProperty("tabPlace", place);
@@ -239,8 +239,8 @@ void showSheet(const WindowHost& host, const ControlModel& state, QWidget* widge
     sheet->setTabText(place - 1, toQt(model.controlProperty(shown, Prop::Text).text()));
     sheet->setTabVisible(place - 1, !model.controlProperty(shown, Prop::Hide).number());
   }
-  const long selected = std::max(1L, valueOf(host, state, Prop::Selected).number());
-  if (selected <= sheet->count()) sheet->setCurrentIndex(int(selected - 1));
+  const long selected = valueOf(host, state, Prop::Selected).number();
+  if (selected >= 1 && selected <= sheet->count()) sheet->setCurrentIndex(int(selected - 1));
   sheet->tabBar()->setVisible(!valueOf(host, state, Prop::Wizard).number());
 }
 
@@ -273,7 +273,7 @@ QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
     const ControlModel* state = host.model().state(number);
     if (!state || !state->parent) return;
     const int option = state->parent;
-    host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(*state)));
+    host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(number)));
     host.applyToMembers(option, Prop::Selected);
     queue(host, Event::Accepted, option);
   });
@@ -286,8 +286,8 @@ void showRadio(const WindowHost& host, const ControlModel& state, QWidget* widge
   radio->setText(toQt(valueOf(host, state, Prop::Text).text()));
   const ControlModel* option = model.state(state.parent);
   QSignalBlocker quiet(radio);
-  radio->setChecked(option &&
-                    model.controlProperty(*option, Prop::Selected).number() == model.placeInParent(state));
+  radio->setChecked(option && model.controlProperty(*option, Prop::Selected).number() ==
+                                  model.placeInParent(state.number));
 }
 
 // --- panels ---
@@ -322,7 +322,7 @@ const KindView& kindView(ControlKind kind) {
       {ControlKind::Progress,
        {makeProgress, showProgress, {Prop::RangeLow, Prop::RangeHigh, Prop::Progress}}},
       {ControlKind::Panel, {makePanel, nullptr, {}}},
-      {ControlKind::DropList, {makeDropList, showDropList, {Prop::From, Prop::Text}}},
+      {ControlKind::Drop, {makeDrop, showDrop, {Prop::From, Prop::Selected}}},
       {ControlKind::Sheet, {makeSheet, showSheet, {Prop::Selected, Prop::Wizard}}},
       {ControlKind::Tab, {makeTab, nullptr, {}}},
       {ControlKind::Option, {makeOption, showOption, {Prop::Text, Prop::Boxed}}},

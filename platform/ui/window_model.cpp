@@ -90,9 +90,9 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   if (!spec.text.empty()) state.values[Prop::Text] = Value(spec.text);
   for (int key : spec.alerts)
     state.alerts.insert(key);
-  if (int parent = control(spec.parent); parent && parent != number) {
-    state.parent = parent;
-    members_[parent].insert(number);
+  if (spec.parent && spec.parent != number) {
+    state.parent = spec.parent;
+    members_[spec.parent].insert(number);
   }
   for (const auto& [prop, value] : spec.properties)
     setProperty(number, prop, value, 0);
@@ -181,38 +181,37 @@ bool WindowModel::isAlerted(int control, int keyCode) const {
 }
 
 bool WindowModel::isHidden(const ControlModel& state) const {
-  // A tab not shown by its sheet hides what lies on it (a sheet shows its first tab until told).
-  auto notShown = [this](const ControlModel& tab) {
-    const ControlModel* sheet = this->state(tab.parent);
-    if (tab.kind != ControlKind::Tab || !sheet || sheet->kind != ControlKind::Sheet) return false;
-    return placeInParent(tab) != std::max(1L, controlProperty(*sheet, Prop::Selected).number());
-  };
   bool hidden = controlProperty(state, Prop::Hide).number();
   for (int parent = state.parent; !hidden && parent;) {
     const ControlModel* group = this->state(parent);
     if (!group) break;
-    hidden = controlProperty(*group, Prop::Hide).number() || notShown(*group);
+    hidden = controlProperty(*group, Prop::Hide).number();
+    // A tab's controls show only while it is its sheet's chosen tab.
+    if (group->kind == ControlKind::Tab && !hidden) {
+      const ControlModel* sheet = this->state(group->parent);
+      hidden = sheet && controlProperty(*sheet, Prop::Selected).number() != placeInParent(group->number);
+    }
     parent = group->parent;
   }
   return hidden;
 }
 
-int WindowModel::placeInParent(const ControlModel& state) const {
-  if (!state.parent) return 0;
+int WindowModel::placeInParent(int control) const {
+  const ControlModel* found = state(control);
+  if (!found || !found->parent || (found->kind != ControlKind::Tab && found->kind != ControlKind::Radio))
+    return 0;
   int place = 0;
-  for (int member : members(state.parent)) {
-    const ControlModel* other = this->state(member);
-    if (other && other->kind == state.kind) ++place;
-    if (member == state.number) return place;
+  for (int member : members(found->parent)) {
+    const ControlModel* sibling = state(member);
+    if (sibling && sibling->kind == found->kind) ++place;
+    if (member == control) return place;
   }
   return 0;
 }
 
-int WindowModel::memberAt(int group, ControlKind kind, int place) const {
-  for (int member : members(group)) {
-    const ControlModel* other = state(member);
-    if (other && other->kind == kind && --place == 0) return member;
-  }
+int WindowModel::memberAt(int parent, int place) const {
+  for (int member : members(parent))
+    if (placeInParent(member) == place) return member;
   return 0;
 }
 
@@ -292,6 +291,8 @@ Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
     case Prop::Xpos:
     case Prop::Ypos:
       return Value(0);
+    case Prop::Selected:  // a sheet shows its first tab until another is chosen
+      return Value(state.kind == ControlKind::Sheet ? 1 : 0);
     case Prop::FontName:
       return property(0, Prop::FontName, 0);
     case Prop::FontSize:
