@@ -4,16 +4,23 @@
 #include "internal/control_kinds.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "internal/canvas_control.h"
 #include "internal/qt_values.h"
@@ -156,6 +163,133 @@ void showProgress(const WindowHost& host, const ControlModel& state, QWidget* wi
   progress->setValue(int(valueOf(host, state, Prop::Progress).number()));
 }
 
+// --- drop lists ---
+
+std::vector<std::string> itemsOf(const std::string& from) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (std::size_t bar = from.find('|'); bar != std::string::npos; bar = from.find('|', start)) {
+    items.push_back(from.substr(start, bar - start));
+    start = bar + 1;
+  }
+  if (!from.empty()) items.push_back(from.substr(start));
+  return items;
+}
+
+QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
+  auto* drop = new QComboBox(parent);
+  drop->setEditable(false);
+  // The user's choice: a changed one is a new selection, and every choice is accepted.
+  QObject::connect(drop, &QComboBox::activated, [&host, number](int index) {
+    const ControlModel* state = host.model().state(number);
+    if (!state || index < 0) return;
+    const bool changed = host.model().controlProperty(*state, Prop::Selected).number() != index + 1;
+    host.model().takeInput(number, Prop::Selected, Value(index + 1));
+    if (changed) queue(host, Event::NewSelection, number);
+    queue(host, Event::Accepted, number);
+  });
+  return drop;
+}
+
+void showDrop(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* drop = static_cast<QComboBox*>(widget);
+  QSignalBlocker quiet(drop);
+  QStringList items;
+  for (const std::string& item : itemsOf(valueOf(host, state, Prop::From).text()))
+    items << toQt(item);
+  QStringList shown;
+  for (int i = 0; i < drop->count(); ++i)
+    shown << drop->itemText(i);
+  if (shown != items) {
+    drop->clear();
+    drop->addItems(items);
+  }
+  const long selected = valueOf(host, state, Prop::Selected).number();
+  drop->setCurrentIndex(selected >= 1 && selected <= drop->count() ? int(selected - 1) : -1);
+}
+
+// --- sheets and their tabs ---
+
+// One empty page per tab: the controls on a tab are the window's own, shown and hidden with it.
+QWidget* makeSheet(WindowHost& host, int number, QWidget* parent) {
+  auto* sheet = new QTabWidget(parent);
+  QObject::connect(sheet, &QTabWidget::currentChanged, [&host, number, sheet](int index) {
+    if (index < 0) return;
+    const int place = sheet->widget(index)->property("tabPlace").toInt();
+    host.model().takeInput(number, Prop::Selected, Value(place));
+    host.applyToMembers(number, Prop::Hide);
+    queue(host, Event::NewSelection, number);
+  });
+  return sheet;
+}
+
+void showSheet(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* sheet = static_cast<QTabWidget*>(widget);
+  const WindowModel& model = host.model();
+  QSignalBlocker quiet(sheet);
+  int tabs = 0;
+  for (int place = 1; int tab = model.memberAt(state.number, place); ++place) {
+    if (tabs < place) {
+      auto* page = new QWidget;
+      page->setProperty("tabPlace", place);
+      sheet->addTab(page, QString());
+    }
+    tabs = place;
+    const ControlModel& shown = *model.state(tab);
+    sheet->setTabText(place - 1, toQt(model.controlProperty(shown, Prop::Text).text()));
+    sheet->setTabVisible(place - 1, !model.controlProperty(shown, Prop::Hide).number());
+  }
+  const long selected = valueOf(host, state, Prop::Selected).number();
+  if (selected >= 1 && selected <= sheet->count()) sheet->setCurrentIndex(int(selected - 1));
+  sheet->tabBar()->setVisible(!valueOf(host, state, Prop::Wizard).number());
+}
+
+// A tab shows through its sheet: its own widget is an empty place holder.
+QWidget* makeTab(WindowHost&, int, QWidget* parent) {
+  auto* tab = new QWidget(parent);
+  tab->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return tab;
+}
+
+// --- options and their radio buttons ---
+
+QWidget* makeOption(WindowHost&, int, QWidget* parent) {
+  auto* option = new QGroupBox(parent);
+  option->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return option;
+}
+
+void showOption(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* option = static_cast<QGroupBox*>(widget);
+  option->setTitle(toQt(valueOf(host, state, Prop::Text).text()));
+  option->setFlat(!valueOf(host, state, Prop::Boxed).number());
+}
+
+// Choosing a radio chooses it in its option, which reports it as accepted.
+QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
+  auto* radio = new QRadioButton(parent);
+  radio->setAutoExclusive(false);
+  QObject::connect(radio, &QRadioButton::clicked, [&host, number] {
+    const ControlModel* state = host.model().state(number);
+    if (!state || !state->parent) return;
+    const int option = state->parent;
+    host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(number)));
+    host.applyToMembers(option, Prop::Selected);
+    queue(host, Event::Accepted, option);
+  });
+  return radio;
+}
+
+void showRadio(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* radio = static_cast<QRadioButton*>(widget);
+  const WindowModel& model = host.model();
+  radio->setText(toQt(valueOf(host, state, Prop::Text).text()));
+  const ControlModel* option = model.state(state.parent);
+  QSignalBlocker quiet(radio);
+  radio->setChecked(option && model.controlProperty(*option, Prop::Selected).number() ==
+                                  model.placeInParent(state.number));
+}
+
 // --- panels ---
 
 QWidget* makePanel(WindowHost&, int, QWidget* parent) {
@@ -188,6 +322,11 @@ const KindView& kindView(ControlKind kind) {
       {ControlKind::Progress,
        {makeProgress, showProgress, {Prop::RangeLow, Prop::RangeHigh, Prop::Progress}}},
       {ControlKind::Panel, {makePanel, nullptr, {}}},
+      {ControlKind::Drop, {makeDrop, showDrop, {Prop::From, Prop::Selected}}},
+      {ControlKind::Sheet, {makeSheet, showSheet, {Prop::Selected, Prop::Wizard}}},
+      {ControlKind::Tab, {makeTab, nullptr, {}}},
+      {ControlKind::Option, {makeOption, showOption, {Prop::Text, Prop::Boxed}}},
+      {ControlKind::Radio, {makeRadio, showRadio, {Prop::Text}}},
   };
   auto found = kinds.find(kind);
   return found == kinds.end() ? canvas : found->second;

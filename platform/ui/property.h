@@ -56,6 +56,9 @@ enum class Prop {
   Active,    // the window is the active one (1)
   MinWidth,
   MinHeight,
+  Selected,   // sheet: the place of its shown tab; option: the place of its chosen radio; from 1
+  From,       // drop list: its items, "|" separated
+  Wizard,     // sheet: shown without its tab headers (1); the program chooses the tab
   Req,        // an entry that may not be left blank when the window accepts all its controls (1)
   AcceptAll,  // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
 };

@@ -153,10 +153,29 @@ void WindowHost::controlChanged(ControlModel& state, Prop prop) {
     return;
   }
   applyProperty(state, prop);
-  if (prop == Prop::Hide) {
-    // Controls in a group show and hide with it.
-    for (int number : model_.members(state.number))
-      if (const ControlModel* inner = model_.state(number)) applyProperty(*inner, Prop::Hide);
+  // Controls in a group show and hide with it, and those on a sheet's tabs with the tab shown; the
+  // radios of an option show which one is chosen.
+  if (prop == Prop::Hide || (state.kind == ControlKind::Sheet && prop == Prop::Selected))
+    applyToMembers(state.number, Prop::Hide);
+  if (state.kind == ControlKind::Option && prop == Prop::Selected)
+    applyToMembers(state.number, Prop::Selected);
+  // A tab's header is shown by its sheet.
+  if (state.kind == ControlKind::Tab && (prop == Prop::Text || prop == Prop::Hide))
+    if (const ControlModel* sheet = model_.state(state.parent))
+      if (ControlView* view = this->state(sheet->number); view && view->widget)
+        applyContent(*this, *sheet, *view);
+}
+
+void WindowHost::applyToMembers(int group, Prop prop) {
+  for (int number : model_.members(group)) {
+    const ControlModel* inner = model_.state(number);
+    if (!inner) continue;
+    if (prop == Prop::Hide) {
+      applyProperty(*inner, Prop::Hide);
+    } else if (ControlView* view = state(number); view && view->widget) {
+      applyContent(*this, *inner, *view);
+    }
+    applyToMembers(number, prop);
   }
 }
 

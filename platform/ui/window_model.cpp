@@ -90,6 +90,10 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   if (!spec.text.empty()) state.values[Prop::Text] = Value(spec.text);
   for (int key : spec.alerts)
     state.alerts.insert(key);
+  if (spec.parent && spec.parent != number) {
+    state.parent = spec.parent;
+    members_[spec.parent].insert(number);
+  }
   for (const auto& [prop, value] : spec.properties)
     setProperty(number, prop, value, 0);
 }
@@ -182,9 +186,33 @@ bool WindowModel::isHidden(const ControlModel& state) const {
     const ControlModel* group = this->state(parent);
     if (!group) break;
     hidden = controlProperty(*group, Prop::Hide).number();
+    // A tab's controls show only while it is its sheet's chosen tab.
+    if (group->kind == ControlKind::Tab && !hidden) {
+      const ControlModel* sheet = this->state(group->parent);
+      hidden = sheet && controlProperty(*sheet, Prop::Selected).number() != placeInParent(group->number);
+    }
     parent = group->parent;
   }
   return hidden;
+}
+
+int WindowModel::placeInParent(int control) const {
+  const ControlModel* found = state(control);
+  if (!found || !found->parent || (found->kind != ControlKind::Tab && found->kind != ControlKind::Radio))
+    return 0;
+  int place = 0;
+  for (int member : members(found->parent)) {
+    const ControlModel* sibling = state(member);
+    if (sibling && sibling->kind == found->kind) ++place;
+    if (member == control) return place;
+  }
+  return 0;
+}
+
+int WindowModel::memberAt(int parent, int place) const {
+  for (int member : members(parent))
+    if (placeInParent(member) == place) return member;
+  return 0;
 }
 
 // --- properties -----------------------------------------------------------------------------
@@ -263,6 +291,8 @@ Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
     case Prop::Xpos:
     case Prop::Ypos:
       return Value(0);
+    case Prop::Selected:  // a sheet shows its first tab until another is chosen
+      return Value(state.kind == ControlKind::Sheet ? 1 : 0);
     case Prop::FontName:
       return property(0, Prop::FontName, 0);
     case Prop::FontSize:

@@ -94,6 +94,9 @@ class WindowHost : public WindowView {
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // Shows again what a write of prop changed on every control lying in group, however deep (a
+  // hidden group, a sheet showing another tab, an option choosing another radio).
+  void applyToMembers(int group, Prop prop);
 
   // WindowView.
   std::optional<long> shownValue(Prop prop) const override;

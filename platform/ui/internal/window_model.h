@@ -48,7 +48,7 @@ struct ControlModel {
   int number = 0;
   std::string use;
   ControlKind kind = ControlKind::String;
-  int parent = 0;    // a group it sits in (0: the window)
+  int parent = 0;    // the group, option, sheet or tab it sits in (0: the window)
   long stacked = 0;  // its place in the stacking order (higher is on top); 0 for menus
   bool inToolbar = false;
   std::map<Prop, Value> values;  // what the program wrote, read back as is
@@ -159,8 +159,14 @@ class WindowModel {
   FontSpec controlFontSpec(int number) const;
   // The colour a control's text shows in: its own FontColor, else the window's; -1 the default.
   long textColor(int number) const;
-  // Hidden itself or in a hidden group, however deep.
+  // Hidden itself or in a hidden group, however deep; a control on a tab is hidden too while
+  // another tab of its sheet is shown.
   bool isHidden(const ControlModel& state) const;
+  // A tab's place among its sheet's tabs, a radio's among its option's radios (1-based, in number
+  // order); 0 for any other control.
+  int placeInParent(int control) const;
+  // The tab or radio at that place in parent; 0 when none.
+  int memberAt(int parent, int place) const;
 
  private:
   void populate();
