@@ -56,8 +56,16 @@ enum class Prop {
   Active,    // the window is the active one (1)
   MinWidth,
   MinHeight,
-  Req,        // an entry that may not be left blank when the window accepts all its controls (1)
-  AcceptAll,  // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
+  Req,         // an entry that may not be left blank when the window accepts all its controls (1)
+  Picture,     // an entry's, spin box's or list column's display picture ("@n_6b", "@s32")
+  Format,      // a list's or drop list's columns: "80L(1)|M~Header~@s40@" per column
+  From,        // a drop list's items, "|" separated
+  Items,       // a list's rows shown at once; read only
+  Selected,    // the highlighted row of a list, the chosen item of a drop list, tab of a sheet or
+               // radio of an option (1-based; 0 none)
+  VScrollPos,  // a list's scroll-bar thumb, 0..100
+  IconList,    // a list's icon file of number index ("~" before the name is ignored)
+  AcceptAll,   // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
 };
 
 // A logical property value: held as the text that was written, read as text or as a number.

@@ -153,10 +153,18 @@ void WindowHost::controlChanged(ControlModel& state, Prop prop) {
     return;
   }
   applyProperty(state, prop);
-  if (prop == Prop::Hide) {
-    // Controls in a group show and hide with it.
-    for (int number : model_.members(state.number))
-      if (const ControlModel* inner = model_.state(number)) applyProperty(*inner, Prop::Hide);
+  if (prop == Prop::Hide || prop == Prop::Selected) showMembers(state.number, prop);
+  // A tab is shown by its sheet: its text and whether it is hidden.
+  if (state.kind == ControlKind::Tab && state.parent) showChanged(state.parent, Prop::From);
+}
+
+void WindowHost::showMembers(int number, Prop prop) {
+  for (int member : model_.members(number)) {
+    const ControlModel* inner = model_.state(member);
+    if (!inner) continue;
+    // Every write shows a control's visibility again; a radio's Selected shows its option's choice.
+    applyProperty(*inner, inner->kind == ControlKind::Radio ? prop : Prop::Hide);
+    showMembers(member, prop);
   }
 }
 

@@ -94,10 +94,16 @@ class WindowHost : public WindowView {
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // The user's input on a control, queued as its event (at the last mouse position).
+  void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
+  // Shows again what a change of prop on a control affects, as when the program writes it (for a
+  // choice the user made, which the model took as input).
+  void showChanged(int control, Prop prop);
 
   // WindowView.
   std::optional<long> shownValue(Prop prop) const override;
   std::pair<long, long> naturalSize(const ControlModel& control) const override;
+  long itemCount(const ControlModel& control) const override;
   void controlMade(ControlModel& control) override;
   void controlDestroyed(ControlModel& control) override;
   void controlChanged(ControlModel& control, Prop prop) override;
@@ -114,6 +120,9 @@ class WindowHost : public WindowView {
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
+  // The controls in a group, option, sheet or tab, however deep, after prop of it changed: shown
+  // or hidden with it, a radio on or off with its option's choice.
+  void showMembers(int number, Prop prop);
   void applyWindowProperty(Prop prop, int index);
 
   WindowModel& model_;
