@@ -4,21 +4,28 @@
 #include "internal/control_kinds.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "internal/canvas_control.h"
-#include "internal/choice_controls.h"
 #include "internal/list_control.h"
+#include "internal/list_format.h"
 #include "internal/qt_values.h"
 #include "internal/text_control.h"
 #include "internal/window_host.h"
@@ -209,6 +216,129 @@ void showProgress(const WindowHost& host, const ControlModel& state, QWidget* wi
   progress->setValue(int(valueOf(host, state, Prop::Progress).number()));
 }
 
+// --- drop lists ---
+
+QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
+  auto* drop = new QComboBox(parent);
+  drop->setEditable(false);
+  // The user's choice: a changed one is a new selection, and every choice is accepted.
+  QObject::connect(drop, &QComboBox::activated, [&host, number](int index) {
+    const ControlModel* state = host.model().state(number);
+    if (!state || index < 0) return;
+    const std::vector<std::string> items = host.model().dropItems(*state);
+    if (std::size_t(index) >= items.size()) return;
+    const bool changed = host.model().controlProperty(*state, Prop::Selected).number() != index + 1;
+    host.model().takeInput(number, Prop::Selected, Value(index + 1));
+    host.model().takeInput(number, Prop::Text, Value(items[std::size_t(index)]));
+    if (changed) host.queueInput(Event::NewSelection, number);
+    host.queueInput(Event::Accepted, number);
+  });
+  return drop;
+}
+
+void showDrop(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* drop = static_cast<QComboBox*>(widget);
+  QSignalBlocker quiet(drop);
+  // Items from a queue show through the picture of the format's first column.
+  std::string picture;
+  if (auto columns = parseListFormat(valueOf(host, state, Prop::Format).text()); columns && !columns->empty())
+    picture = columns->front().picture;
+  QStringList items;
+  for (const std::string& item : host.model().dropItems(state))
+    items << shownValue(picture, item);
+  QStringList shown;
+  for (int i = 0; i < drop->count(); ++i)
+    shown << drop->itemText(i);
+  if (shown != items) {
+    drop->clear();
+    drop->addItems(items);
+  }
+  const long selected = valueOf(host, state, Prop::Selected).number();
+  drop->setCurrentIndex(selected >= 1 && selected <= drop->count() ? int(selected - 1) : -1);
+}
+
+// --- sheets and their tabs ---
+
+// One empty page per tab: the controls on a tab are the window's own, shown and hidden with it.
+QWidget* makeSheet(WindowHost& host, int number, QWidget* parent) {
+  auto* sheet = new QTabWidget(parent);
+  QObject::connect(sheet, &QTabWidget::currentChanged, [&host, number, sheet](int index) {
+    if (index < 0) return;
+    const int place = sheet->widget(index)->property("tabPlace").toInt();
+    host.model().takeInput(number, Prop::Selected, Value(place));
+    host.applyToMembers(number, Prop::Hide);
+    host.queueInput(Event::NewSelection, number);
+  });
+  return sheet;
+}
+
+void showSheet(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* sheet = static_cast<QTabWidget*>(widget);
+  const WindowModel& model = host.model();
+  QSignalBlocker quiet(sheet);
+  int tabs = 0;
+  for (int place = 1; int tab = model.memberAt(state.number, place); ++place) {
+    if (tabs < place) {
+      auto* page = new QWidget;
+      page->setProperty("tabPlace", place);
+      sheet->addTab(page, QString());
+    }
+    tabs = place;
+    const ControlModel& shown = *model.state(tab);
+    sheet->setTabText(place - 1, toQt(model.controlProperty(shown, Prop::Text).text()));
+    sheet->setTabVisible(place - 1, !model.controlProperty(shown, Prop::Hide).number());
+  }
+  const long selected = valueOf(host, state, Prop::Selected).number();
+  if (selected >= 1 && selected <= sheet->count()) sheet->setCurrentIndex(int(selected - 1));
+  sheet->tabBar()->setVisible(!valueOf(host, state, Prop::Wizard).number());
+}
+
+// A tab shows through its sheet: its own widget is an empty place holder.
+QWidget* makeTab(WindowHost&, int, QWidget* parent) {
+  auto* tab = new QWidget(parent);
+  tab->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return tab;
+}
+
+// --- options and their radio buttons ---
+
+QWidget* makeOption(WindowHost&, int, QWidget* parent) {
+  auto* option = new QGroupBox(parent);
+  option->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return option;
+}
+
+void showOption(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* option = static_cast<QGroupBox*>(widget);
+  option->setTitle(toQt(valueOf(host, state, Prop::Text).text()));
+  option->setFlat(!valueOf(host, state, Prop::Boxed).number());
+}
+
+// Choosing a radio chooses it in its option, which reports it as accepted.
+QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
+  auto* radio = new QRadioButton(parent);
+  radio->setAutoExclusive(false);
+  QObject::connect(radio, &QRadioButton::clicked, [&host, number] {
+    const ControlModel* state = host.model().state(number);
+    if (!state || !state->parent) return;
+    const int option = state->parent;
+    host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(number)));
+    host.applyToMembers(option, Prop::Selected);
+    host.queueInput(Event::Accepted, option);
+  });
+  return radio;
+}
+
+void showRadio(const WindowHost& host, const ControlModel& state, QWidget* widget) {
+  auto* radio = static_cast<QRadioButton*>(widget);
+  const WindowModel& model = host.model();
+  radio->setText(toQt(valueOf(host, state, Prop::Text).text()));
+  const ControlModel* option = model.state(state.parent);
+  QSignalBlocker quiet(radio);
+  radio->setChecked(option && model.controlProperty(*option, Prop::Selected).number() ==
+                                  model.placeInParent(state.number));
+}
+
 // --- panels ---
 
 QWidget* makePanel(WindowHost&, int, QWidget* parent) {
@@ -257,14 +387,11 @@ const KindView& kindView(ControlKind kind) {
        {makeList,
         showList,
         {Prop::Format, Prop::From, Prop::Selected, Prop::VScroll, Prop::VScrollPos, Prop::IconList}}},
-      {ControlKind::Drop,
-       {choices::makeDrop, choices::showDrop, {Prop::Text, Prop::Selected, Prop::From, Prop::Format}}},
-      {ControlKind::Option, {choices::makeOption, choices::showOption, {Prop::Text, Prop::Selected}}},
-      // Selected on a radio: its option's choice changed.
-      {ControlKind::Radio, {choices::makeRadio, choices::showRadio, {Prop::Text, Prop::Selected}}},
-      {ControlKind::Sheet, {choices::makeSheet, choices::showSheet, {Prop::Selected, Prop::From}}},
-      // A tab is a page of its sheet: the sheet shows it.
-      {ControlKind::Tab, {nullptr, nullptr, {}}},
+      {ControlKind::Drop, {makeDrop, showDrop, {Prop::From, Prop::Selected, Prop::Text, Prop::Format}}},
+      {ControlKind::Sheet, {makeSheet, showSheet, {Prop::Selected, Prop::Wizard}}},
+      {ControlKind::Tab, {makeTab, nullptr, {}}},
+      {ControlKind::Option, {makeOption, showOption, {Prop::Text, Prop::Boxed}}},
+      {ControlKind::Radio, {makeRadio, showRadio, {Prop::Text}}},
   };
   auto found = kinds.find(kind);
   return found == kinds.end() ? canvas : found->second;

@@ -153,18 +153,29 @@ void WindowHost::controlChanged(ControlModel& state, Prop prop) {
     return;
   }
   applyProperty(state, prop);
-  if (prop == Prop::Hide || prop == Prop::Selected) showMembers(state.number, prop);
-  // A tab is shown by its sheet: its text and whether it is hidden.
-  if (state.kind == ControlKind::Tab && state.parent) showChanged(state.parent, Prop::From);
+  // Controls in a group show and hide with it, and those on a sheet's tabs with the tab shown; the
+  // radios of an option show which one is chosen.
+  if (prop == Prop::Hide || (state.kind == ControlKind::Sheet && prop == Prop::Selected))
+    applyToMembers(state.number, Prop::Hide);
+  if (state.kind == ControlKind::Option && prop == Prop::Selected)
+    applyToMembers(state.number, Prop::Selected);
+  // A tab's header is shown by its sheet.
+  if (state.kind == ControlKind::Tab && (prop == Prop::Text || prop == Prop::Hide))
+    if (const ControlModel* sheet = model_.state(state.parent))
+      if (ControlView* view = this->state(sheet->number); view && view->widget)
+        applyContent(*this, *sheet, *view);
 }
 
-void WindowHost::showMembers(int number, Prop prop) {
-  for (int member : model_.members(number)) {
-    const ControlModel* inner = model_.state(member);
+void WindowHost::applyToMembers(int group, Prop prop) {
+  for (int number : model_.members(group)) {
+    const ControlModel* inner = model_.state(number);
     if (!inner) continue;
-    // Every write shows a control's visibility again; a radio's Selected shows its option's choice.
-    applyProperty(*inner, inner->kind == ControlKind::Radio ? prop : Prop::Hide);
-    showMembers(member, prop);
+    if (prop == Prop::Hide) {
+      applyProperty(*inner, Prop::Hide);
+    } else if (ControlView* view = state(number); view && view->widget) {
+      applyContent(*this, *inner, *view);
+    }
+    applyToMembers(number, prop);
   }
 }
 

@@ -302,7 +302,8 @@ void WindowHost::controlMade(ControlModel& state) {
   if (!widget_) return;
   createWidget(state);
   applyAll(state);
-  if (state.kind == ControlKind::Tab) showChanged(state.parent, Prop::From);
+  if (state.kind == ControlKind::Tab)
+    showChanged(state.parent, Prop::Selected);  // its sheet shows one tab more
 }
 
 void WindowHost::queueInput(int event, int control, int keyCode, char keyChar) {

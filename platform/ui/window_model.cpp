@@ -81,8 +81,6 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   state.use = spec.use;
   state.kind = spec.kind;
   state.inToolbar = inToolbar;
-  state.parent = spec.parent;
-  if (spec.parent) members_[spec.parent].insert(number);
   state.stacked = nextStackingPlace(state.kind);
   zOrder_[state.stacked] = number;
   state.values[Prop::Xpos] = Value(spec.x);
@@ -92,6 +90,10 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   if (!spec.text.empty()) state.values[Prop::Text] = Value(spec.text);
   for (int key : spec.alerts)
     state.alerts.insert(key);
+  if (spec.parent && spec.parent != number) {
+    state.parent = spec.parent;
+    members_[spec.parent].insert(number);
+  }
   for (const auto& [prop, value] : spec.properties)
     setProperty(number, prop, value, 0);
 }

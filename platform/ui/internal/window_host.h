@@ -99,6 +99,9 @@ class WindowHost : public WindowView {
   // Shows again what a change of prop on a control affects, as when the program writes it (for a
   // choice the user made, which the model took as input).
   void showChanged(int control, Prop prop);
+  // Shows again what a write of prop changed on every control lying in group, however deep (a
+  // hidden group, a sheet showing another tab, an option choosing another radio).
+  void applyToMembers(int group, Prop prop);
 
   // WindowView.
   std::optional<long> shownValue(Prop prop) const override;
@@ -120,9 +123,6 @@ class WindowHost : public WindowView {
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
-  // The controls in a group, option, sheet or tab, however deep, after prop of it changed: shown
-  // or hidden with it, a radio on or off with its option's choice.
-  void showMembers(int number, Prop prop);
   void applyWindowProperty(Prop prop, int index);
 
   WindowModel& model_;

@@ -135,11 +135,6 @@ class WindowModel {
   const std::set<int>& members(int group) const;
   // The number the declared menu or item was given.
   int menuNumber(const MenuSpec& menu) const;
-  // A tab's place among its sheet's tabs, a radio's among its option's radios (1-based, in number
-  // order); 0 for any other control.
-  int placeInParent(int control) const;
-  // The tab or radio at place (1-based) of a sheet or option; 0 when it has none there.
-  int memberAt(int parent, int place) const;
 
   void create(int number, ControlKind kind, int parent);
   void destroy(int number);
@@ -176,9 +171,14 @@ class WindowModel {
   FontSpec controlFontSpec(int number) const;
   // The colour a control's text shows in: its own FontColor, else the window's; -1 the default.
   long textColor(int number) const;
-  // Hidden itself or in a hidden group, option or sheet, or on a tab that is hidden or not chosen,
-  // however deep.
+  // Hidden itself or in a hidden group, however deep; a control on a tab is hidden too while
+  // another tab of its sheet is shown.
   bool isHidden(const ControlModel& state) const;
+  // A tab's place among its sheet's tabs, a radio's among its option's radios (1-based, in number
+  // order); 0 for any other control.
+  int placeInParent(int control) const;
+  // The tab or radio at that place in parent; 0 when none.
+  int memberAt(int parent, int place) const;
 
  private:
   void populate();

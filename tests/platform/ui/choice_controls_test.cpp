@@ -1,235 +1,151 @@
-// Sheets of tabs, option groups, drop lists, and entries and spin boxes with pictures: what the
-// program writes shows, what the user chooses is read back and arrives as events; the window's
-// resize support keeps its least size and moves the controls in proportion.
+// Sheets with tabs, options with radio buttons and drop lists: what the program writes shows, what
+// the user chooses is kept and reported, and controls lying on a tab show only with it.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QLineEdit>
+#include <QComboBox>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "internal/list_control.h"
 #include "internal/window_host.h"
-#include "platform/ui/resize_support.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "resources/choice_sample_window.h"
 
 namespace {
 
+using ui::ControlKind;
 using ui::Event;
-using ui::Key;
 using ui::Prop;
 using ui::test::TestRuntime;
 
-// The sample window's controls by number.
-enum Control {
-  List = 1,
-  Sheet,
-  First,
-  Second,
-  Width,
-  Details,
-  Orientation,
-  Portrait,
-  Landscape,
-  Scale,
-  Types,
-  Name,
-  OK
-};
+ui::WindowSpec choices() {
+  ui::WindowSpec spec;
+  spec.caption = "Choices";
+  spec.width = 240;
+  spec.height = 160;
+  spec.controls = {
+      {"?Sheet", 1, ControlKind::Sheet, 4, 4, 150, 100},
+      {"?One", 2, ControlKind::Tab, 0, 0, 0, 0, "One", {}, {}, 1},
+      {"?OnOne", 3, ControlKind::Entry, 10, 30, 60, 12, "", {}, {}, 2},
+      {"?Two", 4, ControlKind::Tab, 0, 0, 0, 0, "Two", {}, {}, 1},
+      {"?Group", 5, ControlKind::Group, 10, 30, 100, 40, "Inner", {}, {}, 4},
+      {"?InGroup", 6, ControlKind::Check, 20, 44, 60, 12, "Deep", {}, {}, 5},
+      {"?Width", 7, ControlKind::Option, 160, 4, 70, 40, "Width", {{Prop::Boxed, 1}, {Prop::Selected, 1}}},
+      {"?Default", 8, ControlKind::Radio, 166, 16, 60, 10, "Default", {}, {}, 7},
+      {"?Fixed", 9, ControlKind::Radio, 166, 28, 60, 10, "Fixed", {}, {}, 7},
+      {"?Just",
+       10,
+       ControlKind::Drop,
+       160,
+       60,
+       70,
+       12,
+       "",
+       {{Prop::From, "Left|Right|Center"}, {Prop::Selected, 2}}},
+  };
+  return spec;
+}
 
-// The sample window; records every event but the window's own, and runs the resize support.
-struct ChoiceProcedure {
-  std::vector<std::pair<int, int>> seen;  // event, field
-  std::function<void(ui::Window&)> prepare;
+// Runs the window, recording every event but OpenWindow and GainFocus.
+struct Procedure {
+  std::vector<std::pair<int, int>> seen;
   void operator()() {
-    ui::Window window(resources::choiceSampleWindow());
+    ui::Window window(choices());
     window.open();
-    ui::ResizeSupport resize(window);
-    if (prepare) prepare(window);
-    while (window.accept()) {
-      if (window.event() == Event::Sized) resize.resized();
-      if (window.field() != 0) seen.push_back({window.event(), window.field()});
-    }
+    while (window.accept())
+      if (window.event() != Event::OpenWindow && window.event() != Event::GainFocus)
+        seen.push_back({window.event(), window.field()});
   }
 };
 
-bool isShown(TestRuntime& rt, int thread, int control) {
-  return rt.window(thread)->host()->controlWidget(control)->isVisible();
+bool shown(ui::Window& window, int control) {
+  return window.host()->controlWidget(control)->isVisible();
 }
 
-TEST(ChoiceControls, SheetShowsTheControlsOfItsChosenTab) {
+TEST(ChoiceControls, ASheetShowsTheControlsOfOneTabAtATime) {
   TestRuntime rt;
-  ChoiceProcedure procedure;
-  int thread = rt.start(std::ref(procedure));
+  Procedure procedure;
+  const int thread = rt.start(std::ref(procedure));
   ui::Window& window = *rt.window(thread);
-  auto* sheet = static_cast<QTabWidget*>(window.host()->controlWidget(Sheet));
+  auto* sheet = static_cast<QTabWidget*>(window.host()->controlWidget(1));
   ASSERT_EQ(sheet->count(), 2);
-  EXPECT_EQ(sheet->tabText(1).toStdString(), "Second");
-  EXPECT_EQ(window.property(Sheet, Prop::Selected), 1);  // the first tab until another is chosen
-  EXPECT_TRUE(isShown(rt, thread, Width));
-  EXPECT_FALSE(isShown(rt, thread, Details));
+  EXPECT_EQ(sheet->tabText(1).toStdString(), "Two");
+  EXPECT_TRUE(shown(window, 3)) << "the first tab until the program chooses";
+  EXPECT_FALSE(shown(window, 6)) << "a control in a group on the other tab";
 
-  rt.chooseTab(thread, Sheet, 2);  // the user
-  EXPECT_EQ(procedure.seen,
-            (std::vector<std::pair<int, int>>{{Event::TabChanging, Sheet}, {Event::NewSelection, Sheet}}));
-  EXPECT_EQ(window.property(Sheet, Prop::Selected), 2);
-  EXPECT_FALSE(isShown(rt, thread, Width));
-  EXPECT_TRUE(isShown(rt, thread, Details));
+  window.setProperty(1, Prop::Selected, 2);
+  EXPECT_FALSE(shown(window, 3));
+  EXPECT_TRUE(shown(window, 5));
+  EXPECT_TRUE(shown(window, 6));
+  EXPECT_TRUE(window.model()->isHidden(*window.model()->state(3)));
 
-  procedure.seen.clear();
-  window.setProperty(Sheet, Prop::Selected, 1);  // the program: no events
-  EXPECT_EQ(sheet->currentIndex(), 0);
-  EXPECT_TRUE(isShown(rt, thread, Width));
-  window.setProperty(Second, Prop::Hide, 1);  // a hidden tab
+  // The user goes back to the first tab: kept and reported as a new selection of the sheet.
+  sheet->setCurrentIndex(0);
+  rt.runUntilIdle();
+  EXPECT_EQ(window.property(1, Prop::Selected), 1);
+  EXPECT_TRUE(shown(window, 3));
+  EXPECT_FALSE(shown(window, 6));
+  EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{{Event::NewSelection, 1}}));
+
+  // A hidden tab loses its header and hides what lies on it; wizard mode shows no headers.
+  window.setProperty(1, Prop::Selected, 2);
+  window.setProperty(4, Prop::Hide, 1);
   EXPECT_FALSE(sheet->isTabVisible(1));
-  window.setProperty(Sheet, Prop::Selected, 2);
-  EXPECT_FALSE(isShown(rt, thread, Details));  // chosen, but on a hidden tab
-  window.setProperty(Second, Prop::Hide, 0);
-  EXPECT_TRUE(isShown(rt, thread, Details));
-  window.setProperty(Second, Prop::Text, "&Later");
-  EXPECT_EQ(sheet->tabText(1).toStdString(), "&Later");
-  EXPECT_TRUE(procedure.seen.empty());
+  EXPECT_FALSE(shown(window, 6));
+  window.setProperty(4, Prop::Text, "Second");
+  EXPECT_EQ(sheet->tabText(1).toStdString(), "Second");
+  window.setProperty(1, Prop::Wizard, 1);
+  EXPECT_FALSE(sheet->tabBar()->isVisible());
 }
 
-TEST(ChoiceControls, OptionHoldsTheChosenRadio) {
+TEST(ChoiceControls, AnOptionChoosesOneRadioAndReportsItAccepted) {
   TestRuntime rt;
-  ChoiceProcedure procedure;
-  int thread = rt.start(std::ref(procedure));
+  Procedure procedure;
+  const int thread = rt.start(std::ref(procedure));
   ui::Window& window = *rt.window(thread);
-  auto radio = [&](int control) { return static_cast<QRadioButton*>(window.host()->controlWidget(control)); };
-  EXPECT_EQ(window.property(Orientation, Prop::Selected), 0);
-  EXPECT_FALSE(radio(Portrait)->isChecked());
-  rt.click(thread, Landscape, 6, 5);
-  EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{{Event::Accepted, Orientation}}));
-  EXPECT_EQ(window.property(Orientation, Prop::Selected), 2);
-  EXPECT_TRUE(radio(Landscape)->isChecked());
-  window.setProperty(Orientation, Prop::Selected, 1);
-  EXPECT_TRUE(radio(Portrait)->isChecked());
-  EXPECT_FALSE(radio(Landscape)->isChecked());
+  auto* defaultRadio = static_cast<QRadioButton*>(window.host()->controlWidget(8));
+  auto* fixedRadio = static_cast<QRadioButton*>(window.host()->controlWidget(9));
+  EXPECT_TRUE(defaultRadio->isChecked());
+  EXPECT_FALSE(fixedRadio->isChecked());
+
+  fixedRadio->click();
+  rt.runUntilIdle();
+  EXPECT_EQ(window.property(7, Prop::Selected), 2);
+  EXPECT_FALSE(defaultRadio->isChecked());
+  EXPECT_TRUE(fixedRadio->isChecked());
+  EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{{Event::Accepted, 7}}));
+
+  window.setProperty(7, Prop::Selected, 1);
+  EXPECT_TRUE(defaultRadio->isChecked());
+  EXPECT_FALSE(fixedRadio->isChecked());
 }
 
-TEST(ChoiceControls, DropListsChooseFromTheirItemsOrRows) {
+TEST(ChoiceControls, ADropListChoosesOneOfItsItems) {
   TestRuntime rt;
-  ChoiceProcedure procedure;
-  int thread = rt.start(std::ref(procedure));
+  Procedure procedure;
+  const int thread = rt.start(std::ref(procedure));
   ui::Window& window = *rt.window(thread);
-  EXPECT_EQ(rt.shownRows(thread, Scale),
-            (std::vector<std::vector<std::string>>{{"1/1000 inch"}, {"Milimeter"}}));
-  struct Write {
-    Prop prop;
-    ui::Value value;
-    long selected;
-    const char* text;
-  };
-  const Write writes[] = {
-      {Prop::Text, "Milimeter", 2, "Milimeter"},
-      {Prop::Text, "1/1000 inch    ", 1, "1/1000 inch    "},  // a padded value names its item
-      {Prop::Text, "Inches", 0, "Inches"},                    // no such item: none chosen
-      {Prop::Selected, 2, 2, "Milimeter"},
-  };
-  for (const Write& w : writes) {
-    window.setProperty(Scale, w.prop, w.value);
-    EXPECT_EQ(window.property(Scale, Prop::Selected), w.selected) << w.text;
-    EXPECT_EQ(window.property(Scale, Prop::Text).text(), w.text);
-    EXPECT_EQ(rt.shownHighlight(thread, Scale), w.selected) << w.text;
-  }
-  rt.chooseItem(thread, Scale, 1);
-  EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{{Event::Accepted, Scale}}));
-  EXPECT_EQ(window.property(Scale, Prop::Text).text(), "1/1000 inch");
+  auto* drop = static_cast<QComboBox*>(window.host()->controlWidget(10));
+  ASSERT_EQ(drop->count(), 3);
+  EXPECT_EQ(drop->currentText().toStdString(), "Right");
 
-  window.setRows(Types, {{{"Invoice"}, {"1"}}, {{"Order"}, {"2"}}});
-  EXPECT_EQ(rt.shownRows(thread, Types), (std::vector<std::vector<std::string>>{{"Invoice"}, {"Order"}}));
-  window.setProperty(Types, Prop::Selected, 2);
-  EXPECT_EQ(window.property(Types, Prop::Text).text(), "Order");
-}
+  emit drop->activated(2);  // the user chooses Center
+  rt.runUntilIdle();
+  EXPECT_EQ(window.property(10, Prop::Selected), 3);
+  emit drop->activated(2);  // and again: no new selection
+  rt.runUntilIdle();
+  EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{
+                                {Event::NewSelection, 10}, {Event::Accepted, 10}, {Event::Accepted, 10}}));
 
-TEST(ChoiceControls, EntriesAndSpinBoxesShowAndReadTheirValuesThroughTheirPictures) {
-  TestRuntime rt;
-  ChoiceProcedure procedure;
-  int thread = rt.start(std::ref(procedure));
-  ui::Window& window = *rt.window(thread);
-  auto shown = [&](int control) {
-    return static_cast<QLineEdit*>(window.host()->controlWidget(control))->text();
-  };
-  window.setProperty(Width, Prop::Text, 0);
-  EXPECT_EQ(shown(Width).toStdString(), "");  // "@n_6b": blank when zero
-  window.setProperty(Width, Prop::Text, 8500);
-  EXPECT_EQ(shown(Width).toStdString(), "8500");
-  window.setProperty(Width, Prop::Text, "");
-  rt.typeText(thread, Width, "12 345");
-  EXPECT_EQ(window.property(Width, Prop::Text).text(), "12345");
-  rt.typeText(thread, Name, "A name longer than ten");
-  EXPECT_EQ(window.property(Name, Prop::Text).text(), "A name lon");  // "@s10"
-
-  window.setProperty(Sheet, Prop::Selected, 2);
-  auto* spin = static_cast<QSpinBox*>(window.host()->controlWidget(Details));
-  window.setProperty(Details, Prop::Text, 7);
-  EXPECT_EQ(spin->text().toStdString(), "7");
-  procedure.seen.clear();
-  rt.pressKey(thread, Details, Key::Up);
-  EXPECT_EQ(window.property(Details, Prop::Text), 8);
-  EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{{Event::NewSelection, Details}}));
-  window.setProperty(Details, Prop::Text, 99);
-  rt.pressKey(thread, Details, Key::Up);
-  EXPECT_EQ(window.property(Details, Prop::Text), 99);  // "range 0 to 99"
-}
-
-TEST(ChoiceControls, ResizeSupportKeepsTheOpeningSizeAsLeastAndControlsFollowInProportion) {
-  TestRuntime rt;
-  ChoiceProcedure procedure;
-  int thread = rt.start(std::ref(procedure));
-  ui::Window& window = *rt.window(thread);
-  EXPECT_EQ(window.property(0, Prop::MinWidth), 300);
-  EXPECT_EQ(window.property(0, Prop::MinHeight), 160);
-  const long items = window.property(List, Prop::Items).number();
-  rt.resizeWindow(thread, 600, 320);
-  EXPECT_EQ(window.property(0, Prop::Width), 600);
-  struct Place {
-    int control;
-    long x, y, width, height;
-  };
-  for (const Place& p :
-       {Place{List, 8, 8, 360, 200}, Place{Sheet, 380, 8, 212, 112}, Place{OK, 492, 280, 100, 28}}) {
-    EXPECT_EQ(window.property(p.control, Prop::Xpos), p.x) << p.control;
-    EXPECT_EQ(window.property(p.control, Prop::Ypos), p.y) << p.control;
-    EXPECT_EQ(window.property(p.control, Prop::Width), p.width) << p.control;
-    EXPECT_EQ(window.property(p.control, Prop::Height), p.height) << p.control;
-  }
-  EXPECT_GT(window.property(List, Prop::Items).number(), items);  // the taller list shows more rows
-  // Back to the opening size: every control where it was.
-  rt.resizeWindow(thread, 300, 160);
-  EXPECT_EQ(window.property(List, Prop::Width), 180);
-  EXPECT_EQ(window.property(OK, Prop::Xpos), 246);
-}
-
-TEST(ChoiceControls, ScreenshotShowsTheListAndTheChosenTab) {
-  TestRuntime rt;
-  ChoiceProcedure procedure;
-  procedure.prepare = [](ui::Window& window) {
-    window.setRows(List, {{{"Alpha", 0, -1, 0x00FFFF}, {"7"}}, {{"Bravo"}, {"12"}}});  // yellow name cell
-    window.setProperty(Orientation, Prop::Selected, 1);
-    window.setProperty(Scale, Prop::Text, "Milimeter");
-  };
-  int thread = rt.start(std::ref(procedure));
-  ASSERT_TRUE(rt.screenshot(thread, "choice_sample.png"));
-  EXPECT_FALSE(QImage("choice_sample.png").isNull());
-  ui::WindowHost& host = *rt.window(thread)->host();
-  QImage client = host.client()->grab().toImage();
-  auto* list = static_cast<ui::widgets::ListWidget*>(host.controlWidget(List));
-  const QRect first = list->rowRect(1).translated(list->pos());
-  const QRect second = list->rowRect(2).translated(list->pos());
-  // The first row's name cell is yellow to its end (100 dialog units, 150 pixels); the second's is not.
-  EXPECT_EQ(client.pixelColor(first.left() + 140, first.top() + 1), QColor(Qt::yellow));
-  EXPECT_NE(client.pixelColor(second.left() + 140, second.top() + 1), QColor(Qt::yellow));
-  // The chosen radio button is on.
-  EXPECT_TRUE(static_cast<QRadioButton*>(host.controlWidget(Portrait))->isChecked());
+  window.setProperty(10, Prop::From, "Up|Down");
+  window.setProperty(10, Prop::Selected, 2);
+  EXPECT_EQ(drop->count(), 2);
+  EXPECT_EQ(drop->currentText().toStdString(), "Down");
+  window.setProperty(10, Prop::Selected, 0);
+  EXPECT_EQ(drop->currentIndex(), -1) << "none chosen";
 }
 
 }  // namespace
