@@ -157,9 +157,9 @@ class WindowModel {
   void forgetWritten(Prop first, Prop second);
 
   // --- accepting every control (window_accept_all.cpp) ---
-  // Accept-all: every value control (entry, text, spin, check box) that is shown and enabled gets
-  // Accepted in turn, in number order, each once the procedure has taken the one before; after
-  // the last, Completed. A control that fails its checks gets Rejected instead and ends it.
+  // Accept-all: every value control (entry, text, spin, check box, option, drop list) that is shown
+  // and enabled gets Accepted in turn, in number order, each once the procedure has taken the one
+  // before; after the last, Completed. A control that fails its checks gets Rejected instead and ends it.
   void setAcceptAll(bool on);
   bool isAcceptingAll() const { return acceptAll_; }
   // A control's value fails its checks: out of the range written to an entry (RangeLow and
