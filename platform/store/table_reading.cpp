@@ -348,7 +348,7 @@ bool readNext(Table& table, bool forward) {
       detail::reportDamage(session, "the keys of " + s.table + " are out of order");
       return false;
     }
-    if (s.cursor.order >= 0 && s.walk.passedRids.count(rid) != 0) {
+    if (s.cursor.order >= 0 && s.walk.passedRids.contains(rid)) {
       passRow(s, row, rid, rev);  // given once already, before a write moved it along the key
       continue;
     }
