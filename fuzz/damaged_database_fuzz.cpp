@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +37,7 @@ std::string scratchFolderPattern() {
 constexpr int StepCap = 100000;  // a sound database of this size gives a few dozen records
 
 const store::TableDeclaration* const Declarations[] = {
-    &R_Types_Declaration,  &R_Fields_Declaration, &R_FonT_Declaration,    &R_BonTypes_Declaration,
+    &R_Types_Declaration,    &R_Fields_Declaration, &R_FonT_Declaration,    &R_BonTypes_Declaration,
     &R_Pformats_Declaration, &R_Design_Declaration, &R_Content_Declaration, &R_StdDes_Declaration};
 
 std::string folder;
@@ -54,7 +54,9 @@ store::NameVariable nameOf(const store::TableDeclaration& declaration) {
 // A table instance over a buffer of its own.
 struct AnyTable {
   AnyTable(store::Session& session, const store::TableDeclaration& declaration)
-      : name(nameOf(declaration)), buffer(declaration.recordSize), table(session, declaration, &name, buffer.data()) {}
+      : name(nameOf(declaration)),
+        buffer(declaration.recordSize),
+        table(session, declaration, &name, buffer.data()) {}
   store::NameVariable name;
   std::vector<unsigned char> buffer;
   store::Table table;
@@ -83,7 +85,8 @@ bool makeSoundDatabase() {
 }
 
 std::uint32_t read32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
 }
 
 void writeDamaged(const std::uint8_t* data, std::size_t size) {
@@ -102,7 +105,8 @@ void writeDamaged(const std::uint8_t* data, std::size_t size) {
   file.resize(cut);
   for (const char* leftover : {"-journal", "-locks"})
     std::filesystem::remove(databasePath() + leftover);
-  std::ofstream(databasePath(), std::ios::binary | std::ios::trunc).write(file.data(), static_cast<std::streamsize>(file.size()));
+  std::ofstream(databasePath(), std::ios::binary | std::ios::trunc)
+      .write(file.data(), static_cast<std::streamsize>(file.size()));
 }
 
 // Walks from the start of an order to its end; traps on a record given twice or a walk without end.

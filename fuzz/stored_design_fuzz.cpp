@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,7 +80,8 @@ void checkDecoding(char type, std::uint8_t bctype, std::string_view data) {
   designer::EncodedLayoutRecord again;
   if (const auto* h = std::get_if<designer::LayoutHeader>(&decoded)) again = designer::encodeLayoutHeader(*h);
   if (const auto* b = std::get_if<designer::LayoutBand>(&decoded)) again = designer::encodeLayoutBand(*b);
-  if (const auto* c = std::get_if<designer::LayoutControl>(&decoded)) again = designer::encodeLayoutControl(*c);
+  if (const auto* c = std::get_if<designer::LayoutControl>(&decoded))
+    again = designer::encodeLayoutControl(*c);
   if (std::holds_alternative<designer::UnknownLayoutRecord>(decoded)) return;
   if (designer::decodeLayoutRecord(again.RECORDTYPE, again.BCTYPE, again.THEDATA.view()) != decoded)
     __builtin_trap();
@@ -107,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!R_Content->create() || !R_Content->open()) __builtin_trap();
   R_Content->stream();
   std::int32_t sequence = 0;
-  for (std::size_t at = 0; at < size && sequence < static_cast<std::int32_t>(MostRecords); at += RecordBytes) {
+  for (std::size_t at = 0; at < size && sequence < static_cast<std::int32_t>(MostRecords);
+       at += RecordBytes) {
     const std::uint8_t kind = data[at];
     const char type = kind >= 0xF0 ? static_cast<char>(kind) : "ABC"[kind % 3];
     const std::uint8_t bctype = at + 1 < size ? data[at + 1] : 0;

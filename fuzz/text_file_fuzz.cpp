@@ -1,38 +1,16 @@
 // Fuzz target: a text-line file of any bytes, read line by line at several record widths, and read
 // as the translation file. The reader must keep to its widths, and the translation list must come
 // out sorted with every text found again under its own section and key.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "frame/translation_file.h"
+#include "fuzz/memory_file.h"
 #include "platform/files/text_line_file.h"
 
 namespace {
-
-// A file in memory that the readers open by name, rewritten for every input.
-class MemoryFile {
- public:
-  MemoryFile() : fd_(::memfd_create("text-file", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
-  const std::string& write(const std::uint8_t* data, std::size_t size) {
-    ::ftruncate(fd_, 0);
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t wrote = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
-      if (wrote <= 0) break;
-      done += static_cast<std::size_t>(wrote);
-    }
-    return path_;
-  }
-
- private:
-  int fd_;
-  std::string path_;
-};
 
 void readLines(const std::string& path, std::size_t width) {
   files::TextLineFile file(width);
@@ -52,7 +30,7 @@ void readLines(const std::string& path, std::size_t width) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static MemoryFile file;
+  static MemoryFile file("text-file");
   const std::string& path = file.write(data, size);
   for (std::size_t width : {1u, 16u, 255u, 5000u})
     readLines(path, width);
