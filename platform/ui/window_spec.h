@@ -21,18 +21,19 @@ enum class ControlKind : int {
   Entry = 8,
   Button = 9,
   Prompt = 10,
-  Option = 11,  // radio buttons lying in it; its Selected is the place of the chosen one
   Check = 12,
   Group = 13,
+  Option = 14,  // a framed group of radio buttons: its Selected is the chosen one
+  Radio = 15,   // a radio button of the option it sits in
   Spin = 16,
   Text = 17,
-  Radio = 19,  // one choice of the option it lies in
-  Sheet = 20,  // tabs lying in it, one shown at a time; its Selected is the place of the shown one
-  Tab = 21,    // a page of the sheet it lies in; its Text is the header; controls lie in it
+  List = 18,   // rows in columns (Format), one page at a time (Window::setRows)
+  Drop = 19,   // a drop list: items from From ("a|b") or rows; its Selected is the chosen one
+  Sheet = 20,  // tabs over a frame: its Selected is the chosen tab
+  Tab = 21,    // a tab of the sheet it sits in; the controls in it show while it is chosen
   Progress = 24,
   Panel = 25,
-  DropList = 30,  // a closed list of texts (From); its Text is the chosen one
-  Menu = 32,      // declared menus and menu items only; not created at run time
+  Menu = 32,  // declared menus and menu items only; not created at run time
   Item = 33,
 };
 
@@ -61,8 +62,7 @@ struct ControlSpec {
   std::string text;
   std::vector<std::pair<Prop, Value>> properties;  // e.g. {Prop::Tip, "Save"}, {Prop::Default, 1}
   std::vector<int> alerts;                         // key codes alerted on the control
-  std::string parent;  // the use label of the group, option, sheet or tab it lies in, declared
-                       // before it; empty: the window itself
+  int parent = 0;  // the group, option, sheet or tab it sits in (a number declared before it); 0 none
 };
 
 // What the runtime itself does for a menu item, instead of reporting it as Accepted.

@@ -28,15 +28,23 @@ ui::WindowSpec choices() {
   spec.height = 160;
   spec.controls = {
       {"?Sheet", 1, ControlKind::Sheet, 4, 4, 150, 100},
-      {"?One", 2, ControlKind::Tab, 0, 0, 0, 0, "One", {}, {}, "?Sheet"},
-      {"?OnOne", 3, ControlKind::Entry, 10, 30, 60, 12, "", {}, {}, "?One"},
-      {"?Two", 4, ControlKind::Tab, 0, 0, 0, 0, "Two", {}, {}, "?Sheet"},
-      {"?Group", 5, ControlKind::Group, 10, 30, 100, 40, "Inner", {}, {}, "?Two"},
-      {"?InGroup", 6, ControlKind::Check, 20, 44, 60, 12, "Deep", {}, {}, "?Group"},
+      {"?One", 2, ControlKind::Tab, 0, 0, 0, 0, "One", {}, {}, 1},
+      {"?OnOne", 3, ControlKind::Entry, 10, 30, 60, 12, "", {}, {}, 2},
+      {"?Two", 4, ControlKind::Tab, 0, 0, 0, 0, "Two", {}, {}, 1},
+      {"?Group", 5, ControlKind::Group, 10, 30, 100, 40, "Inner", {}, {}, 4},
+      {"?InGroup", 6, ControlKind::Check, 20, 44, 60, 12, "Deep", {}, {}, 5},
       {"?Width", 7, ControlKind::Option, 160, 4, 70, 40, "Width", {{Prop::Boxed, 1}, {Prop::Selected, 1}}},
-      {"?Default", 8, ControlKind::Radio, 166, 16, 60, 10, "Default", {}, {}, "?Width"},
-      {"?Fixed", 9, ControlKind::Radio, 166, 28, 60, 10, "Fixed", {}, {}, "?Width"},
-      {"?Just", 10, ControlKind::DropList, 160, 60, 70, 12, "Right", {{Prop::From, "Left|Right|Center"}}},
+      {"?Default", 8, ControlKind::Radio, 166, 16, 60, 10, "Default", {}, {}, 7},
+      {"?Fixed", 9, ControlKind::Radio, 166, 28, 60, 10, "Fixed", {}, {}, 7},
+      {"?Just",
+       10,
+       ControlKind::Drop,
+       160,
+       60,
+       70,
+       12,
+       "",
+       {{Prop::From, "Left|Right|Center"}, {Prop::Selected, 2}}},
   };
   return spec;
 }
@@ -115,7 +123,7 @@ TEST(ChoiceControls, AnOptionChoosesOneRadioAndReportsItAccepted) {
   EXPECT_FALSE(fixedRadio->isChecked());
 }
 
-TEST(ChoiceControls, ADropListHoldsTheChosenText) {
+TEST(ChoiceControls, ADropListChoosesOneOfItsItems) {
   TestRuntime rt;
   Procedure procedure;
   const int thread = rt.start(std::ref(procedure));
@@ -126,18 +134,18 @@ TEST(ChoiceControls, ADropListHoldsTheChosenText) {
 
   emit drop->activated(2);  // the user chooses Center
   rt.runUntilIdle();
-  EXPECT_EQ(window.property(10, Prop::Text), "Center");
+  EXPECT_EQ(window.property(10, Prop::Selected), 3);
   emit drop->activated(2);  // and again: no new selection
   rt.runUntilIdle();
   EXPECT_EQ(procedure.seen, (std::vector<std::pair<int, int>>{
                                 {Event::NewSelection, 10}, {Event::Accepted, 10}, {Event::Accepted, 10}}));
 
   window.setProperty(10, Prop::From, "Up|Down");
-  window.setProperty(10, Prop::Text, "Down");
+  window.setProperty(10, Prop::Selected, 2);
   EXPECT_EQ(drop->count(), 2);
   EXPECT_EQ(drop->currentText().toStdString(), "Down");
-  window.setProperty(10, Prop::Text, "Sideways");
-  EXPECT_EQ(drop->currentIndex(), -1) << "a text that is no item chooses none";
+  window.setProperty(10, Prop::Selected, 0);
+  EXPECT_EQ(drop->currentIndex(), -1) << "none chosen";
 }
 
 }  // namespace
