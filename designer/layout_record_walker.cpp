@@ -44,4 +44,20 @@ bool LayoutRecordWalker::next() {
   return true;
 }
 
+WholeDesign ReadWholeDesign(store::TypedTable<ContentRecord>& content, const store::Key& key,
+                            std::int32_t designNumber) {
+  constexpr int Attempts = 10;
+  WholeDesign design;
+  for (int attempt = 0; attempt < Attempts; ++attempt) {
+    design.records.clear();
+    LayoutRecordWalker walk(content, key, designNumber);
+    while (walk.next())
+      design.records.push_back(walk.record());
+    design.endCode = walk.errorCode();
+    if (design.endCode != store::RecordChanged) break;
+  }
+  if (!design.isComplete()) design.records.clear();
+  return design;
+}
+
 }  // namespace designer

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "designer/layout_record.h"
 #include "frame/design_records.h"
@@ -54,5 +55,20 @@ class LayoutRecordWalker {
   LayoutRecord record_;
   std::int32_t sequenceNumber_ = 0;
 };
+
+// One design's content records, read whole in one committed state of the table.
+struct WholeDesign {
+  std::vector<LayoutRecord> records;  // in the key's order; empty when the read failed
+  // What ended the read: 0 (a record of another design), 33 (the end of the table), or the code
+  // of the read that failed.
+  int endCode = 0;
+  bool isComplete() const { return endCode == 0 || endCode == store::RecordNotAvailable; }
+};
+
+// Reads all content records of one design in a key's order, in one committed state: when another
+// station commits a change to what the walk has read (the walk answers RecordChanged), the design
+// is read again from its start, a few times at most. A read that fails leaves no records.
+WholeDesign ReadWholeDesign(store::TypedTable<ContentRecord>& content, const store::Key& key,
+                            std::int32_t designNumber);
 
 }  // namespace designer

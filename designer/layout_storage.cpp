@@ -134,9 +134,11 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   const char rememberedScale = PAPERSCALE;
   bool nothingRead = true;
 
-  LayoutRecordWalker walk(*R_Content, R_C_DESIGNNUMBERKEY, designNumber);
-  while (walk.next()) {
-    const LayoutRecord& record = walk.record();
+  // The design is read whole, in one committed state of the file, before any of it is shown: a
+  // design that another station saves meanwhile never shows half old and half new, and one that
+  // cannot be read is not shown in part (saving the part would store it as the whole design).
+  const WholeDesign design = ReadWholeDesign(*R_Content, R_C_DESIGNNUMBERKEY, designNumber);
+  for (const LayoutRecord& record : design.records) {
     if (const auto* header = std::get_if<LayoutHeader>(&record)) {
       nothingRead = false;
       loadFields(kHeaderFields, *header, *this);
@@ -172,11 +174,11 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
       band->BANDCONTROLS->add(std::move(control));
     }
   }
-  const int errorCode = walk.errorCode();
+  const int errorCode = design.endCode;
 
   // The end of the table is the normal end of a design that is stored last; any other error means
   // the design was not read completely, even when some records came.
-  const bool readError = errorCode != store::NoError && errorCode != store::RecordNotAvailable;
+  const bool readError = !design.isComplete();
   if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode));
 
   if (PAPERSCALE != rememberedScale) {

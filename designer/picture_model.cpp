@@ -10,7 +10,7 @@
 
 #include "frame/designer_texts.h"
 #include "platform/base/latin1_case.h"
-#include "platform/report/picture_example.h"
+#include "platform/picture/picture_example.h"
 
 namespace designer {
 
@@ -234,7 +234,7 @@ void PictureModel::BuildPicture() {
 }
 
 void PictureModel::takeExample() {
-  LOC_RESULTOFPICTURE = report::pictureExampleLatin1(LOC_PICTURE.clipped());
+  LOC_RESULTOFPICTURE = picture::pictureExampleLatin1(LOC_PICTURE.clipped());
 }
 
 // --- strings ---------------------------------------------------------------------------------------

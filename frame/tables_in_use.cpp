@@ -38,9 +38,9 @@ std::uint8_t CreateArgument(const store::Table& table, CreateMissing rule) {
   return table.declaration().alwaysCreatable ? 1 : 0;
 }
 
-void HoldTable(store::Table& table, CreateMissing create) {
+void HoldTable(store::Table& table, CreateMissing create, int mode) {
   std::int32_t& count = *UseCountOf(table);
-  if (count == 0) OpenFileChecked(table, CreateArgument(table, create));
+  if (count == 0) OpenFileChecked(table, CreateArgument(table, create), mode);
   ++count;
 }
 

@@ -67,7 +67,10 @@ std::uint8_t CreateArgument(const store::Table& table, CreateMissing rule);
 // start and end). HoldTable: OpenFileChecked when this thread's count is 0, then the count goes up.
 // ReleaseTable: the count goes down and the table closes when it reaches 0; a table not held is
 // left alone, so an unpaired release never takes the count below 0.
-void HoldTable(store::Table& table, CreateMissing create = CreateMissing::ByBuild);
+// mode: the access mode OpenFileChecked opens with (a holder that only reads opens for reading, so
+// that a database it cannot write is read all the same).
+void HoldTable(store::Table& table, CreateMissing create = CreateMissing::ByBuild,
+               int mode = store::ReadWriteDenyNone);
 void ReleaseTable(store::Table& table);
 
 }  // namespace frame

@@ -4,8 +4,10 @@
 #include "library/report_building.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
@@ -14,6 +16,7 @@
 #include "library/host_string.h"
 #include "library/paper_size_queue.h"
 #include "platform/base/fixed_string.h"
+#include "platform/base/thread_context.h"
 #include "platform/report/report.h"
 
 namespace library {
@@ -26,18 +29,31 @@ std::array<store::Table*, 3> reportTables() {
   return {&*R_Types, &*R_Design, &*R_Content};
 }
 
-// Positions R_Content before the first content record of the design found by RDREPORTSTART.
-void StartOfDesign() {
-  R_Content->clear();
-  R_C->DESIGNNUMBER = R_D->DESIGNNUMBER;
-  R_Content->setFromBuffer(R_C_DESIGNNUMBERKEY);
+// The design of the report being built on this thread, read whole at the report start in one
+// committed state of the layout database, so that every band of one report comes from one version
+// of the design even while another station saves it; and where the band being built has read to.
+struct ReportDesign {
+  std::vector<designer::LayoutRecord> records;  // in R_C:DESIGNNUMBERKEY order
+  std::size_t next = 0;                         // index of the record the next read gives
+};
+ui::PerThread<ReportDesign> CurrentDesign;
+
+// Reads the design found by RDREPORTSTART (none when R_D:DESIGNNUMBER names no stored design).
+void ReadDesign() {
+  *CurrentDesign = {designer::ReadWholeDesign(*R_Content, R_C_DESIGNNUMBERKEY, R_D->DESIGNNUMBER).records, 0};
 }
 
-// The design's next record in key order, decoded; nothing once the design has ended (a failed
-// read, or a record of another design).
+// The read starts again at the design's first record.
+void StartOfDesign() {
+  CurrentDesign->next = 0;
+}
+
+// The design's next record in key order; nothing once the design has ended (a design that could
+// not be read has no records).
 std::optional<designer::LayoutRecord> NextDesignRecord() {
-  if (!R_Content->next() || R_C->DESIGNNUMBER != R_D->DESIGNNUMBER) return std::nullopt;
-  return designer::layoutRecordOf(*R_C);
+  ReportDesign& design = *CurrentDesign;
+  if (design.next >= design.records.size()) return std::nullopt;
+  return design.records[design.next++];
 }
 
 void ApplyHeader(report::Report& report, const designer::LayoutHeader& header) {
@@ -120,14 +136,17 @@ std::int16_t ReadBandToReport(report::Report& report, std::int16_t action, std::
 
 void RDREPORTSTART(std::string_view typeName, std::string_view designName) {
   SETRPTDESFILENAMES();
+  // The report only reads, so its tables open for reading: a design database that this process
+  // cannot write (a read-only share, a packaged sample) still prints.
   for (store::Table* table : reportTables())
-    frame::HoldTable(*table, frame::CreateMissing::Always);
+    frame::HoldTable(*table, frame::CreateMissing::Always, store::ReadOnlyDenyNone);
 
   R_T->TYPENAME = typeName;
   if (!R_Types->get(R_T_TYPENAMEKEY)) R_Types->clear();
   R_D->TYPENUMBER = R_T->TYPENUMBER;
   R_D->DESIGNNAME = designName;
   if (!R_Design->get(R_D_TYPEKEY)) R_Design->clear();
+  ReadDesign();
 }
 
 std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::int16_t detailNumber,
@@ -160,6 +179,7 @@ std::int16_t RDREADTOREPORT(report::Report& report, std::int16_t action, std::in
 void RDREPORTEND() {
   for (store::Table* table : reportTables())
     frame::ReleaseTable(*table);
+  *CurrentDesign = {};
 }
 
 }  // namespace library

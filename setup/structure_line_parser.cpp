@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/base/latin1_case.h"
 #include "platform/report/paper_sizes.h"

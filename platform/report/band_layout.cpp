@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "platform/draw/control_geometry.h"
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
 namespace report {
 
 QString BandLayout::valueText(const Control& c) const {
   switch (c.kind) {
     case ControlKind::BoundString:
-      return formatPicture(c.text, c.binding.read(c.number));
+      return picture::formatPicture(c.text, c.binding.read(c.number));
     case ControlKind::Text:
       return c.binding.type == Binding::Type::None ? c.text : c.binding.read(c.number).toText();
     case ControlKind::Image:
@@ -57,8 +57,8 @@ Block BandLayout::layout(const Band& band, double defaultWidth) {
       switch (c->kind) {
         case ControlKind::BoundString:
         case ControlKind::String:
-          nw =
-              measurer_.width(p.font, c->pageNo ? formatPicture(c->text, FieldValue::fromNumber(1)) : p.text);
+          nw = measurer_.width(
+              p.font, c->pageNo ? picture::formatPicture(c->text, FieldValue::fromNumber(1)) : p.text);
           nh = line;
           break;
         case ControlKind::Check:

@@ -8,25 +8,12 @@
 
 #include <QString>
 
+#include "platform/picture/picture_value.h"
+
 namespace report {
 
 // What a control shows: a number or a text (a host variable of either kind).
-struct FieldValue {
-  bool isNumber = false;
-  double number = 0;  // when isNumber
-  QString text;       // when not isNumber
-
-  static FieldValue fromNumber(double n) { return {true, n, {}}; }
-  static FieldValue fromText(QString t) { return {false, 0, std::move(t)}; }
-
-  // The value as a number: a text is read as a number from its first non-blank character
-  // (sign, digits, one decimal point); a text that holds none is 0.
-  double toNumber() const;
-  // The value as plain text: integral numbers without decimals, texts with trailing blanks cut.
-  QString toText() const;
-  // True for a non-zero number, or a text that is neither blank nor a zero number (check boxes).
-  bool isTrue() const;
-};
+using picture::FieldValue;
 
 // A C host's text callback: writes at most capacity Latin-1 bytes of the control's value into buffer
 // and returns how many it wrote (the text need not be terminated).

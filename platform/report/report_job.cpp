@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
 namespace report {
 
@@ -94,7 +94,7 @@ void ReportJob::closePage() {
     append(*footerBlock, x, y, out.items, pageNumbers);
   }
   for (const auto& [index, picture] : pageNumbers)
-    layout_.setText(out.items[index], formatPicture(picture, FieldValue::fromNumber(p.number)));
+    layout_.setText(out.items[index], picture::formatPicture(picture, FieldValue::fromNumber(p.number)));
   open_.reset();
   if (output_)
     output_->addPage(out);

@@ -5,6 +5,10 @@
 // the main file is a real one and the connection is opened again when the main file is let go).
 #include "internal/connection.h"
 
+#include <utility>
+#include <vector>
+
+#include "internal/crash_leftovers.h"
 #include "internal/latin1.h"
 #include "internal/schema.h"
 
@@ -141,6 +145,11 @@ int Connection::acquire(const std::string& path, bool create, std::string& alias
     }
     if (rc != SQLITE_OK) return rc;
     found = files_.find(path);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [filePath, file] : files_)
+      files.emplace_back(file.alias, filePath);
+    detail::removeCrashLeftovers(db_, files);
+    setWaitSeconds(-1);
   }
   ++found->second.uses;
   alias = found->second.alias;

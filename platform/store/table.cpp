@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "internal/crash_leftovers.h"
 #include "internal/table_state.h"
 
 namespace store {
@@ -366,9 +367,10 @@ bool Table::remove() {
     session_->setError(FileLocked);
     return false;
   }
-  if (::unlink(where.path.c_str()) != 0) return failLockFile(*session_);
-  ::unlink((where.path + "-journal").c_str());
-  ::unlink(detail::StationLocks::lockFilePath(where.path).c_str());
+  if (const int os = detail::removeDatabaseFiles(where.path); os != 0) {
+    session_->setFileError(os, std::strerror(os));
+    return false;
+  }
   session_->setError(NoError);
   return true;
 }

@@ -1,7 +1,7 @@
 // Painting the controls the runtime draws itself, each kind from its logical properties: strings,
 // images, regions, boxes, lines and groups, by the control painter the printed page uses too, so a
 // design on the designer's canvas looks as it prints. Layer: platform/ui.
-#include "platform/ui/canvas_control.h"
+#include "internal/canvas_control.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include "internal/qt_values.h"
+#include "internal/window_host.h"
 #include "platform/draw/control_painter.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/window_host.h"
 
 namespace ui::widgets {
 

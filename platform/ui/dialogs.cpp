@@ -10,9 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
 
 namespace ui {
 

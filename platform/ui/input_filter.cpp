@@ -1,7 +1,7 @@
 // The input filter of a window: Qt's mouse and key input turned into the window's events,
 // alerted keys and presses, drags between controls and windows, and where a drag may drop.
 // Layer: platform/ui; it only queues events: window procedures run later on their own fibers.
-#include "platform/ui/input_filter.h"
+#include "internal/input_filter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,13 +10,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "platform/ui/canvas_control.h"
+#include "internal/canvas_control.h"
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/events.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/text_control.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace ui::widgets {
 

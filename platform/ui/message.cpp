@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "internal/qt_values.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
 #include "platform/ui/popup_items.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 // POST between logical threads: queues an event on a thread's top window. Layer: platform/ui.
-#include "platform/ui/runtime.h"
-#include "platform/ui/scheduler.h"
+#include "internal/runtime.h"
+#include "internal/scheduler.h"
+#include "internal/window_host.h"
 #include "platform/ui/threads.h"
-#include "platform/ui/window_host.h"
 
 namespace ui {
 

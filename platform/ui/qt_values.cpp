@@ -1,5 +1,5 @@
 // The runtime's text, colours, cursors and key codes as Qt's, and back. Layer: platform/ui.
-#include "platform/ui/qt_values.h"
+#include "internal/qt_values.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
 // The runtime's shared state: font substitutions, the registry of open windows, thread-modal
 // blocking and test mode. Layer: platform/ui; holds no window procedure logic.
-#include "platform/ui/runtime.h"
+#include "internal/runtime.h"
 
 #include <QApplication>
 #include <algorithm>
 
+#include "internal/scheduler.h"
+#include "internal/window_host.h"
 #include "platform/draw/font_substitutions.h"
-#include "platform/ui/scheduler.h"
-#include "platform/ui/window_host.h"
 
 namespace ui::detail {
 

@@ -1,7 +1,7 @@
 // The fiber scheduler: logical threads as Boost.Context fibers on Qt's GUI thread, switched
 // together with their ThreadContext. Layer: platform/ui; the only place that switches stacks.
 // It never nests Qt event loops: only the main stack calls processEvents.
-#include "platform/ui/scheduler.h"
+#include "internal/scheduler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

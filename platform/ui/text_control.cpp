@@ -1,7 +1,7 @@
 // Text controls made cheaply: a painted stand-in until the control needs its editor, then the
 // real editor in the stand-in's place, stacking and tab order. Layer: platform/ui; it changes
 // nothing a window procedure can read: Text, sizes and events stay as the editor gives them.
-#include "platform/ui/text_control.h"
+#include "internal/text_control.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "platform/ui/qt_values.h"
-#include "platform/ui/window_host.h"
+#include "internal/qt_values.h"
+#include "internal/window_host.h"
 
 namespace ui::widgets {
 

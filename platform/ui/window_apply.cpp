@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/ui/control_kinds.h"
-#include "platform/ui/qt_values.h"
-#include "platform/ui/text_control.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
+#include "internal/control_kinds.h"
+#include "internal/qt_values.h"
+#include "internal/text_control.h"
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 
 namespace ui {
 
@@ -153,10 +153,29 @@ void WindowHost::controlChanged(ControlModel& state, Prop prop) {
     return;
   }
   applyProperty(state, prop);
-  if (prop == Prop::Hide) {
-    // Controls in a group show and hide with it.
-    for (int number : model_.members(state.number))
-      if (const ControlModel* inner = model_.state(number)) applyProperty(*inner, Prop::Hide);
+  // Controls in a group show and hide with it, and those on a sheet's tabs with the tab shown; the
+  // radios of an option show which one is chosen.
+  if (prop == Prop::Hide || (state.kind == ControlKind::Sheet && prop == Prop::Selected))
+    applyToMembers(state.number, Prop::Hide);
+  if (state.kind == ControlKind::Option && prop == Prop::Selected)
+    applyToMembers(state.number, Prop::Selected);
+  // A tab's header is shown by its sheet.
+  if (state.kind == ControlKind::Tab && (prop == Prop::Text || prop == Prop::Hide))
+    if (const ControlModel* sheet = model_.state(state.parent))
+      if (ControlView* view = this->state(sheet->number); view && view->widget)
+        applyContent(*this, *sheet, *view);
+}
+
+void WindowHost::applyToMembers(int group, Prop prop) {
+  for (int number : model_.members(group)) {
+    const ControlModel* inner = model_.state(number);
+    if (!inner) continue;
+    if (prop == Prop::Hide) {
+      applyProperty(*inner, Prop::Hide);
+    } else if (ControlView* view = state(number); view && view->widget) {
+      applyContent(*this, *inner, *view);
+    }
+    applyToMembers(number, prop);
   }
 }
 

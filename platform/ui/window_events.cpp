@@ -3,9 +3,9 @@
 // Qt here: the view turns Qt's input into events and does what posted events ask.
 #include <stdexcept>
 
+#include "internal/scheduler.h"
+#include "internal/window_model.h"
 #include "platform/ui/events.h"
-#include "platform/ui/scheduler.h"
-#include "platform/ui/window_model.h"
 
 namespace ui {
 

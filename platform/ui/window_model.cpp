@@ -2,7 +2,7 @@
 // with defaults for what it did not, and the declared structure a window starts from. Layer:
 // platform/ui; no Qt here: what only the screen knows (natural sizes, the window's real place)
 // comes from the view.
-#include "platform/ui/window_model.h"
+#include "internal/window_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,6 +90,10 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   if (!spec.text.empty()) state.values[Prop::Text] = Value(spec.text);
   for (int key : spec.alerts)
     state.alerts.insert(key);
+  if (spec.parent && spec.parent != number) {
+    state.parent = spec.parent;
+    members_[spec.parent].insert(number);
+  }
   for (const auto& [prop, value] : spec.properties)
     setProperty(number, prop, value, 0);
 }
@@ -182,9 +186,33 @@ bool WindowModel::isHidden(const ControlModel& state) const {
     const ControlModel* group = this->state(parent);
     if (!group) break;
     hidden = controlProperty(*group, Prop::Hide).number();
+    // A tab's controls show only while it is its sheet's chosen tab.
+    if (group->kind == ControlKind::Tab && !hidden) {
+      const ControlModel* sheet = this->state(group->parent);
+      hidden = sheet && controlProperty(*sheet, Prop::Selected).number() != placeInParent(group->number);
+    }
     parent = group->parent;
   }
   return hidden;
+}
+
+int WindowModel::placeInParent(int control) const {
+  const ControlModel* found = state(control);
+  if (!found || !found->parent || (found->kind != ControlKind::Tab && found->kind != ControlKind::Radio))
+    return 0;
+  int place = 0;
+  for (int member : members(found->parent)) {
+    const ControlModel* sibling = state(member);
+    if (sibling && sibling->kind == found->kind) ++place;
+    if (member == control) return place;
+  }
+  return 0;
+}
+
+int WindowModel::memberAt(int parent, int place) const {
+  for (int member : members(parent))
+    if (placeInParent(member) == place) return member;
+  return 0;
 }
 
 // --- properties -----------------------------------------------------------------------------
@@ -241,11 +269,16 @@ Value WindowModel::property(int control, Prop prop, int index) const {
     }
   }
   const ControlModel* found = state(control);
+  if (found && index > 0) {
+    auto written = found->indexed.find({prop, index});
+    return written == found->indexed.end() ? Value() : written->second;
+  }
   return found ? controlProperty(*found, prop) : Value();
 }
 
 Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
   if (prop == Prop::Type) return Value(int(state.kind));
+  if (prop == Prop::Items) return Value(view_ ? view_->itemCount(state) : 0L);
   if (prop == Prop::Use) return Value(state.use);
   if (prop == Prop::Alrt) return Value(joinedKeys(state.alerts));
   auto written = state.values.find(prop);
@@ -263,6 +296,8 @@ Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
     case Prop::Xpos:
     case Prop::Ypos:
       return Value(0);
+    case Prop::Selected:  // a sheet shows its first tab until another is chosen
+      return Value(state.kind == ControlKind::Sheet ? 1 : 0);
     case Prop::FontName:
       return property(0, Prop::FontName, 0);
     case Prop::FontSize:
@@ -304,7 +339,13 @@ void WindowModel::setProperty(int control, Prop prop, const Value& value, int in
     if (value.number()) found->alerts.insert(int(value.number()));
     return;
   }
+  if (index > 0) {
+    found->indexed[{prop, index}] = value;
+    if (view_) view_->controlChanged(*found, prop);
+    return;
+  }
   found->values[prop] = value;
+  if (found->kind == ControlKind::Drop) matchDropChoice(*found, prop);
   if ((prop == Prop::Left || prop == Prop::Center || prop == Prop::Right) && value.number()) {
     // One justification at a time.
     for (Prop other : {Prop::Left, Prop::Center, Prop::Right})
@@ -315,6 +356,61 @@ void WindowModel::setProperty(int control, Prop prop, const Value& value, int in
 
 void WindowModel::takeInput(int control, Prop prop, Value value) {
   if (ControlModel* found = state(control)) found->values[prop] = std::move(value);
+}
+
+void WindowModel::setRows(int control, std::vector<ListRow> rows) {
+  ControlModel* found = state(control);
+  if (!found) return;
+  found->rows = std::move(rows);
+  if (found->kind == ControlKind::Drop) matchDropChoice(*found, Prop::From);
+  if (view_) view_->controlChanged(*found, Prop::From);
+}
+
+std::vector<std::string> WindowModel::dropItems(const ControlModel& state) const {
+  std::vector<std::string> items;
+  const std::string from = controlProperty(state, Prop::From).text();
+  if (!from.empty()) {
+    for (std::size_t start = 0;;) {
+      std::size_t bar = from.find('|', start);
+      items.push_back(from.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    return items;
+  }
+  for (const ListRow& row : state.rows)
+    items.push_back(row.empty() ? std::string() : row.front().text);
+  return items;
+}
+
+void WindowModel::matchDropChoice(ControlModel& state, Prop written) {
+  if (written != Prop::Text && written != Prop::Selected && written != Prop::From) return;
+  const std::vector<std::string> items = dropItems(state);
+  auto clipped = [](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  const long chosen = controlProperty(state, Prop::Selected).number();
+  const std::string value = clipped(controlProperty(state, Prop::Text).text());
+  auto matching = [&] {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (clipped(items[i]) == value) return long(i + 1);
+    return 0L;
+  };
+  if (written == Prop::Selected || (written == Prop::From && value.empty())) {
+    if (chosen >= 1 && std::size_t(chosen) <= items.size())
+      state.values[Prop::Text] = Value(items[std::size_t(chosen - 1)]);
+    else
+      state.values[Prop::Selected] = Value(0);
+  } else {
+    state.values[Prop::Selected] = Value(matching());
+  }
+}
+
+const std::vector<ListRow>& WindowModel::rows(int control) const {
+  static const std::vector<ListRow> none;
+  const ControlModel* found = state(control);
+  return found ? found->rows : none;
 }
 
 void WindowModel::forgetWritten(Prop first, Prop second) {

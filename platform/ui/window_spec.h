@@ -23,8 +23,14 @@ enum class ControlKind : int {
   Prompt = 10,
   Check = 12,
   Group = 13,
+  Option = 14,  // a framed group of radio buttons: its Selected is the chosen one
+  Radio = 15,   // a radio button of the option it sits in
   Spin = 16,
   Text = 17,
+  List = 18,   // rows in columns (Format), one page at a time (Window::setRows)
+  Drop = 19,   // a drop list: items from From ("a|b") or rows; its Selected is the chosen one
+  Sheet = 20,  // tabs over a frame: its Selected is the chosen tab
+  Tab = 21,    // a tab of the sheet it sits in; the controls in it show while it is chosen
   Progress = 24,
   Panel = 25,
   Menu = 32,  // declared menus and menu items only; not created at run time
@@ -56,6 +62,7 @@ struct ControlSpec {
   std::string text;
   std::vector<std::pair<Prop, Value>> properties;  // e.g. {Prop::Tip, "Save"}, {Prop::Default, 1}
   std::vector<int> alerts;                         // key codes alerted on the control
+  int parent = 0;  // the group, option, sheet or tab it sits in (a number declared before it); 0 none
 };
 
 // What the runtime itself does for a menu item, instead of reporting it as Accepted.

@@ -1,13 +1,13 @@
 // The Qt widget of a window: closing, moving, sizing, maximising and activation queued as the
 // window's events. Layer: platform/ui; it only queues events: window procedures run later on
 // their own fibers.
-#include "platform/ui/window_widgets.h"
+#include "internal/window_widgets.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
+#include "internal/window_host.h"
 #include "platform/ui/events.h"
-#include "platform/ui/window_host.h"
 
 namespace ui::widgets {
 

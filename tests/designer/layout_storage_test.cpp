@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <tuple>
 
 #include "designer/designer_globals.h"
@@ -13,7 +14,9 @@
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "platform/base/thread_context.h"
+#include "platform/store/test_support.h"
 #include "tests/designer/fake_canvas.h"
+#include "tests/platform/store/child_process.h"
 #include "tests/support/scratch_files.h"
 
 namespace designer {
@@ -302,23 +305,79 @@ TEST_F(LayoutStorage, ADesignWithoutRecordsIsReportedWithTheStoresCode) {
   EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 0");  // the next record is another design's
 }
 
-TEST_F(LayoutStorage, AReadErrorAfterSomeRecordsIsReported) {
+// A design that cannot be read whole shows nothing of itself: a save would store the part as the
+// whole design.
+TEST_F(LayoutStorage, AReadErrorAfterSomeRecordsIsReportedAndNothingOfTheDesignShows) {
   storeRecord(2, 1, encodeLayoutHeader({}));
-  LayoutBand stray;
-  stray.BANDTYPE = PageHeaderBand;
-  stray.bandPosition = 12;  // names no band: its message box comes up in the middle of the load
-  storeRecord(2, 2, encodeLayoutBand(stray));
+  LayoutBand lines;
+  lines.bandPosition = 4;
+  storeRecord(2, 2, encodeLayoutBand(lines));
   LayoutControl control;
+  control.bandPosition = 4;
   storeRecord(2, 3, encodeLayoutControl(control));
-  // While the message box is up, the table goes away under the reader.
-  loadedCanvas.onMessage = [] { R_Content->close(); };
+  // The control's record is damaged (its control type holds text); it is read after the others.
+  std::string error;
+  ASSERT_TRUE(store::testing::damageWithSql(dir.file("layout.db"),
+                                            "UPDATE Contents SET BCTYPE='x' WHERE SEQUENCENUMBER=3", &error))
+      << error;
 
   loaded.InitDesign(loadedCanvas, 1);
   EXPECT_FALSE(loaded.LoadLayout(2));
-  ASSERT_EQ(loadedCanvas.messages.size(), 2u);
-  EXPECT_EQ(loadedCanvas.messages[0], "bandnumber not found: 12");
-  EXPECT_EQ(loadedCanvas.messages[1], "Layout not read: 37");  // the read that failed, not silence
+  ASSERT_EQ(loadedCanvas.messages.size(), 1u);
+  EXPECT_EQ(loadedCanvas.messages[0], "Layout not read: 90");  // the read that failed, not silence
+  EXPECT_EQ(loaded.band(4)->PRESENT, 0);
+  EXPECT_TRUE(loaded.band(4)->BANDCONTROLS->isEmpty());
   EXPECT_EQ(loaded.DESIGNCHANGED, 0);
+}
+
+// Another station saves the design over and over, flipping it between two versions, while this
+// one loads it: every load shows one version, whole.
+TEST_F(LayoutStorage, LoadingWhileAnotherStationSavesShowsOneVersionWhole) {
+  constexpr int Controls = 40;
+  beginDesign(designer, canvas);
+  for (int i = 0; i < Controls; ++i)
+    addControl(designer, 4, StringControl, 100, 10 * i);
+  ASSERT_TRUE(designer.SaveLayout(1));
+  const std::vector<StoredRecord> first = storedRecords(1);
+  for (const auto& control : *designer.band(4)->BANDCONTROLS)
+    control->CTRL->XPOS = 200;
+  ASSERT_TRUE(designer.SaveLayout(1));
+  const std::vector<StoredRecord> second = storedRecords(1);
+  ASSERT_EQ(first.size(), second.size());
+
+  ChildProcess saver([&](ChildProcess& self) {
+    store::Session session;
+    store::TypedTable<ContentRecord> content(session, R_Content_Declaration, &Glo_R_Content_Name);
+    if (!content.open()) return 1;
+    self.ready();
+    for (int round = 0;; ++round) {
+      const std::vector<StoredRecord>& version = round % 2 ? second : first;
+      if (!session.logout(2, {&content})) continue;
+      for (const StoredRecord& r : version) {
+        content.clear();
+        content.record().DESIGNNUMBER = 1;
+        content.record().SEQUENCENUMBER = r.sequence;
+        if (!content.get(R_C_DESIGNNUMBERSEQ)) return 2;
+        content.record().THEDATA = r.data;
+        if (!content.put()) return 3;
+      }
+      if (!session.commit()) return 4;
+      usleep(1000);
+    }
+  });
+  ASSERT_TRUE(saver.waitUntilReady());
+  for (int load = 0; load < 60; ++load) {
+    loaded.InitDesign(loadedCanvas, 1);
+    ASSERT_TRUE(loaded.LoadLayout(1)) << "load " << load << ": " << loadedCanvas.messages.back();
+    std::set<std::int32_t> xs;
+    for (const auto& control : *loaded.band(4)->BANDCONTROLS)
+      xs.insert(control->CTRL->XPOS);
+    EXPECT_EQ(loaded.band(4)->BANDCONTROLS->records(), static_cast<std::size_t>(Controls));
+    EXPECT_EQ(xs.size(), 1u) << "load " << load << " shows controls of both versions";
+    loaded.DisposeDesign();
+  }
+  saver.killNow();
+  saver.join();
 }
 
 // A check box stored without a justification of its own loads right-aligned; a record of an

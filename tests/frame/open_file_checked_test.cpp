@@ -116,6 +116,20 @@ TEST_F(OpenFileCheckedTest, ATableStillLockedAfterRecoveryEndsWithWarning30AndDi
   });
 }
 
+// A database file that this process cannot write ends the program at the shared open, with the
+// store's access error in warning 30, before anyone works on what could not be saved.
+TEST_F(OpenFileCheckedTest, AFileThatCannotBeWrittenEndsWithWarning30AndDiskError) {
+  createEmpty(R_Types);
+  if (!testsupport::makeReadOnly(path("main.db"))) GTEST_SKIP() << "the file cannot be made read-only here";
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(haltTextOf([] { OpenFileChecked(*R_Types, 1); }), "Disk Error");
+  ASSERT_EQ(rt_.messages().size(), 2u);
+  EXPECT_EQ(rt_.messages()[0].caption, "File Access Error");
+  EXPECT_EQ(rt_.messages()[0].text,
+            "File (" + Glo_R_Types_Name.str() + ") could not be opened.  Error: Access Denied (5).");
+  testsupport::ScratchDir::setImmutable(path("main.db"), false);
+}
+
 // R_Types with two report types whose keys were then damaged.
 class DamagedKeysTest : public OpenFileCheckedTest {
  protected:

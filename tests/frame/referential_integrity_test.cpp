@@ -14,7 +14,7 @@
 #include "frame/saved_error.h"
 #include "frame/tables_in_use.h"
 #include "platform/ui/message.h"
-#include "tests/platform/store/child_process.h"
+#include "tests/frame/other_station.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -141,12 +141,43 @@ class IntegrityTest : public DesignFixture {
     SaveTypeLinkValue();
   }
 
+  // Runs a delete or update procedure on the type loaded and its number changed to 8, as its form
+  // would, with R_Types held for the call.
+  static std::int32_t onTypeRenumbered(std::int32_t number, std::int32_t (*procedure)()) {
+    TablesInUse parent{R_Types};
+    loadType(number);
+    R_T->TYPENUMBER = 8;
+    return procedure();
+  }
+
+  // Loads it as a browse button does: re-read with change watching, so that a write fails with 89
+  // when another station changed the record meanwhile.
+  static void loadWatched(std::int32_t number) {
+    loadType(number);
+    R_Types->watch();
+    ASSERT_TRUE(R_Types->reget(R_T_TYPENUMBERKEY, R_Types->position(R_T_TYPENUMBERKEY)));
+  }
+
   // The child tables are closed again, whatever way the procedure left.
   static void expectChildTablesReleased() {
     for (store::Table* table :
          std::initializer_list<store::Table*>{&*R_BonTypes, &*R_Content, &*R_Design, &*R_FonT, &*R_StdDes})
       EXPECT_FALSE(table->isOpen()) << table->declaration().label;
     EXPECT_EQ(*Glo_R_Design_UseCount, 0);
+  }
+
+  // Another station (a logical thread's own instance of the table, closed with its context) holds
+  // the record that key finds once keyValues has put the key's values into the cleared buffer.
+  template <class T, class KeyValues>
+  static void holdOn(ui::ThreadContext& station, const ui::PerThread<T>& table, const store::Key& key,
+                     KeyValues keyValues) {
+    onThread(station, [&] {
+      ASSERT_TRUE(table->open());
+      table->clear();
+      keyValues();
+      ASSERT_TRUE(table->hold());
+      ASSERT_TRUE(table->get(key));
+    });
   }
 
   const ui::test::AskedMessage& lastMessage() const { return rt_.messages().back(); }
@@ -198,13 +229,9 @@ TEST_F(IntegrityTest, AFailureOnTheThirdDesignsContentRollsBackTheFirstTwoDesign
   const std::vector<std::string> before = everything();
 
   ui::ThreadContext otherStation(2);
-  onThread(otherStation, [] {
-    ASSERT_TRUE(R_Content->open());
-    R_Content->clear();
+  holdOn(otherStation, R_Content, R_C_DESIGNNUMBERSEQ, [] {
     R_C->DESIGNNUMBER = 53;
     R_C->SEQUENCENUMBER = 2;
-    ASSERT_TRUE(R_Content->hold());
-    ASSERT_TRUE(R_Content->get(R_C_DESIGNNUMBERSEQ));
   });
   rt_.answerMessage(ui::Button::Ok);
   {
@@ -219,7 +246,6 @@ TEST_F(IntegrityTest, AFailureOnTheThirdDesignsContentRollsBackTheFirstTwoDesign
                                     "R_Content.");
   EXPECT_EQ(everything(), before);
   expectChildTablesReleased();
-  onThread(otherStation, [] { R_Content->close(); });
 }
 
 // Another station holds a band of the type: a write to it would fail, so the change of the name
@@ -228,13 +254,9 @@ TEST_F(IntegrityTest, ChangingOnlyATypesNameWritesTheTypeAndNoChild) {
   addTypeWithChildren(5, "Invoices", 50);
   const std::vector<std::string> before = everything();
   ui::ThreadContext otherStation(2);
-  onThread(otherStation, [] {
-    ASSERT_TRUE(R_BonTypes->open());
-    R_BonTypes->clear();
+  holdOn(otherStation, R_BonTypes, R_B_TYPENUMBERKEY, [] {
     R_B->TYPENUMBER = 5;
     R_B->DETAILNUMBER = 1;
-    ASSERT_TRUE(R_BonTypes->hold());
-    ASSERT_TRUE(R_BonTypes->get(R_B_TYPENUMBERKEY));
   });
   {
     TablesInUse parent{R_Types};
@@ -248,7 +270,6 @@ TEST_F(IntegrityTest, ChangingOnlyATypesNameWritesTheTypeAndNoChild) {
   EXPECT_EQ(everything(), expected);
   EXPECT_TRUE(rt_.messages().empty());
   expectChildTablesReleased();
-  onThread(otherStation, [] { R_BonTypes->close(); });
 }
 
 // Up or down in the key, every child that held the old number gets the new one exactly once
@@ -378,18 +399,7 @@ TEST_F(IntegrityTest, PaperFormatsAndBandsAreWrittenAndDeletedAlone) {
 TEST_F(IntegrityTest, ATransactionThatCannotBeginWithinTwoSecondsChangesNothing) {
   addTypeWithChildren(5, "Invoices", 50);
   const std::vector<std::string> before = everything();
-  const std::string typesName = Glo_R_Types_Name.str();
-  ChildProcess otherStation([&](ChildProcess& self) {
-    store::Session session;
-    store::NameVariable name;
-    name.assign(typesName);
-    store::TypedTable<TypesRecord> types(session, R_Types_Declaration, &name);
-    if (!types.open() || !session.logout(2, {&types})) return 1;
-    self.ready();
-    self.waitForParent();
-    session.rollback();
-    return 0;
-  });
+  ChildProcess otherStation(HoldingTheTypesInATransaction());
   ASSERT_TRUE(otherStation.waitUntilReady());
 
   const struct {
@@ -402,13 +412,7 @@ TEST_F(IntegrityTest, ATransactionThatCannotBeginWithinTwoSecondsChangesNothing)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     rt_.answerMessage(ui::Button::Ok);
-    {
-      TablesInUse parent{R_Types};
-      loadType(5);
-      R_T->TYPENUMBER = 8;
-      R_T->TYPENAME.assign("Changed");
-      EXPECT_EQ(c.procedure(), IntegrityFailed);
-    }
+    EXPECT_EQ(onTypeRenumbered(5, c.procedure), IntegrityFailed);
     EXPECT_EQ(lastMessage().caption, "Transaction Framing Error");
     EXPECT_EQ(lastMessage().text, "Error: (File Is Already Locked (32)) attempting to frame the " +
                                       std::string(c.what == std::string("Delete") ? "delete" : "update") +
@@ -428,9 +432,7 @@ TEST_F(IntegrityTest, ARecordChangedByAnotherStationComesBackWithItsValues) {
     createTables();
     addTypeWithChildren(5, "Invoices", 50);
     TablesInUse parent{R_Types};
-    loadType(5);
-    R_Types->watch();
-    ASSERT_TRUE(R_Types->reget(R_T_TYPENUMBERKEY, R_Types->position(R_T_TYPENUMBERKEY)));
+    loadWatched(5);
     ui::ThreadContext otherStation(2);
     onThread(otherStation, [] {
       TablesInUse held{R_Types};
@@ -487,12 +489,7 @@ TEST_F(IntegrityTest, ACommitThatFailsIsReportedAndRolledBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     rt_.answerMessage(ui::Button::Ok);
-    {
-      TablesInUse parent{R_Types};
-      loadType(5);
-      R_T->TYPENUMBER = 8;
-      EXPECT_EQ(c.procedure(), IntegrityFailed);
-    }
+    EXPECT_EQ(onTypeRenumbered(5, c.procedure), IntegrityFailed);
     ASSERT_FALSE(rt_.messages().empty());
     EXPECT_EQ(lastMessage().caption, c.caption);
     // E is the commit's own file-system error (the store's 90 with SQLite's or the system's
@@ -513,9 +510,7 @@ TEST_F(IntegrityTest, ACommitThatFailsIsReportedAndRolledBack) {
 TEST_F(IntegrityTest, AfterAnotherStationRenumberedTheTypeTheNextSaveCarriesItsChildren) {
   addTypeWithChildren(5, "Invoices", 50);
   TablesInUse parent{R_Types};
-  loadType(5);
-  R_Types->watch();
-  ASSERT_TRUE(R_Types->reget(R_T_TYPENUMBERKEY, R_Types->position(R_T_TYPENUMBERKEY)));
+  loadWatched(5);
   ui::ThreadContext otherStation(2);
   onThread(otherStation, [] {
     TablesInUse held{R_Types};

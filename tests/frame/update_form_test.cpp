@@ -19,7 +19,7 @@
 #include "platform/ui/window.h"
 #include "resources/sample_form_window.h"
 #include "tests/frame/browse_fixture.h"
-#include "tests/platform/store/child_process.h"
+#include "tests/frame/other_station.h"
 
 namespace {
 
@@ -201,19 +201,10 @@ TEST_F(UpdateFormTest, AChangeMeetingAnotherStationsChangeShowsItsValuesAndTheDi
   const int thread = startForm(frame::ChangeRecord, 5);
   EXPECT_EQ(form(thread).property(0, Prop::Text).text(), "Changing a report type");
   EXPECT_EQ(shown(thread, "?Name"), "Invoices");
-  const std::string typesName = Glo_R_Types_Name.str();
-  ChildProcess otherStation([&](ChildProcess&) {
-    store::Session session;
-    store::NameVariable name;
-    name.assign(typesName);
-    store::TypedTable<TypesRecord> other(session, R_Types_Declaration, &name);
-    if (!other.open()) return 1;
-    other.record().TYPENUMBER = 5;
-    if (!other.get(R_T_TYPENUMBERKEY)) return 2;
-    other.record().TYPENAME.assign("Theirs");
-    other.record().NUMBEROFDETAILS = 7;
-    return other.put() ? 0 : 3;
-  });
+  ChildProcess otherStation(ChangingTheType(5, [](TypesRecord& type) {
+    type.TYPENAME.assign("Theirs");
+    type.NUMBEROFDETAILS = 7;
+  }));
   ASSERT_EQ(otherStation.join(), 0);
 
   form(thread).setProperty("?Name", Prop::Text, "Mine");
@@ -257,18 +248,7 @@ TEST_F(UpdateFormTest, AFailedChangeAsksToTryAgainAndNoClosesUnsaved) {
   addType(5, "Invoices");
   const int thread = startForm(frame::ChangeRecord, 5);
   form(thread).setProperty("?Name", Prop::Text, "Mine");
-  const std::string typesName = Glo_R_Types_Name.str();
-  ChildProcess otherStation([&](ChildProcess& self) {
-    store::Session session;
-    store::NameVariable name;
-    name.assign(typesName);
-    store::TypedTable<TypesRecord> types(session, R_Types_Declaration, &name);
-    if (!types.open() || !session.logout(2, {&types})) return 1;
-    self.ready();
-    self.waitForParent();
-    session.rollback();
-    return 0;
-  });
+  ChildProcess otherStation(HoldingTheTypesInATransaction());
   ASSERT_TRUE(otherStation.waitUntilReady());
   rt_.answerMessage(ui::Button::Ok);
   rt_.answerMessage(ui::Button::No);

@@ -44,14 +44,10 @@ struct Sample {
 designer::LayoutControl sampleControl(std::uint8_t type, std::uint8_t band, std::int32_t x, std::int32_t y,
                                       std::int32_t width, std::int32_t height,
                                       const std::string& picture = {}) {
-  designer::LayoutControl c;
-  c.CONTROLTYPE = type;
-  c.bandPosition = band;
-  c.XPOS = x;
+  designer::LayoutControl c = control(type, band, {}, picture, x);
   c.YPOS = y;
   c.WIDTH = width;
   c.HEIGHT = height;
-  c.PICTURE = picture;
   c.TRANSPARENT = 1;
   c.BOXCOLOR = -1;
   return c;

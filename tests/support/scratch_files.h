@@ -80,4 +80,23 @@ inline bool makeReadOnly(const std::string& path) {
   return true;
 }
 
+// Makes a folder read-only: no write permission, and, for a process that permissions do not stop
+// (root), the immutable flag as well. Returns whether making a file in it now fails.
+inline bool makeFolderReadOnly(const std::string& path) {
+  ::chmod(path.c_str(), 0555);
+  if (::access(path.c_str(), W_OK) == 0) ScratchDir::setImmutable(path, true);
+  const std::string probe = path + "/.probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return true;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return false;
+}
+
+// Undoes makeFolderReadOnly, so that the folder can be removed.
+inline void makeFolderWritable(const std::string& path) {
+  ScratchDir::setImmutable(path, false);
+  ::chmod(path.c_str(), 0755);
+}
+
 }  // namespace testsupport

@@ -1,10 +1,9 @@
-// Shared helpers of the report engine tests: the GUI application fonts need, dates and times, and
+// Shared helpers of the report engine tests: the GUI application fonts need, and
 // a report of a Letter page with a header, a page-numbered footer and a numbered detail row.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QGuiApplication>
 
 #include <utility>
@@ -22,15 +21,6 @@ inline void ensureApplication() {
   static char name[] = "platform_report_tests";
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
-}
-
-// A date as the pictures read it: days since 28 December 1800.
-inline int clarionDate(int y, int m, int d) {
-  return static_cast<int>(QDate(1800, 12, 28).daysTo(QDate(y, m, d)));
-}
-// A time as the pictures read it: hundredths of a second since midnight, plus 1.
-inline int clarionTime(int h, int m, int s) {
-  return (h * 3600 + m * 60 + s) * 100 + 1;
 }
 
 // A letter page in thousandths of an inch; the detail area runs from 1000 to 10000, its header

@@ -1,8 +1,12 @@
 // Several stations on one table: access modes, change watching, held records and transactions,
 // between instances of one process and between processes (fork).
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/platform/store/child_process.h"
 #include "tests/platform/store/store_fixture.h"
@@ -548,6 +552,86 @@ TEST_F(TwoFileTest, KilledAnywhereInCommitsBothFilesStillAgree) {
     ASSERT_TRUE(layout.open());
     EXPECT_EQ(main.records(), layout.records()) << "round " << round;
   }
+}
+
+// The files in the test's folder that are neither a database nor its lock file: journals and
+// super-journals.
+std::vector<std::string> leftovers(const std::string& dir) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find("-journal") != std::string::npos || name.find("-mj") != std::string::npos)
+      found.push_back(name);
+  }
+  return found;
+}
+
+// Processes killed at random moments of two-file commits leave journals and super-journals; the
+// next open rolls back what must be rolled back and removes what SQLite will never use again,
+// and the files still agree.
+TEST_F(TwoFileTest, KilledCommitsLeaveNothingBehindOnceTheFilesAreOpenedAgain) {
+  {
+    PeopleTable main(session_, personDeclaration(), &name_);
+    PeopleTable layout(session_, personDeclaration(), &layoutName_);
+    makeTable(main);
+    makeTable(layout);
+  }
+  std::srand(20261212);
+  int leftBehind = 0;
+  for (int round = 0; round < 40; ++round) {
+    ChildProcess child([&](ChildProcess& self) {
+      store::Session session;
+      PeopleTable main(session, personDeclaration(), &name_);
+      PeopleTable layout(session, personDeclaration(), &layoutName_);
+      if (!main.open() || !layout.open()) return 1;
+      self.ready();
+      for (int n = 1;; ++n) {
+        if (!session.logout(2, {&main, &layout})) return 2;
+        for (PeopleTable* t : {&main, &layout}) {
+          t->clear();
+          t->record().NUMBER = round * 1000000 + n;
+          t->record().NAME = std::to_string(round) + "-" + std::to_string(n);
+          if (!t->add()) return 3;
+        }
+        if (!session.commit()) return 4;
+      }
+    });
+    ASSERT_TRUE(child.waitUntilReady());
+    usleep(2000 + std::rand() % 30000);
+    child.killNow();
+    EXPECT_EQ(child.join(), -1);
+    leftBehind += static_cast<int>(leftovers(dir_).size());
+    store::Session session;
+    PeopleTable main(session, personDeclaration(), &name_);
+    PeopleTable layout(session, personDeclaration(), &layoutName_);
+    ASSERT_TRUE(main.open());
+    ASSERT_TRUE(layout.open());
+    EXPECT_EQ(main.records(), layout.records()) << "round " << round;
+    EXPECT_EQ(leftovers(dir_), std::vector<std::string>()) << "round " << round;
+  }
+  RecordProperty("files left by the killed processes", leftBehind);
+}
+
+// A super-journal that no journal names (its commit died before naming it) and a journal that
+// is not hot are removed by the next open; REMOVE deletes every file the store made.
+TEST_F(TwoFileTest, UnusableJournalsGoAtTheNextOpenAndRemoveLeavesNoFileBehind) {
+  {
+    PeopleTable main(session_, personDeclaration(), &name_);
+    makeTable(main);
+    addPerson(main, 1, "kept");
+  }
+  const std::string superJournal = path_ + "-mj1A2B3C94D";
+  testsupport::writeFile(superJournal,
+                         path_ + "-journal" + std::string(1, '\0') + dir_ + "/layout.db-journal");
+  testsupport::writeFile(path_ + "-journal", std::string(512, '\0'));  // a header never written
+  PeopleTable main(session_, personDeclaration(), &name_);
+  ASSERT_TRUE(main.open());
+  EXPECT_EQ(main.records(), 1);
+  EXPECT_EQ(leftovers(dir_), std::vector<std::string>());
+  main.close();
+  testsupport::writeFile(superJournal, "");  // another one, left since
+  ASSERT_TRUE(main.remove());
+  EXPECT_TRUE(std::filesystem::is_empty(dir_)) << std::filesystem::directory_iterator(dir_)->path();
 }
 
 }  // namespace

@@ -172,4 +172,62 @@ TEST_F(StoreTest, RelativeNamesAreFoundFromTheCurrentFolder) {
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/rel.db"));
 }
 
+// A database file this process cannot write opens for reading, and asking for write access fails
+// with the store's access error there, instead of opening and failing at the first write.
+TEST_F(StoreTest, AFileThatCannotBeWrittenOpensForReadingOnly) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  addPerson(t, 1, "Ann");
+  t.close();
+  if (!testsupport::makeReadOnly(path_)) GTEST_SKIP() << "the file cannot be made read-only here";
+  EXPECT_FALSE(t.open());
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  EXPECT_EQ(session_.errorText(), "Access Denied");
+  EXPECT_FALSE(t.open(store::ReadWriteDenyWrite));
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  ASSERT_TRUE(t.open(store::ReadOnlyDenyNone)) << t.errorCode();
+  ASSERT_TRUE(t.set(P_NUMBERKEY));
+  EXPECT_EQ(walk(t), "1");
+  EXPECT_FALSE(t.add());  // opened for reading: no write gets as far as the file
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  testsupport::ScratchDir::setImmutable(path_, false);
+}
+
+// A database in a folder this process cannot write (a read-only share, a packaged sample), where
+// no lock file was ever made: it opens for reading and reads; opening for writing is refused.
+TEST_F(StoreTest, ADatabaseInAFolderThatCannotBeWrittenOpensForReading) {
+  const std::string share = dir_ + "/share";
+  std::filesystem::create_directory(share);
+  store::NameVariable shared = share + "/main.db\\!People";
+  PeopleTable t(session_, personDeclaration(), &shared);
+  makeTable(t);
+  addPerson(t, 1, "Ann");
+  addPerson(t, 2, "Bo");
+  t.close();
+  std::filesystem::remove(share + "/main.db-locks");
+  struct Writable {
+    std::string folder;
+    ~Writable() { testsupport::makeFolderWritable(folder); }
+  } writableAgain{share};
+  if (!testsupport::makeFolderReadOnly(share)) GTEST_SKIP() << "the folder cannot be made read-only here";
+
+  EXPECT_FALSE(t.open());
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  ASSERT_TRUE(t.open(store::ReadOnlyDenyNone)) << t.errorCode() << " " << session_.fileErrorText();
+  store::Session other;
+  PeopleTable second(other, personDeclaration(), &shared);
+  ASSERT_TRUE(second.open(store::ReadOnlyDenyNone));  // readers share it
+  PeopleTable third(other, personDeclaration(), &shared);
+  EXPECT_FALSE(third.open(0x20));  // denying others writing needs a lock that cannot be had here
+  EXPECT_EQ(third.errorCode(), store::AccessDenied);
+  ASSERT_TRUE(t.set(P_NAMEKEY));
+  EXPECT_EQ(walk(t), "1,2");
+  t.clear();
+  t.record().NUMBER = 2;
+  EXPECT_TRUE(t.get(P_NUMBERKEY));
+  EXPECT_FALSE(t.put());
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  EXPECT_FALSE(std::filesystem::exists(share + "/main.db-locks"));
+}
+
 }  // namespace

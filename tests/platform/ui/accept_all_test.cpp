@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "internal/window_host.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
 
 namespace {
 

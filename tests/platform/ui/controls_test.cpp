@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace {
 

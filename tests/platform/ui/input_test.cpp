@@ -6,9 +6,9 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 
+#include "internal/window_host.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace {
 

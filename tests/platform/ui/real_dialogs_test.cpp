@@ -10,12 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace {
 

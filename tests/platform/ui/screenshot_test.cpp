@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "internal/window_host.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
 #include "resources/canvas_sample_window.h"
 
 namespace {

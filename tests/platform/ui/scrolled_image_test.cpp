@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "internal/window_host.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
 
 namespace {
 

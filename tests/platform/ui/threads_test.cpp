@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/base/thread_context.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace {
 

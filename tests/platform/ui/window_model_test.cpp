@@ -2,8 +2,8 @@
 // properties read back as written, groups, and the event queue.
 #include <gtest/gtest.h>
 
+#include "internal/window_model.h"
 #include "platform/ui/events.h"
-#include "platform/ui/window_model.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/base/thread_context.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
-#include "platform/ui/window_widgets.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-// Display pictures: turns a control's value into the text a report shows, by its picture
+// Display pictures: turns a value into the text a report or a window shows, by its picture
 // ("@S20", "@N-12`2", "@D6.", "@T4", "@P(###)###-####P", "@K###-@@K", "@E12.3").
-// Layer: platform/report; the one formatter of the system (the designer's sample texts agree with it).
+// Layer: platform/picture, below the report engine and the window runtime; the one formatter of the
+// system (the designer's sample texts agree with it).
 #pragma once
 
 #include <QString>
 #include <QStringView>
 
-#include "platform/report/field_value.h"
+#include "platform/picture/picture_value.h"
 
-namespace report {
+namespace picture {
 
 // Formats value by picture. A blank picture, or one that is not "@" and a known type letter,
 // shows the value as plain text. A number too wide for its picture shows as "#" characters.
@@ -19,6 +20,12 @@ QString formatPicture(QStringView picture, const FieldValue& value);
 QString formatDate(QStringView picture, const FieldValue& value);
 QString formatTime(QStringView picture, const FieldValue& value);
 QString formatNumeric(QStringView picture, const FieldValue& value);
+
+// The value a person typed into a field shown by picture: under a numeric picture the digits,
+// sign and decimal mark as a plain number ("1.234,50" under "@N10`2" gives "1234.5", a blank "0");
+// under any other picture the text as typed.
+QString deformatPicture(QStringView picture, QStringView typed);
+QString deformatNumeric(QStringView picture, QStringView typed);
 
 // What a picture shows in the picture editor's example, laid out as this formatter prints it:
 // strings a run of "$" as long as the picture; dates 31 October 1959 and times 11:30:45 as the
@@ -32,4 +39,4 @@ QString pictureExample(QStringView picture);
 // signs and places leave no room: the integer part then still shows its "#".
 QString numericLayout(QStringView picture);
 
-}  // namespace report
+}  // namespace picture

@@ -1,11 +1,11 @@
 // Date ("@D") and time ("@T") pictures: format numbers, separators, leading zeros, blank when zero.
-// Layer: platform/report; pure text formatting, no painting.
+// Layer: platform/picture; pure text formatting, no painting.
 #include <QDate>
 #include <QLocale>
 
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
-namespace report {
+namespace picture {
 
 namespace {
 
@@ -140,4 +140,4 @@ QString formatTime(QStringView picture, const FieldValue& value) {
   }
 }
 
-}  // namespace report
+}  // namespace picture

@@ -1,15 +1,15 @@
-// The example the picture editor shows beside a display picture, made by the report engine's own
-// picture formatter so that the editor shows what prints. Layer: platform/report; Latin-1 text in
-// and out, no Qt in this interface.
+// The example the picture editor shows beside a display picture, made by the formatter the report
+// engine prints with, so that the editor shows what prints. Layer: platform/picture; Latin-1 text
+// in and out, no Qt in this interface.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace report {
+namespace picture {
 
 // pictureExample (picture_format.h) for a Latin-1 picture, as Latin-1 text: "@N-12.2" gives
 // "-<<<<,<<#.##", "@D6." gives "31.10.1959", "@S3" gives "$$$"; empty for a picture of another type.
 std::string pictureExampleLatin1(std::string_view picture);
 
-}  // namespace report
+}  // namespace picture

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/test_hooks.h"
+#include "internal/test_hooks.h"
 
 class QWidget;
 

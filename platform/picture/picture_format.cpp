@@ -1,13 +1,13 @@
 // The picture dispatcher and the small picture types: strings, patterns, key-in patterns, scientific.
-// Layer: platform/report; pure text formatting, no painting.
-#include "platform/report/picture_format.h"
+// Layer: platform/picture; pure text formatting, no painting.
+#include "platform/picture/picture_format.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <cmath>
 
-namespace report {
+namespace picture {
 
 namespace {
 
@@ -164,6 +164,13 @@ QString formatPicture(QStringView picture, const FieldValue& value) {
   }
 }
 
+QString deformatPicture(QStringView picture, QStringView typed) {
+  picture = clipped(picture);
+  if (picture.size() >= 2 && picture[0] == u'@' && picture[1].toUpper() == u'N')
+    return deformatNumeric(picture, typed);
+  return typed.toString();
+}
+
 QString pictureExample(QStringView picture) {
   // The sample values: 31 October 1959 and 11:30:45, whose fields all have two digits, so that the
   // example shows each field as wide as the picture prints it.
@@ -189,4 +196,4 @@ QString pictureExample(QStringView picture) {
   }
 }
 
-}  // namespace report
+}  // namespace picture

@@ -1,5 +1,5 @@
 // Display pictures: a table of values, pictures and the texts they show.
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,20 @@
 #include <cmath>
 #include <string>
 
-#include "report_test_support.h"
+#include <QDate>
 
 namespace {
 
-using report::FieldValue;
-using report_test::clarionDate;
-using report_test::clarionTime;
+using picture::FieldValue;
+
+// A date as the pictures read it: days since 28 December 1800.
+int clarionDate(int y, int m, int d) {
+  return static_cast<int>(QDate(1800, 12, 28).daysTo(QDate(y, m, d)));
+}
+// A time as the pictures read it: hundredths of a second since midnight, plus 1.
+int clarionTime(int h, int m, int s) {
+  return (h * 3600 + m * 60 + s) * 100 + 1;
+}
 
 struct Case {
   const char* picture;
@@ -44,7 +51,7 @@ class PictureFormat : public testing::TestWithParam<Case> {};
 
 TEST_P(PictureFormat, ShowsTheExpectedText) {
   const Case& c = GetParam();
-  EXPECT_EQ(report::formatPicture(QString::fromLatin1(c.picture), c.value).toStdString(), c.expected)
+  EXPECT_EQ(picture::formatPicture(QString::fromLatin1(c.picture), c.value).toStdString(), c.expected)
       << "picture " << c.picture;
 }
 
@@ -185,7 +192,7 @@ TEST(PictureExample, LaysThePictureOutAsItPrints) {
       {"", "", "blank"},
   };
   for (const ExampleCase& c : cases)
-    EXPECT_EQ(report::pictureExample(QString::fromLatin1(c.picture)).toStdString(), c.example)
+    EXPECT_EQ(picture::pictureExample(QString::fromLatin1(c.picture)).toStdString(), c.example)
         << c.picture << ": " << c.why;
 }
 
@@ -201,9 +208,9 @@ TEST(PictureExample, NumbersPrintWithinTheirLayout) {
       {"@N12.2-", -123456.78},      {"@N12`2", 1234567.89}, {"@N~kr~10.2", 1234.56}, {"@N*12.2", 1234.5},
       {"@N12_.2", 1234.5},          {"@N10.2~ EUR~", 12.5}};
   for (const auto& c : cases) {
-    const QString layout = report::pictureExample(QString::fromLatin1(c.picture));
+    const QString layout = picture::pictureExample(QString::fromLatin1(c.picture));
     const QString printed =
-        report::formatPicture(QString::fromLatin1(c.picture), FieldValue::fromNumber(c.value));
+        picture::formatPicture(QString::fromLatin1(c.picture), FieldValue::fromNumber(c.value));
     ASSERT_EQ(printed.size(), layout.size()) << c.picture << " printed as " << printed.toStdString();
     for (qsizetype i = 0; i < layout.size(); ++i) {
       const QChar shown = layout[i], got = printed[i];
@@ -213,6 +220,33 @@ TEST(PictureExample, NumbersPrintWithinTheirLayout) {
       EXPECT_TRUE(fits) << c.picture << " printed as " << printed.toStdString() << ", place " << i;
     }
   }
+}
+
+// What a person typed into a field with a picture, read back as the value.
+TEST(DeformatPicture, TypedTextReadsAsTheValue) {
+  struct Case {
+    const char* picture;
+    const char* typed;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"@n_6b", "  1234", "1234"},
+      {"@n_6b", "", "0"},  // blank when zero
+      {"@N12.2", "1,234.50", "1234.5"},
+      {"@N-12.2", "-12.00", "-12"},
+      {"@N12`2", "1.234,5", "1234.5"},  // a decimal comma: the point groups
+      {"@N(10.2)", "(7.25)", "-7.25"},
+      {"@N~$~10.2", "$3.10", "3.1"},
+      {"@N8v2", "12345", "123.45"},  // implied decimals: the last two digits
+      {"@n2", "007", "7"},
+      {"@s10", " Name  ", " Name  "},  // other pictures: as typed
+      {"", "as typed", "as typed"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        picture::deformatPicture(QString::fromLatin1(c.picture), QString::fromLatin1(c.typed)).toStdString(),
+        c.value)
+        << c.picture << " \"" << c.typed << "\"";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The picture editor's example through the formatter, with the Latin-1 text the designer keeps.
-// Layer: platform/report; pure text formatting, no painting.
-#include "platform/report/picture_example.h"
+// Layer: platform/picture; pure text formatting, no painting.
+#include "platform/picture/picture_example.h"
 
-#include "platform/report/picture_format.h"
+#include "platform/picture/picture_format.h"
 
-namespace report {
+namespace picture {
 
 std::string pictureExampleLatin1(std::string_view picture) {
   const QString picked =
@@ -12,4 +12,4 @@ std::string pictureExampleLatin1(std::string_view picture) {
   return picked.toLatin1().toStdString();
 }
 
-}  // namespace report
+}  // namespace picture

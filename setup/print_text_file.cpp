@@ -1,0 +1,109 @@
+// A text file printed through the preview. Layer: setup/.
+#include "setup/print_text_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/procedure_request.h"
+#include "frame/request_response.h"
+#include "platform/files/text_line_file.h"
+#include "platform/report/page_spool.h"
+#include "platform/report/report_job.h"
+#include "platform/ui/message.h"
+#include "resources/text_file_report.h"
+#include "setup/print_spooled_pages.h"
+#include "setup/progress_job.h"
+#include "setup/report_columns.h"
+#include "setup/report_preview.h"
+#include "setup/text_print_lines.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kLinesPerBatch = 1000;
+// Lines are read whole up to this length; a longer one loses only what lies beyond it.
+constexpr std::size_t kLongestLine = 32767;
+
+std::string latin1(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+void showFileError(std::string_view what, const std::string& name, const files::TextLineFile& file,
+                   std::string_view caption) {
+  ui::message(std::string(what) + name + ".  Error returned: (" + std::to_string(file.errorCode()) + ") - " +
+                  file.errorText(),
+              caption, ui::Icon::Stop);
+}
+
+}  // namespace
+
+void PrintTextFile(std::string_view fileName) {
+  frame::ProcedureRequest request;
+  std::string name(fileName);
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
+  files::TextLineFile file;
+  file.setName(name);
+  if (!file.open(files::TextLineFile::OpenMode::ReadOnly)) {
+    showFileError("Could not open the file: ", name, file, "Error opening file");
+    return;
+  }
+  std::error_code sizeError;
+  const double totalBytes = double(std::filesystem::file_size(name, sizeError));
+
+  resources::TextFileReport layout = resources::textFileReport();
+  const std::size_t columns = fixedPitchColumns(layout.report, layout.textLine);
+  std::vector<char> printed(columns, ' ');  // the string's variable: one printed line
+  layout.report.attachText(layout.textLine, printed.data(), printed.size());
+  report::PageSpool spool;
+  if (spool.hasFailed()) {
+    ui::message(latin1(spool.error()), "Generating Report", ui::Icon::Stop);
+    return;
+  }
+  report::ReportJob job(layout.report, &spool);
+
+  std::string line;
+  double readBytes = 0;
+  bool readFailed = false;
+  const bool completed = RunWithProgress("Generating Report", [&] {
+    for (int n = 0; n < kLinesPerBatch; ++n) {
+      if (!file.nextLine(line, kLongestLine)) {
+        readFailed = file.errorCode() != files::TextLineFile::NoError;
+        return ProgressStep{true, 1};
+      }
+      readBytes += double(line.size() + 1);
+      for (const PrintedPiece& piece : printedPieces(line, columns)) {
+        if (piece.pageBreak) {
+          job.endPage();
+          continue;
+        }
+        std::fill(std::copy(piece.text.begin(), piece.text.end(), printed.begin()), printed.end(), ' ');
+        job.print(layout.detail);
+      }
+      if (spool.hasFailed()) return ProgressStep{true, 1};
+    }
+    return ProgressStep{false, totalBytes > 0 ? readBytes / totalBytes : 0};
+  });
+  if (readFailed) showFileError("Could not read the file: ", name, file, "Error reading file");
+  file.close();
+  if (!completed || readFailed) return;  // nothing is previewed or printed
+  job.finish();
+  if (!spool.finish()) {
+    ui::message("The report could not be made: " + latin1(spool.error()), "Generating Report",
+                ui::Icon::Stop);
+    return;
+  }
+  if (spool.pageCount() == 0) {
+    ui::message("There is nothing to print: the file " + name + " is empty.", "Generating Report",
+                ui::Icon::Exclamation);
+    return;
+  }
+  request.response = frame::RequestCompleted;
+  ReportPreview(spool);
+  if (*Glo_Response == frame::RequestCompleted) PrintSpooledPages(spool, name);
+}
+
+}  // namespace setup
