@@ -79,15 +79,18 @@ void SETRPTDESFILENAMES() {
       {&Glo_R_StdDes_Name, "\\!StdDesign", "R_StdDes"},
   };
   setNames(Glo_Layoutfile_Name, layoutTables);
-  if (!Glo_File_I_Files.isBlank()) {
-    const TableSuffix updateTables[] = {
-        {&Glo_I_Types_Name, "\\!LTypes", "I_Types"},
-        {&Glo_I_FonT_Name, "\\!FonTypes", "I_FonT"},
-        {&Glo_I_Fields_Name, "\\!AllFields", "I_Fields"},
-        {&Glo_I_BonTypes_Name, "\\!BonTypes", "I_BonTypes"},
-    };
-    setNames(Glo_File_I_Files, updateTables);
-  }
+  SetUpdateTableNames();
+}
+
+void SetUpdateTableNames() {
+  if (Glo_File_I_Files.isBlank()) return;
+  const TableSuffix updateTables[] = {
+      {&Glo_I_Types_Name, "\\!LTypes", "I_Types"},
+      {&Glo_I_FonT_Name, "\\!FonTypes", "I_FonT"},
+      {&Glo_I_Fields_Name, "\\!AllFields", "I_Fields"},
+      {&Glo_I_BonTypes_Name, "\\!BonTypes", "I_BonTypes"},
+  };
+  setNames(Glo_File_I_Files, updateTables);
 }
 
 std::string RptDesFileNamesProblem() {

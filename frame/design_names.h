@@ -34,6 +34,9 @@ extern store::NameVariable Glo_E_Content_Name;
 // table names are left blank (so no other table is ever addressed) and
 // RptDesFileNamesProblem() says which database name did not fit.
 void SETRPTDESFILENAMES();
+// Its last step alone: the four update-table names from Glo:File:I_Files (kept as they are when that
+// is blank; blank, with TableNameProblem saying why, when it is too long).
+void SetUpdateTableNames();
 // Empty when the last SETRPTDESFILENAMES set every name; otherwise a message for the user.
 std::string RptDesFileNamesProblem();
 // Why the table of that label ("R_Types", "I_Fields") has a blank name: the message of the

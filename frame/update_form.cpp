@@ -90,6 +90,8 @@ UpdateForm::UpdateForm(UpdateFormSetup setup, FormHistory& history)
 UpdateForm::~UpdateForm() = default;
 
 void UpdateForm::run() {
+  ProcedureRequest request;  // Glo:Response is handed back when run() returns
+  request_ = &request;
   store::Table& table = *setup_.table;
   tables_ = std::make_unique<TablesInUse>(setup_.tables);
   if (setup_.saveLinkValue) setup_.saveLinkValue();
@@ -102,15 +104,15 @@ void UpdateForm::run() {
   }
   keepSavedCopy();
 
-  switch (request_.received()) {
+  switch (request_->received()) {
     case InsertRecord:
-      request_.response = RequestCompleted;
+      request_->response = RequestCompleted;
       if (setup_.prime) setup_.prime();
       if (setup_.numbering && !numberNewRecord()) {
-        request_.response = RequestCancelled;
+        request_->response = RequestCancelled;
         break;
       }
-      request_.response = RequestCancelled;
+      request_->response = RequestCancelled;
       runWindow();
       break;
     case DeleteRecord:
@@ -120,9 +122,10 @@ void UpdateForm::run() {
       runWindow();
       break;
   }
-  if (request_.response != RequestCompleted) removeNumberedRecord();
+  if (request_->response != RequestCompleted) removeNumberedRecord();
   window_.reset();
   tables_.reset();
+  request_ = nullptr;
 }
 
 void UpdateForm::keepSavedCopy() {
@@ -178,14 +181,14 @@ bool UpdateForm::numberNewRecord() {
 void UpdateForm::deleteOnRequest() {
   if (WarnPlain(32) != ui::Button::Ok) return;
   for (;;) {
-    request_.response = RequestCancelled;
+    request_->response = RequestCancelled;
     std::int32_t result = 0;
     {
       WaitCursor wait;
       result = setup_.deleteRecord();
     }
     if (result == 0) {
-      request_.response = RequestCompleted;
+      request_->response = RequestCompleted;
       return;
     }
     if (WarnPlain(18) != ui::Button::Yes) return;
@@ -207,8 +210,8 @@ void UpdateForm::runWindow() {
     window.setProperty(0, ui::Prop::MinWidth, window.property(0, ui::Prop::Width));
     window.setProperty(0, ui::Prop::MinHeight, window.property(0, ui::Prop::Height));
   }
-  if (request_.received() == InsertRecord) window.setProperty(0, ui::Prop::Text, setup_.insertCaption);
-  if (request_.received() == ChangeRecord) window.setProperty(0, ui::Prop::Text, setup_.changeCaption);
+  if (request_->received() == InsertRecord) window.setProperty(0, ui::Prop::Text, setup_.insertCaption);
+  if (request_->received() == ChangeRecord) window.setProperty(0, ui::Prop::Text, setup_.changeCaption);
   opened();
 
   while (window.accept()) {
@@ -238,7 +241,7 @@ void UpdateForm::runWindow() {
         break;
       case ui::Event::GainFocus:
       case ui::Event::Sized:
-        request_.forceRefresh = true;
+        request_->forceRefresh = true;
         redisplay();
         break;
       case ui::Event::TabChanging:
@@ -254,14 +257,14 @@ void UpdateForm::runWindow() {
 void UpdateForm::takeAccepted(int control) {
   ui::Window& window = *window_;
   if (control == window.control(setup_.okUse)) {
-    if (request_.received() == InsertRecord || request_.received() == ChangeRecord)
+    if (request_->received() == InsertRecord || request_->received() == ChangeRecord)
       startAccept();
     else
       window.post(ui::Event::Completed);
     return;
   }
   if (control == window.control(setup_.cancelUse)) {
-    request_.response = RequestCancelled;
+    request_->response = RequestCancelled;
     window.close();
     return;
   }
@@ -282,25 +285,25 @@ void UpdateForm::takeAccepted(int control) {
 }
 
 void UpdateForm::startAccept() {
-  request_.acceptAll = true;
+  request_->acceptAll = true;
   window_->setProperty(0, ui::Prop::AcceptAll, 1);
 }
 
 void UpdateForm::endAcceptAll() {
-  request_.acceptAll = false;
+  request_->acceptAll = false;
 }
 
 void UpdateForm::complete() {
   history_.record.assign(setup_.table->buffer(), setup_.table->buffer() + savedCopy_.size());
-  if (request_.received() == InsertRecord) insert();
-  if (request_.received() == ChangeRecord) change();
+  if (request_->received() == InsertRecord) insert();
+  if (request_->received() == ChangeRecord) change();
 }
 
 void UpdateForm::insert() {
   store::Table& table = *setup_.table;
   // A numbered record was added when the form opened: it is written over.
   if (setup_.numbering ? table.put() : table.add()) {
-    request_.response = RequestCompleted;
+    request_->response = RequestCompleted;
     window_->close();
     return;
   }
@@ -320,14 +323,14 @@ void UpdateForm::insert() {
 
 void UpdateForm::change() {
   for (;;) {
-    request_.response = RequestCancelled;
+    request_->response = RequestCancelled;
     std::int32_t result = 0;
     {
       WaitCursor wait;
       if (recordDiffersFromSavedCopy()) result = setup_.updateRecord(1);
     }
     if (result == 0) {
-      request_.response = RequestCompleted;
+      request_->response = RequestCompleted;
       window_->close();
       return;
     }

@@ -91,11 +91,13 @@ class UpdateForm {
   UpdateForm(const UpdateForm&) = delete;
   UpdateForm& operator=(const UpdateForm&) = delete;
 
-  // Takes Glo:Request (1 insert, 2 change, 3 delete), runs the form and leaves Glo:Response 1 when
-  // the record was saved or deleted, else 2, with the saved record in the table's buffer.
+  // Takes Glo:Request (1 insert, 2 change, 3 delete), runs the form and, when it returns, has left
+  // Glo:Response 1 when the record was saved or deleted, else 2, with the saved record in the
+  // table's buffer.
   void run();
 
-  ProcedureRequest& request() { return request_; }
+  // While run() runs: the request and response it keeps.
+  ProcedureRequest& request() { return *request_; }
   const UpdateFormSetup& setup() const { return setup_; }
   ui::Window* window() { return window_.get(); }
 
@@ -128,7 +130,7 @@ class UpdateForm {
 
   UpdateFormSetup setup_;
   FormHistory& history_;
-  ProcedureRequest request_;
+  ProcedureRequest* request_ = nullptr;  // run()'s own, while it runs
   std::unique_ptr<TablesInUse> tables_;
   std::unique_ptr<ui::Window> window_;
   std::vector<BoundField> fields_;

@@ -2,7 +2,6 @@
 #include "setup/print_text_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,13 +9,13 @@
 #include "frame/procedure_request.h"
 #include "frame/request_response.h"
 #include "platform/files/text_line_file.h"
-#include "platform/report/font_resolver.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
 #include "platform/ui/message.h"
 #include "resources/text_file_report.h"
 #include "setup/print_spooled_pages.h"
 #include "setup/progress_job.h"
+#include "setup/report_columns.h"
 #include "setup/report_preview.h"
 #include "setup/text_print_lines.h"
 
@@ -30,16 +29,6 @@ constexpr std::size_t kLongestLine = 32767;
 
 std::string latin1(const QString& text) {
   return text.toLatin1().toStdString();
-}
-
-// How many characters of the fixed-pitch string fit across the detail area.
-std::size_t columnsOf(const resources::TextFileReport& layout) {
-  const report::Report& r = layout.report;
-  const report::Control& line = *r.control(layout.textLine);
-  report::TextMeasurer measurer(report::Unit::Thous);
-  const double advance =
-      measurer.width(report::resolveFont(line.font, r.effectiveFont()), QStringLiteral("M"));
-  return advance > 0 ? std::max<std::size_t>(1, std::size_t(std::floor(line.at.width / advance))) : 80;
 }
 
 void showFileError(std::string_view what, const std::string& name, const files::TextLineFile& file,
@@ -65,9 +54,8 @@ void PrintTextFile(std::string_view fileName) {
   std::error_code sizeError;
   const double totalBytes = double(std::filesystem::file_size(name, sizeError));
 
-  report::installFontSubstitutions();
   resources::TextFileReport layout = resources::textFileReport();
-  const std::size_t columns = columnsOf(layout);
+  const std::size_t columns = fixedPitchColumns(layout.report, layout.textLine);
   std::vector<char> printed(columns, ' ');  // the string's variable: one printed line
   layout.report.attachText(layout.textLine, printed.data(), printed.size());
   report::PageSpool spool;

@@ -33,24 +33,30 @@ bool isEndPageMarker(std::string_view line) {
   return line.size() == kEndPageMarker.size() && store::upperLatin1(line) == kEndPageMarker;
 }
 
-std::vector<PrintedPiece> printedPieces(std::string_view line, std::size_t columns) {
+std::vector<std::string> wrappedLines(std::string_view text, std::size_t columns) {
   columns = std::max<std::size_t>(columns, 1);
+  const std::string expanded = expandTabs(text);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  do {
+    lines.push_back(expanded.substr(at, columns));
+    at += columns;
+  } while (at < expanded.size());
+  return lines;
+}
+
+std::vector<PrintedPiece> printedPieces(std::string_view line, std::size_t columns) {
   if (isEndPageMarker(line)) return {{true, {}}};
   std::vector<PrintedPiece> pieces;
   // Each form feed ends the page; the text on either side of it prints on its own page.
   std::size_t start = 0;
   for (;;) {
     const std::size_t feed = line.find('\f', start);
-    const std::string text =
-        expandTabs(line.substr(start, feed == std::string_view::npos ? feed : feed - start));
+    const std::string_view text = line.substr(start, feed == std::string_view::npos ? feed : feed - start);
     const bool alone = feed == std::string_view::npos && start == 0;  // a line without form feeds
-    if (!text.empty() || alone) {
-      std::size_t at = 0;
-      do {
-        pieces.push_back({false, text.substr(at, columns)});
-        at += columns;
-      } while (at < text.size());
-    }
+    if (!text.empty() || alone)
+      for (std::string& printed : wrappedLines(text, columns))
+        pieces.push_back({false, std::move(printed)});
     if (feed == std::string_view::npos) break;
     pieces.push_back({true, {}});
     start = feed + 1;

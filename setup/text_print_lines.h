@@ -21,6 +21,10 @@ struct PrintedPiece {
   bool operator==(const PrintedPiece&) const = default;
 };
 
+// A text (Latin-1, without line ends) as printed lines of at most columns (at least 1) characters,
+// its tabs turned into blanks up to the next eighth column; an empty text is one empty line.
+std::vector<std::string> wrappedLines(std::string_view text, std::size_t columns);
+
 // What one line of the file (Latin-1, without its line end) prints as on a page columns wide
 // (at least 1): nothing but a page break for a marker line; else its text in printed lines of at
 // most columns characters, with a page break at each form feed. An empty line prints as one

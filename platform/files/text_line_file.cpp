@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace files {
@@ -166,6 +167,30 @@ bool TextLineFile::append(std::string_view line) {
     data += wrote;
     left -= static_cast<std::size_t>(wrote);
   }
+  setError(NoError, "");
+  return true;
+}
+
+bool TextLineFile::sync() {
+  if (fd_ < 0) {
+    setError(FileNotOpen, "File Not Open");
+    return false;
+  }
+  if (::fsync(fd_) != 0) {
+    setErrorFromErrno(errno);
+    return false;
+  }
+  setError(NoError, "");
+  return true;
+}
+
+bool TextLineFile::renameTo(const std::string& newName) {
+  close();
+  if (::rename(name_.c_str(), newName.c_str()) != 0) {
+    setErrorFromErrno(errno);
+    return false;
+  }
+  name_ = newName;
   setError(NoError, "");
   return true;
 }

@@ -71,6 +71,13 @@ class TextLineFile {
 
   // Appends one line; false (with errorCode()) when the file is not open for writing or the write fails.
   bool append(std::string_view line);
+  // Makes what was appended durable on the disk (before a file written anew is renamed over an old
+  // one); false (with errorCode()) when the file is not open or the disk refuses.
+  bool sync();
+  // Closes the file and renames it to newName, replacing a file of that name in one step (both in
+  // the same folder); name() becomes newName. False (with errorCode()) when the rename fails: the
+  // file then keeps its name and newName is left as it was.
+  bool renameTo(const std::string& newName);
 
   // The error of the last operation: one of ErrorCode, 0 when it succeeded.
   std::int32_t errorCode() const { return errorCode_; }

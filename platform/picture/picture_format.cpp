@@ -164,6 +164,13 @@ QString formatPicture(QStringView picture, const FieldValue& value) {
   }
 }
 
+QString deformatPicture(QStringView picture, QStringView typed) {
+  picture = clipped(picture);
+  if (picture.size() >= 2 && picture[0] == u'@' && picture[1].toUpper() == u'N')
+    return deformatNumeric(picture, typed);
+  return typed.toString();
+}
+
 QString pictureExample(QStringView picture) {
   // The sample values: 31 October 1959 and 11:30:45, whose fields all have two digits, so that the
   // example shows each field as wide as the picture prints it.

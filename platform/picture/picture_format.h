@@ -21,6 +21,12 @@ QString formatDate(QStringView picture, const FieldValue& value);
 QString formatTime(QStringView picture, const FieldValue& value);
 QString formatNumeric(QStringView picture, const FieldValue& value);
 
+// The value a person typed into a field shown by picture: under a numeric picture the digits,
+// sign and decimal mark as a plain number ("1.234,50" under "@N10`2" gives "1234.5", a blank "0");
+// under any other picture the text as typed.
+QString deformatPicture(QStringView picture, QStringView typed);
+QString deformatNumeric(QStringView picture, QStringView typed);
+
 // What a picture shows in the picture editor's example, laid out as this formatter prints it:
 // strings a run of "$" as long as the picture; dates 31 October 1959 and times 11:30:45 as the
 // picture prints them; patterns ("@P", "@K") their own pattern; numbers their layout (numericLayout).

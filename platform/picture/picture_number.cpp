@@ -173,4 +173,31 @@ QString numericLayout(QStringView picture) {
   return lead + integer + decimals + trail;
 }
 
+QString deformatNumeric(QStringView picture, QStringView typed) {
+  const NumericPicture p = parse(picture);
+  // Implied decimals ("V") have no mark: the last places digits are the fraction.
+  QString digits, fraction;
+  bool negative = false, inFraction = false;
+  for (QChar c : typed) {
+    if (c.isDigit())
+      (inFraction ? fraction : digits) += c;
+    else if (c == u'-' || c == u'(')
+      negative = true;
+    else if (!p.point.isNull() && c == p.point && p.places > 0)
+      inFraction = true;
+  }
+  if (p.point.isNull() && p.places > 0) {
+    digits = digits.rightJustified(p.places + 1, u'0');
+    fraction = digits.right(p.places);
+    digits.chop(p.places);
+  }
+  while (digits.size() > 1 && digits[0] == u'0')
+    digits.remove(0, 1);
+  while (fraction.endsWith(u'0'))
+    fraction.chop(1);
+  if (digits.isEmpty()) digits = QStringLiteral("0");
+  QString number = digits + (fraction.isEmpty() ? QString() : u'.' + fraction);
+  return negative && number != u'0' ? u'-' + number : number;
+}
+
 }  // namespace picture

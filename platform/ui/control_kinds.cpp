@@ -18,23 +18,23 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "internal/canvas_control.h"
+#include "internal/list_control.h"
+#include "internal/list_format.h"
 #include "internal/qt_values.h"
 #include "internal/text_control.h"
 #include "internal/window_host.h"
+#include "platform/picture/picture_format.h"
 #include "platform/ui/events.h"
 
 namespace ui {
 
 namespace {
-
-void queue(WindowHost& host, int event, int number) {
-  host.model().enqueue(host.model().inputEvent(event, number));
-}
 
 Value valueOf(const WindowHost& host, const ControlModel& state, Prop prop) {
   return host.model().controlProperty(state, prop);
@@ -45,7 +45,8 @@ Value valueOf(const WindowHost& host, const ControlModel& state, Prop prop) {
 QWidget* makeButton(WindowHost& host, int number, QWidget* parent) {
   auto* button = new QPushButton(parent);
   button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, [&host, number] { queue(host, Event::Accepted, number); });
+  QObject::connect(button, &QPushButton::clicked,
+                   [&host, number] { host.queueInput(Event::Accepted, number); });
   return button;
 }
 
@@ -69,23 +70,45 @@ void showPrompt(const WindowHost& host, const ControlModel& state, QWidget* widg
 
 // --- entries ---
 
+bool isNumericPicture(const std::string& picture) {
+  return picture.size() >= 2 && picture[0] == '@' && (picture[1] == 'n' || picture[1] == 'N');
+}
+
+// A value as a field with picture shows it; a number's leading blanks are left out, since the
+// field itself puts it at its right.
+QString shownValue(const std::string& picture, const std::string& value) {
+  if (picture.empty()) return toQt(value);
+  QString shown = picture::formatPicture(toQt(picture), picture::FieldValue::fromText(toQt(value)));
+  return isNumericPicture(picture) ? shown.trimmed() : shown;
+}
+
 QWidget* makeEntry(WindowHost& host, int number, QWidget* parent) {
   auto* entry = new QLineEdit(parent);
   QObject::connect(entry, &QLineEdit::textEdited, [&host, number](const QString& text) {
-    host.model().takeInput(number, Prop::Text, Value(fromQt(text)));
+    // The value is what the typed text means under the entry's picture.
+    const std::string picture = host.model().property(number, Prop::Picture, 0).text();
+    const QString value = picture.empty() ? text : picture::deformatPicture(toQt(picture), text);
+    host.model().takeInput(number, Prop::Text, Value(fromQt(value)));
   });
   QObject::connect(entry, &QLineEdit::editingFinished, [&host, number, entry] {
     if (!entry->isModified()) return;
     entry->setModified(false);
-    queue(host, Event::Accepted, number);
+    host.showChanged(number, Prop::Text);  // the value shown through the picture again
+    host.queueInput(Event::Accepted, number);
   });
   return entry;
 }
 
 void showEntry(const WindowHost& host, const ControlModel& state, QWidget* widget) {
   auto* entry = static_cast<QLineEdit*>(widget);
-  QString text = toQt(valueOf(host, state, Prop::Text).text());
+  const std::string picture = valueOf(host, state, Prop::Picture).text();
+  QString text = shownValue(picture, valueOf(host, state, Prop::Text).text());
   if (entry->text() != text) entry->setText(text);
+  entry->setAlignment(isNumericPicture(picture) ? Qt::AlignRight : Qt::AlignLeft);
+  // A string picture's size is the most that can be typed.
+  int size = 32767;
+  if (picture.size() > 2 && (picture[1] == 's' || picture[1] == 'S')) size = std::atoi(picture.c_str() + 2);
+  entry->setMaxLength(size > 0 ? size : 32767);
 }
 
 // --- check boxes ---
@@ -94,7 +117,7 @@ QWidget* makeCheck(WindowHost& host, int number, QWidget* parent) {
   auto* check = new QCheckBox(parent);
   QObject::connect(check, &QCheckBox::clicked, [&host, number](bool checked) {
     host.model().takeInput(number, Prop::Checked, Value(checked ? 1 : 0));
-    queue(host, Event::Accepted, number);
+    host.queueInput(Event::Accepted, number);
   });
   return check;
 }
@@ -122,8 +145,37 @@ void showText(const WindowHost& host, const ControlModel& state, QWidget* widget
 
 // --- spin boxes ---
 
+// A spin box that shows its value through a picture and reads typed text back through it.
+class PictureSpin : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  void setPicture(const std::string& picture) {
+    if (picture == picture_) return;
+    picture_ = picture;
+    setAlignment(isNumericPicture(picture) ? Qt::AlignRight : Qt::AlignLeft);
+    lineEdit()->setText(textFromValue(value()));
+  }
+
+ protected:
+  QString textFromValue(int value) const override {
+    return picture_.empty() ? QSpinBox::textFromValue(value) : shownValue(picture_, std::to_string(value));
+  }
+  int valueFromText(const QString& text) const override {
+    if (picture_.empty()) return QSpinBox::valueFromText(text);
+    return int(picture::deformatPicture(toQt(picture_), text).toDouble());
+  }
+  QValidator::State validate(QString& text, int& position) const override {
+    if (picture_.empty()) return QSpinBox::validate(text, position);
+    const int typed = valueFromText(text);
+    return typed >= minimum() && typed <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+  }
+
+ private:
+  std::string picture_;
+};
+
 QWidget* makeSpin(WindowHost& host, int number, QWidget* parent) {
-  auto* spin = new QSpinBox(parent);
+  auto* spin = new PictureSpin(parent);
   spin->setRange(-2147483647, 2147483647);
   QObject::connect(spin, &QSpinBox::valueChanged, [&host, number](int value) {
     const ControlModel* edited = host.model().state(number);
@@ -131,15 +183,16 @@ QWidget* makeSpin(WindowHost& host, int number, QWidget* parent) {
     auto shown = edited->values.find(Prop::Text);
     if (shown != edited->values.end() && shown->second == Value(value)) return;
     host.model().takeInput(number, Prop::Text, Value(value));
-    queue(host, Event::NewSelection, number);
+    host.queueInput(Event::NewSelection, number);
   });
   QObject::connect(spin, &QSpinBox::editingFinished,
-                   [&host, number] { queue(host, Event::Accepted, number); });
+                   [&host, number] { host.queueInput(Event::Accepted, number); });
   return spin;
 }
 
 void showSpin(const WindowHost& host, const ControlModel& state, QWidget* widget) {
-  auto* spin = static_cast<QSpinBox*>(widget);
+  auto* spin = static_cast<PictureSpin*>(widget);
+  spin->setPicture(valueOf(host, state, Prop::Picture).text());
   if (state.values.count(Prop::RangeLow) || state.values.count(Prop::RangeHigh))
     spin->setRange(int(valueOf(host, state, Prop::RangeLow).number()),
                    int(valueOf(host, state, Prop::RangeHigh).number()));
@@ -165,17 +218,6 @@ void showProgress(const WindowHost& host, const ControlModel& state, QWidget* wi
 
 // --- drop lists ---
 
-std::vector<std::string> itemsOf(const std::string& from) {
-  std::vector<std::string> items;
-  std::size_t start = 0;
-  for (std::size_t bar = from.find('|'); bar != std::string::npos; bar = from.find('|', start)) {
-    items.push_back(from.substr(start, bar - start));
-    start = bar + 1;
-  }
-  if (!from.empty()) items.push_back(from.substr(start));
-  return items;
-}
-
 QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
   auto* drop = new QComboBox(parent);
   drop->setEditable(false);
@@ -183,10 +225,13 @@ QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
   QObject::connect(drop, &QComboBox::activated, [&host, number](int index) {
     const ControlModel* state = host.model().state(number);
     if (!state || index < 0) return;
+    const std::vector<std::string> items = host.model().dropItems(*state);
+    if (std::size_t(index) >= items.size()) return;
     const bool changed = host.model().controlProperty(*state, Prop::Selected).number() != index + 1;
     host.model().takeInput(number, Prop::Selected, Value(index + 1));
-    if (changed) queue(host, Event::NewSelection, number);
-    queue(host, Event::Accepted, number);
+    host.model().takeInput(number, Prop::Text, Value(items[std::size_t(index)]));
+    if (changed) host.queueInput(Event::NewSelection, number);
+    host.queueInput(Event::Accepted, number);
   });
   return drop;
 }
@@ -194,9 +239,13 @@ QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
 void showDrop(const WindowHost& host, const ControlModel& state, QWidget* widget) {
   auto* drop = static_cast<QComboBox*>(widget);
   QSignalBlocker quiet(drop);
+  // Items from a queue show through the picture of the format's first column.
+  std::string picture;
+  if (auto columns = parseListFormat(valueOf(host, state, Prop::Format).text()); columns && !columns->empty())
+    picture = columns->front().picture;
   QStringList items;
-  for (const std::string& item : itemsOf(valueOf(host, state, Prop::From).text()))
-    items << toQt(item);
+  for (const std::string& item : host.model().dropItems(state))
+    items << shownValue(picture, item);
   QStringList shown;
   for (int i = 0; i < drop->count(); ++i)
     shown << drop->itemText(i);
@@ -218,7 +267,7 @@ QWidget* makeSheet(WindowHost& host, int number, QWidget* parent) {
     const int place = sheet->widget(index)->property("tabPlace").toInt();
     host.model().takeInput(number, Prop::Selected, Value(place));
     host.applyToMembers(number, Prop::Hide);
-    queue(host, Event::NewSelection, number);
+    host.queueInput(Event::NewSelection, number);
   });
   return sheet;
 }
@@ -273,7 +322,7 @@ QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
     const int option = state->parent;
     host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(number)));
     host.applyToMembers(option, Prop::Selected);
-    queue(host, Event::Accepted, option);
+    host.queueInput(Event::Accepted, option);
   });
   return radio;
 }
@@ -296,6 +345,16 @@ QWidget* makePanel(WindowHost&, int, QWidget* parent) {
   return frame;
 }
 
+// --- lists ---
+
+QWidget* makeList(WindowHost& host, int number, QWidget* parent) {
+  return new widgets::ListWidget(host, number, parent);
+}
+
+void showList(const WindowHost&, const ControlModel& state, QWidget* widget) {
+  static_cast<widgets::ListWidget*>(widget)->showContent(state);
+}
+
 // --- controls the runtime paints ---
 
 QWidget* makeCanvas(WindowHost& host, int number, QWidget* parent) {
@@ -313,14 +372,20 @@ const KindView& kindView(ControlKind kind) {
   static const std::map<ControlKind, KindView> kinds = {
       {ControlKind::Button, {makeButton, showButton, {Prop::Text, Prop::Default, Prop::Icon}}},
       {ControlKind::Prompt, {makePrompt, showPrompt, {Prop::Text}}},
-      {ControlKind::Entry, {makeEntry, showEntry, {Prop::Text}}},
+      {ControlKind::Entry, {makeEntry, showEntry, {Prop::Text, Prop::Picture}}},
       {ControlKind::Check, {makeCheck, showCheck, {Prop::Text, Prop::Checked}}},
       {ControlKind::Text, {makeText, showText, {Prop::Text}}},
-      {ControlKind::Spin, {makeSpin, showSpin, {Prop::Text, Prop::RangeLow, Prop::RangeHigh, Prop::Step}}},
+      {ControlKind::Spin,
+       {makeSpin, showSpin, {Prop::Text, Prop::RangeLow, Prop::RangeHigh, Prop::Step, Prop::Picture}}},
       {ControlKind::Progress,
        {makeProgress, showProgress, {Prop::RangeLow, Prop::RangeHigh, Prop::Progress}}},
       {ControlKind::Panel, {makePanel, nullptr, {}}},
-      {ControlKind::Drop, {makeDrop, showDrop, {Prop::From, Prop::Selected}}},
+      // From on a list or drop list: its rows changed.
+      {ControlKind::List,
+       {makeList,
+        showList,
+        {Prop::Format, Prop::From, Prop::Selected, Prop::VScroll, Prop::VScrollPos, Prop::IconList}}},
+      {ControlKind::Drop, {makeDrop, showDrop, {Prop::From, Prop::Selected, Prop::Text, Prop::Format}}},
       {ControlKind::Sheet, {makeSheet, showSheet, {Prop::Selected, Prop::Wizard}}},
       {ControlKind::Tab, {makeTab, nullptr, {}}},
       {ControlKind::Option, {makeOption, showOption, {Prop::Text, Prop::Boxed}}},

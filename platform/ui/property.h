@@ -56,11 +56,17 @@ enum class Prop {
   Active,    // the window is the active one (1)
   MinWidth,
   MinHeight,
-  Selected,   // sheet: the place of its shown tab; option: the place of its chosen radio; from 1
-  From,       // drop list: its items, "|" separated
-  Wizard,     // sheet: shown without its tab headers (1); the program chooses the tab
-  Req,        // an entry that may not be left blank when the window accepts all its controls (1)
-  AcceptAll,  // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
+  Selected,    // a sheet's shown tab, an option's chosen radio, a list's highlighted row, a drop
+               // list's chosen item (1-based; 0 none)
+  From,        // drop list: its items, "|" separated; a list or drop list: its rows changed
+  Wizard,      // sheet: shown without its tab headers (1); the program chooses the tab
+  Req,         // an entry that may not be left blank when the window accepts all its controls (1)
+  Picture,     // an entry's, spin box's or list column's display picture ("@n_6b", "@s32")
+  Format,      // a list's or drop list's columns: "80L(1)|M~Header~@s40@" per column
+  Items,       // a list's rows shown at once; read only
+  VScrollPos,  // a list's scroll-bar thumb, 0..100
+  IconList,    // a list's icon file of number index ("~" before the name is ignored)
+  AcceptAll,   // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
 };
 
 // A logical property value: held as the text that was written, read as text or as a number.

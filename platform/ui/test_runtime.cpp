@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +13,18 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <stdexcept>
 
 #include "internal/canvas_control.h"
+#include "internal/list_control.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
 #include "internal/scheduler.h"
@@ -149,6 +156,18 @@ WindowHost* hostOf(int thread) {
 QWidget* widgetOf(WindowHost* host, int control) {
   QWidget* widget = control ? host->controlWidget(control) : host->client();
   if (!widget) throw std::logic_error("test: no control " + std::to_string(control));
+  return widget;
+}
+
+// The part of a control that takes its keys (a list's rows, not its frame).
+QWidget* keyTarget(QWidget* widget) {
+  return widget->focusProxy() ? widget->focusProxy() : widget;
+}
+
+template <class T>
+T* controlOf(WindowHost* host, int control, const char* kind) {
+  auto* widget = dynamic_cast<T*>(widgetOf(host, control));
+  if (!widget) throw std::logic_error("test: control " + std::to_string(control) + " is no " + kind);
   return widget;
 }
 
@@ -347,7 +366,7 @@ bool TestRuntime::isDialogPending() const {
 
 void TestRuntime::pressKey(int thread, int control, int keyCode) {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = widgetOf(host, control);
+  QWidget* widget = keyTarget(widgetOf(host, control));
   // Letters, digits and the space type themselves, as a keyboard's would.
   int plain = keyCode & 0xFF;
   QString text;
@@ -467,6 +486,121 @@ std::string TestRuntime::shownText(int thread, int control, int zone) const {
       text = standIn->text();
   }
   return text.toStdString();
+}
+
+std::vector<std::vector<std::string>> TestRuntime::shownRows(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  std::vector<std::vector<std::string>> rows;
+  if (auto* drop = qobject_cast<QComboBox*>(widgetOf(host, control))) {
+    for (int i = 0; i < drop->count(); ++i)
+      rows.push_back({drop->itemText(i).toStdString()});
+    return rows;
+  }
+  for (const QStringList& cells : controlOf<widgets::ListWidget>(host, control, "list")->shownRows()) {
+    rows.emplace_back();
+    for (const QString& cell : cells)
+      rows.back().push_back(cell.toStdString());
+  }
+  return rows;
+}
+
+int TestRuntime::shownHighlight(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  if (auto* drop = qobject_cast<QComboBox*>(widgetOf(host, control))) return drop->currentIndex() + 1;
+  return controlOf<widgets::ListWidget>(host, control, "list")->shownHighlight();
+}
+
+void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
+  auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
+  const QRect at = list->rowRect(row);
+  if (at.isEmpty())
+    throw std::logic_error("test: list " + std::to_string(control) + " shows no row " + std::to_string(row));
+  QWidget* area = list->rowsArea();
+  const QPointF local = area->mapFrom(list, at.center());
+  const QPointF global = area->mapToGlobal(local);
+  const int plain = keyCode & 0xFF;
+  const Qt::MouseButton button =
+      (plain == Key::RightButton || plain == Key::RightDoubleClick) ? Qt::RightButton : Qt::LeftButton;
+  const Qt::KeyboardModifiers modifiers = modifiersOf(keyCode);
+  sendMouse(area, QEvent::MouseButtonPress, local, button, button, modifiers, global);
+  sendMouse(area, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
+  if (plain == Key::LeftDoubleClick || plain == Key::RightDoubleClick) {
+    sendMouse(area, QEvent::MouseButtonDblClick, local, button, button, modifiers, global);
+    sendMouse(area, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
+  }
+  runUntilIdle();
+}
+
+void TestRuntime::dragThumb(int thread, int control, int position) {
+  QScrollBar* bar = controlOf<widgets::ListWidget>(hostOf(thread), control, "list")->scrollBar();
+  if (!bar->isVisible())
+    throw std::logic_error("test: list " + std::to_string(control) + " shows no scroll bar");
+  bar->setSliderDown(true);
+  bar->setSliderPosition(position);
+  bar->triggerAction(QAbstractSlider::SliderMove);
+  bar->setSliderDown(false);
+  runUntilIdle();
+}
+
+void TestRuntime::clickScrollBar(int thread, int control, int event) {
+  QScrollBar* bar = controlOf<widgets::ListWidget>(hostOf(thread), control, "list")->scrollBar();
+  if (!bar->isVisible())
+    throw std::logic_error("test: list " + std::to_string(control) + " shows no scroll bar");
+  static const std::pair<int, QAbstractSlider::SliderAction> actions[] = {
+      {Event::ScrollUp, QAbstractSlider::SliderSingleStepSub},
+      {Event::ScrollDown, QAbstractSlider::SliderSingleStepAdd},
+      {Event::PageUp, QAbstractSlider::SliderPageStepSub},
+      {Event::PageDown, QAbstractSlider::SliderPageStepAdd},
+      {Event::ScrollTop, QAbstractSlider::SliderToMinimum},
+      {Event::ScrollBottom, QAbstractSlider::SliderToMaximum},
+  };
+  for (auto [given, action] : actions)
+    if (given == event) {
+      bar->triggerAction(action);
+      runUntilIdle();
+      return;
+    }
+  throw std::logic_error("test: no click on a scroll bar gives event " + std::to_string(event));
+}
+
+void TestRuntime::chooseTab(int thread, int control, int tab) {
+  auto* sheet = controlOf<QTabWidget>(hostOf(thread), control, "sheet");
+  if (tab < 1 || tab > sheet->count() || !sheet->isTabVisible(tab - 1))
+    throw std::logic_error("test: sheet " + std::to_string(control) + " shows no tab " + std::to_string(tab));
+  sheet->tabBar()->setCurrentIndex(tab - 1);  // as a click on the tab does
+  runUntilIdle();
+}
+
+void TestRuntime::chooseItem(int thread, int control, int item) {
+  auto* drop = controlOf<QComboBox>(hostOf(thread), control, "drop list");
+  if (item < 1 || item > drop->count())
+    throw std::logic_error("test: drop list " + std::to_string(control) + " has no item " +
+                           std::to_string(item));
+  drop->setCurrentIndex(item - 1);
+  emit drop->activated(item - 1);  // what the drop list says when the user picks an item
+  runUntilIdle();
+}
+
+void TestRuntime::typeText(int thread, int control, std::string_view latin1) {
+  QWidget* widget = keyTarget(widgetOf(hostOf(thread), control));
+  for (QChar typed : toQt(latin1)) {
+    // Letters and digits come from their keys, as a keyboard's do; other characters only as text.
+    const QChar upper = typed.toUpper();
+    const int key =
+        (upper >= u'A' && upper <= u'Z') || (upper >= u'0' && upper <= u'9') ? upper.unicode() : 0;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(typed));
+    QCoreApplication::sendEvent(widget, &press);
+  }
+  runUntilIdle();
+}
+
+void TestRuntime::resizeWindow(int thread, int width, int height) {
+  WindowHost* host = hostOf(thread);
+  QWidget* outer = host->widget()->outer();
+  const QSize extra = outer->size() - host->client()->size();
+  outer->windowHandle()->resize(int(std::lround(host->pixelsX(width))) + extra.width(),
+                                int(std::lround(host->pixelsY(height))) + extra.height());
+  runUntilIdle();
 }
 
 bool TestRuntime::screenshot(int thread, const std::string& path) const {

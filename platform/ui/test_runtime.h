@@ -109,6 +109,21 @@ class TestRuntime {
   void mouseDown(int thread, int control, int x, int y, int keyCode = Key::LeftButton);
   void moveMouse(int thread, int control, int x, int y);
   void mouseUp(int thread, int control, int x, int y);
+  // Lists: a click on a row (1-based) with the button of keyCode (Key::LeftButton, RightButton,
+  // LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and let go; a click on
+  // the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside the
+  // thumb, ScrollTop, ScrollBottom at its ends).
+  void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
+  void dragThumb(int thread, int control, int position);
+  void clickScrollBar(int thread, int control, int event);
+  // A sheet's tab, or a drop list's item, chosen by the user (1-based).
+  void chooseTab(int thread, int control, int tab);
+  void chooseItem(int thread, int control, int item);
+  // Types Latin-1 text into a control, a key press per character.
+  void typeText(int thread, int control, std::string_view latin1);
+  // The window's client area made width by height (its unit) by the user dragging its border.
+  void resizeWindow(int thread, int width, int height);
+
   // Down on a control, moves and up over another window's control (or its client area for
   // control 0).
   void drag(int fromThread, int fromControl, int toThread, int toControl, int toX = 1, int toY = 1);
@@ -116,6 +131,10 @@ class TestRuntime {
   // The text the thread's top window shows a person, as UTF-8: for control 0 its caption, or with
   // a zone the status bar's zone; for a control what its widget or menu item shows.
   std::string shownText(int thread, int control, int zone = 0) const;
+  // What a list or drop list shows a person, as UTF-8: each row's cells (a drop list's items), and
+  // the row it highlights (1-based, 0 none).
+  std::vector<std::vector<std::string>> shownRows(int thread, int control) const;
+  int shownHighlight(int thread, int control) const;
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;

@@ -39,6 +39,9 @@ int Window::field() const {
 int Window::keyCode() const {
   return model_->current().keyCode;
 }
+char Window::keyChar() const {
+  return model_->current().keyChar;
+}
 int Window::mouseX() const {
   return model_->current().mouseX;
 }
@@ -67,6 +70,13 @@ Value Window::property(int control, Prop prop, int index) const {
 
 void Window::setProperty(int control, Prop prop, const Value& value, int index) {
   model_->setProperty(control, prop, value, index);
+}
+
+void Window::setRows(int control, std::vector<ListRow> rows) {
+  model_->setRows(control, std::move(rows));
+}
+const std::vector<ListRow>& Window::rows(int control) const {
+  return model_->rows(control);
 }
 
 void Window::create(int number, ControlKind kind, int parent) {

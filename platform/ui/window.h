@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ui/events.h"
+#include "platform/ui/list_rows.h"
 #include "platform/ui/property.h"
 #include "platform/ui/window_spec.h"
 
@@ -46,7 +47,10 @@ class Window {
   int event() const;
   int field() const;    // the control it concerns, 0 the window
   int keyCode() const;  // Key codes; 0 when the event has none
-  int mouseX() const;   // in the window's unit, relative to the client area
+  // KEYCHAR: the character the key typed (Latin-1), 0 when the event has none. A character typed
+  // in a list reaches the procedure as AlertKey, alerted or not (the letter locator reads it).
+  char keyChar() const;
+  int mouseX() const;  // in the window's unit, relative to the client area
   int mouseY() const;
   std::string dropId() const;  // Drop: the drop datum, else the drag identifier
   int thread() const;          // the logical thread the window belongs to
@@ -65,6 +69,10 @@ class Window {
   void setProperty(std::string_view use, Prop prop, const Value& value) {
     setProperty(control(use), prop, value);
   }
+
+  // The page of rows a list or drop list shows (copied); its Selected row stays as written.
+  void setRows(int control, std::vector<ListRow> rows);
+  const std::vector<ListRow>& rows(int control) const;
 
   // CREATE(number, kind) and DESTROY(number); a created control starts hidden-free, at 0,0,
   // natural size. Creating over an existing number replaces it.

@@ -12,7 +12,12 @@ namespace {
 
 bool holdsValue(ControlKind kind) {
   return kind == ControlKind::Entry || kind == ControlKind::Text || kind == ControlKind::Spin ||
-         kind == ControlKind::Check;
+         kind == ControlKind::Check || kind == ControlKind::Option || kind == ControlKind::Drop;
+}
+
+// Kinds whose value is their text, which a check can find blank or out of range.
+bool holdsText(ControlKind kind) {
+  return kind == ControlKind::Entry || kind == ControlKind::Text || kind == ControlKind::Spin;
 }
 
 bool isBlank(const std::string& text) {
@@ -28,7 +33,7 @@ void WindowModel::setAcceptAll(bool on) {
 
 bool WindowModel::failsChecks(int control, bool requiredToo) const {
   const ControlModel* found = state(control);
-  if (!found || !holdsValue(found->kind) || found->kind == ControlKind::Check) return false;
+  if (!found || !holdsText(found->kind)) return false;
   const Value value = controlProperty(*found, Prop::Text);
   if (requiredToo && controlProperty(*found, Prop::Req).number() && isBlank(value.text())) return true;
   // A range is an entry's only when both ends were written (a spin keeps its own in range).

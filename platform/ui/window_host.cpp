@@ -269,7 +269,9 @@ void WindowHost::actOnPosted(const EventRecord& record) {
 void WindowHost::createWidget(ControlModel& state) {
   if (state.kind == ControlKind::Menu || state.kind == ControlKind::Item) return;
   QWidget* parent = state.inToolbar && toolbar_ ? toolbar_ : client_;
-  QWidget* widget = kindView(state.kind).make(*this, state.number, parent);
+  auto make = kindView(state.kind).make;
+  if (!make) return;  // shown by another control (a tab by its sheet)
+  QWidget* widget = make(*this, state.number, parent);
   adopt(widget, state.number);
   views_[state.number].widget = widget;
   widget->show();
@@ -300,6 +302,18 @@ void WindowHost::controlMade(ControlModel& state) {
   if (!widget_) return;
   createWidget(state);
   applyAll(state);
+  if (state.kind == ControlKind::Tab)
+    showChanged(state.parent, Prop::Selected);  // its sheet shows one tab more
+}
+
+void WindowHost::queueInput(int event, int control, int keyCode, char keyChar) {
+  EventRecord record = model_.inputEvent(event, control, keyCode);
+  record.keyChar = keyChar;
+  model_.enqueue(std::move(record));
+}
+
+void WindowHost::showChanged(int control, Prop prop) {
+  if (ControlModel* found = model_.state(control)) controlChanged(*found, prop);
 }
 
 void WindowHost::controlDestroyed(ControlModel& state) {

@@ -269,11 +269,16 @@ Value WindowModel::property(int control, Prop prop, int index) const {
     }
   }
   const ControlModel* found = state(control);
+  if (found && index > 0) {
+    auto written = found->indexed.find({prop, index});
+    return written == found->indexed.end() ? Value() : written->second;
+  }
   return found ? controlProperty(*found, prop) : Value();
 }
 
 Value WindowModel::controlProperty(const ControlModel& state, Prop prop) const {
   if (prop == Prop::Type) return Value(int(state.kind));
+  if (prop == Prop::Items) return Value(view_ ? view_->itemCount(state) : 0L);
   if (prop == Prop::Use) return Value(state.use);
   if (prop == Prop::Alrt) return Value(joinedKeys(state.alerts));
   auto written = state.values.find(prop);
@@ -334,7 +339,13 @@ void WindowModel::setProperty(int control, Prop prop, const Value& value, int in
     if (value.number()) found->alerts.insert(int(value.number()));
     return;
   }
+  if (index > 0) {
+    found->indexed[{prop, index}] = value;
+    if (view_) view_->controlChanged(*found, prop);
+    return;
+  }
   found->values[prop] = value;
+  if (found->kind == ControlKind::Drop) matchDropChoice(*found, prop);
   if ((prop == Prop::Left || prop == Prop::Center || prop == Prop::Right) && value.number()) {
     // One justification at a time.
     for (Prop other : {Prop::Left, Prop::Center, Prop::Right})
@@ -345,6 +356,61 @@ void WindowModel::setProperty(int control, Prop prop, const Value& value, int in
 
 void WindowModel::takeInput(int control, Prop prop, Value value) {
   if (ControlModel* found = state(control)) found->values[prop] = std::move(value);
+}
+
+void WindowModel::setRows(int control, std::vector<ListRow> rows) {
+  ControlModel* found = state(control);
+  if (!found) return;
+  found->rows = std::move(rows);
+  if (found->kind == ControlKind::Drop) matchDropChoice(*found, Prop::From);
+  if (view_) view_->controlChanged(*found, Prop::From);
+}
+
+std::vector<std::string> WindowModel::dropItems(const ControlModel& state) const {
+  std::vector<std::string> items;
+  const std::string from = controlProperty(state, Prop::From).text();
+  if (!from.empty()) {
+    for (std::size_t start = 0;;) {
+      std::size_t bar = from.find('|', start);
+      items.push_back(from.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    return items;
+  }
+  for (const ListRow& row : state.rows)
+    items.push_back(row.empty() ? std::string() : row.front().text);
+  return items;
+}
+
+void WindowModel::matchDropChoice(ControlModel& state, Prop written) {
+  if (written != Prop::Text && written != Prop::Selected && written != Prop::From) return;
+  const std::vector<std::string> items = dropItems(state);
+  auto clipped = [](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  const long chosen = controlProperty(state, Prop::Selected).number();
+  const std::string value = clipped(controlProperty(state, Prop::Text).text());
+  auto matching = [&] {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (clipped(items[i]) == value) return long(i + 1);
+    return 0L;
+  };
+  if (written == Prop::Selected || (written == Prop::From && value.empty())) {
+    if (chosen >= 1 && std::size_t(chosen) <= items.size())
+      state.values[Prop::Text] = Value(items[std::size_t(chosen - 1)]);
+    else
+      state.values[Prop::Selected] = Value(0);
+  } else {
+    state.values[Prop::Selected] = Value(matching());
+  }
+}
+
+const std::vector<ListRow>& WindowModel::rows(int control) const {
+  static const std::vector<ListRow> none;
+  const ControlModel* found = state(control);
+  return found ? found->rows : none;
 }
 
 void WindowModel::forgetWritten(Prop first, Prop second) {

@@ -27,7 +27,8 @@ enum class ControlKind : int {
   Radio = 15,   // a radio button of the option it sits in
   Spin = 16,
   Text = 17,
-  Drop = 19,   // a drop list: items from From ("a|b"); its Selected is the chosen one
+  List = 18,   // rows in columns (Format), one page at a time (Window::setRows)
+  Drop = 19,   // a drop list: items from From ("a|b") or rows; its Selected is the chosen one
   Sheet = 20,  // tabs over a frame: its Selected is the chosen tab
   Tab = 21,    // a tab of the sheet it sits in; the controls in it show while it is chosen
   Progress = 24,

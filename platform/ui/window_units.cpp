@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 
+#include "internal/list_control.h"
 #include "internal/qt_values.h"
 #include "internal/window_host.h"
 #include "internal/window_widgets.h"
@@ -107,6 +108,11 @@ std::optional<long> WindowHost::shownValue(Prop prop) const {
 std::pair<long, long> WindowHost::naturalSize(const ControlModel& control) const {
   QSize natural = naturalPixels(control.number);
   return {unitsX(natural.width()), unitsY(natural.height())};
+}
+
+long WindowHost::itemCount(const ControlModel& control) const {
+  auto* list = dynamic_cast<widgets::ListWidget*>(controlWidget(control.number));
+  return list ? list->itemCount() : 0;
 }
 
 QSize WindowHost::naturalPixels(int number) const {

@@ -94,6 +94,11 @@ class WindowHost : public WindowView {
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // The user's input on a control, queued as its event (at the last mouse position).
+  void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
+  // Shows again what a change of prop on a control affects, as when the program writes it (for a
+  // choice the user made, which the model took as input).
+  void showChanged(int control, Prop prop);
   // Shows again what a write of prop changed on every control lying in group, however deep (a
   // hidden group, a sheet showing another tab, an option choosing another radio).
   void applyToMembers(int group, Prop prop);
@@ -101,6 +106,7 @@ class WindowHost : public WindowView {
   // WindowView.
   std::optional<long> shownValue(Prop prop) const override;
   std::pair<long, long> naturalSize(const ControlModel& control) const override;
+  long itemCount(const ControlModel& control) const override;
   void controlMade(ControlModel& control) override;
   void controlDestroyed(ControlModel& control) override;
   void controlChanged(ControlModel& control, Prop prop) override;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/list_rows.h"
 #include "platform/ui/property.h"
 #include "platform/ui/window_spec.h"
 
@@ -31,7 +32,8 @@ struct EventRecord {
   int event = 0;
   int field = 0;
   int keyCode = 0;
-  int mouseX = 0;  // window units
+  char keyChar = 0;  // the character a key typed (Latin-1); 0 none
+  int mouseX = 0;    // window units
   int mouseY = 0;
   long sequence = 0;
   bool posted = false;                // posted by a program (the runtime acts on delivery)
@@ -51,8 +53,10 @@ struct ControlModel {
   int parent = 0;    // the group, option, sheet or tab it sits in (0: the window)
   long stacked = 0;  // its place in the stacking order (higher is on top); 0 for menus
   bool inToolbar = false;
-  std::map<Prop, Value> values;  // what the program wrote, read back as is
-  std::set<int> alerts;          // key codes alerted on it
+  std::map<Prop, Value> values;                   // what the program wrote, read back as is
+  std::map<std::pair<Prop, int>, Value> indexed;  // the same for properties with an index (IconList)
+  std::set<int> alerts;                           // key codes alerted on it
+  std::vector<ListRow> rows;                      // a list's or drop list's page of rows
 };
 
 // What a model asks of the view that shows it. Places and sizes are in the window's unit.
@@ -64,10 +68,13 @@ class WindowView {
   virtual std::optional<long> shownValue(Prop prop) const = 0;
   // Width and height of a control that has none written.
   virtual std::pair<long, long> naturalSize(const ControlModel& control) const = 0;
+  // The rows a list shows at once in its height.
+  virtual long itemCount(const ControlModel& control) const = 0;
   // A control made at run time, or one about to go.
   virtual void controlMade(ControlModel& control) = 0;
   virtual void controlDestroyed(ControlModel& control) = 0;
-  // The program wrote prop of a control, or of the window (index: the status zone).
+  // The program wrote prop of a control (From: its rows), or of the window (index: the status
+  // zone).
   virtual void controlChanged(ControlModel& control, Prop prop) = 0;
   virtual void windowChanged(Prop prop, int index) = 0;
   // A posted runtime event was delivered: the runtime does what the user would have done.
@@ -141,13 +148,18 @@ class WindowModel {
   void setProperty(int control, Prop prop, const Value& value, int index);
   // The user changed a control's value (typed, clicked): kept without showing it back.
   void takeInput(int control, Prop prop, Value value);
+  // A list's or drop list's page of rows.
+  void setRows(int control, std::vector<ListRow> rows);
+  const std::vector<ListRow>& rows(int control) const;
+  // A drop list's items as the program holds them: From's "|" parts, else its rows' first cells.
+  std::vector<std::string> dropItems(const ControlModel& state) const;
   // The user moved or sized the window: reading these answers the real place or size again.
   void forgetWritten(Prop first, Prop second);
 
   // --- accepting every control (window_accept_all.cpp) ---
-  // Accept-all: every value control (entry, text, spin, check box) that is shown and enabled gets
-  // Accepted in turn, in number order, each once the procedure has taken the one before; after
-  // the last, Completed. A control that fails its checks gets Rejected instead and ends it.
+  // Accept-all: every value control (entry, text, spin, check box, option, drop list) that is shown
+  // and enabled gets Accepted in turn, in number order, each once the procedure has taken the one
+  // before; after the last, Completed. A control that fails its checks gets Rejected instead and ends it.
   void setAcceptAll(bool on);
   bool isAcceptingAll() const { return acceptAll_; }
   // A control's value fails its checks: out of the range written to an entry (RangeLow and
@@ -174,6 +186,9 @@ class WindowModel {
   void addMenu(const MenuSpec& item, bool topLevel);
   void finishCurrent();
   void closeNow();
+  // A drop list's chosen item and its value follow each other: after a write of Selected the
+  // value is that item's text, after a write of Text (or new items) the item that text names.
+  void matchDropChoice(ControlModel& state, Prop written);
   // Accept-all's next event for the queue: Accepted or Rejected for the next value control, or
   // Completed after the last.
   void queueNextAccept();

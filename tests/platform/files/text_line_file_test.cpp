@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,3 +149,28 @@ TEST(TextLineFile, WriterExcludesOthersAndReadersExcludeWriters) {
 }
 
 }  // namespace
+
+TEST(TextLineFile, WrittenAnewAndRenamedOverTheOldFileInOneStep) {
+  ScratchDir dir;
+  testsupport::writeFile(dir.file("kept.ini"), "old\n");
+  TextLineFile file;
+  file.setName(dir.file("kept.ini.new"));
+  ASSERT_TRUE(file.create());
+  EXPECT_TRUE(file.append("new"));
+  EXPECT_TRUE(file.sync());
+  EXPECT_TRUE(file.renameTo(dir.file("kept.ini")));
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(file.name(), dir.file("kept.ini"));
+  EXPECT_EQ(testsupport::readFile(dir.file("kept.ini")), "new\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("kept.ini.new")));
+
+  // A rename into a folder that is not there fails and leaves both names as they were.
+  file.setName(dir.file("other.new"));
+  ASSERT_TRUE(file.create());
+  EXPECT_FALSE(file.renameTo(dir.file("missing/kept.ini")));
+  EXPECT_EQ(file.errorCode(), TextLineFile::FileNotFound);
+  EXPECT_EQ(file.name(), dir.file("other.new"));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("other.new")));
+  EXPECT_FALSE(file.sync());  // closed by the rename
+  EXPECT_EQ(file.errorCode(), TextLineFile::FileNotOpen);
+}

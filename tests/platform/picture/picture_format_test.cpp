@@ -222,4 +222,31 @@ TEST(PictureExample, NumbersPrintWithinTheirLayout) {
   }
 }
 
+// What a person typed into a field with a picture, read back as the value.
+TEST(DeformatPicture, TypedTextReadsAsTheValue) {
+  struct Case {
+    const char* picture;
+    const char* typed;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"@n_6b", "  1234", "1234"},
+      {"@n_6b", "", "0"},  // blank when zero
+      {"@N12.2", "1,234.50", "1234.5"},
+      {"@N-12.2", "-12.00", "-12"},
+      {"@N12`2", "1.234,5", "1234.5"},  // a decimal comma: the point groups
+      {"@N(10.2)", "(7.25)", "-7.25"},
+      {"@N~$~10.2", "$3.10", "3.1"},
+      {"@N8v2", "12345", "123.45"},  // implied decimals: the last two digits
+      {"@n2", "007", "7"},
+      {"@s10", " Name  ", " Name  "},  // other pictures: as typed
+      {"", "as typed", "as typed"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        picture::deformatPicture(QString::fromLatin1(c.picture), QString::fromLatin1(c.typed)).toStdString(),
+        c.value)
+        << c.picture << " \"" << c.typed << "\"";
+}
+
 }  // namespace

@@ -1,0 +1,83 @@
+// The translation file printed through the preview. Layer: setup/.
+#include "setup/translation_print.h"
+
+#include <QDate>
+#include <QTime>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/procedure_request.h"
+#include "frame/request_response.h"
+#include "platform/report/page_spool.h"
+#include "platform/report/report_job.h"
+#include "platform/ui/message.h"
+#include "resources/translation_print_report.h"
+#include "setup/print_spooled_pages.h"
+#include "setup/report_columns.h"
+#include "setup/report_preview.h"
+#include "setup/text_print_lines.h"
+
+namespace setup {
+
+namespace {
+
+// Today as the date pictures read it: days since 28 December 1800.
+std::int32_t today() {
+  return std::int32_t(QDate(1800, 12, 28).daysTo(QDate::currentDate()));
+}
+
+// Now as the time pictures read it: hundredths of a second since midnight, plus 1.
+std::int32_t now() {
+  return QTime::currentTime().msecsSinceStartOfDay() / 10 + 1;
+}
+
+// Puts text into a fixed-width variable, blank padded.
+void fill(std::vector<char>& variable, std::string_view text) {
+  std::fill(std::copy(text.begin(), text.begin() + std::min(text.size(), variable.size()), variable.begin()),
+            variable.end(), ' ');
+}
+
+}  // namespace
+
+void PrintTranslationFile(const TranslationLines& lines, std::string_view fileName) {
+  ui::setCursor(ui::Cursor::Wait);
+  resources::TranslationPrintReport layout = resources::translationPrintReport();
+  report::Report& r = layout.report;
+  const std::int32_t date = today(), time = now();
+  r.attachLong(layout.printDate, &date);
+  r.attachLong(layout.printTime, &time);
+  std::string name(fileName);
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
+  r.attachText(layout.fileName, name.data(), name.size());
+  const std::size_t columns = fixedPitchColumns(r, layout.lineText);
+  std::vector<char> printed(columns, ' ');  // both detail strings show this variable
+  r.attachText(layout.lineText, printed.data(), printed.size());
+  r.attachText(layout.wholeLineText, printed.data(), printed.size());
+
+  report::PageSpool spool;
+  {
+    report::ReportJob job(r, &spool);
+    for (const TranslationLine& line : lines) {
+      // A line wider than the page goes on over the next printed lines.
+      for (const std::string& part : wrappedLines(line.printedLine(), columns)) {
+        fill(printed, part);
+        job.print(line.printsBold() ? layout.wholeLine : layout.line);
+      }
+    }
+    job.finish();
+  }
+  spool.finish();
+  ui::setCursor(ui::Cursor::Normal);
+  if (spool.hasFailed()) {
+    ui::message("The translation file could not be printed: " + spool.error().toLatin1().toStdString(),
+                "Print", ui::Icon::Stop);
+    return;
+  }
+  ReportPreview(spool);
+  if (*Glo_Response == frame::RequestCompleted) PrintSpooledPages(spool, name);
+}
+
+}  // namespace setup
