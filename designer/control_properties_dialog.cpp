@@ -18,6 +18,7 @@
 #include "designer/layout_record.h"
 #include "designer/picture_editor.h"
 #include "designer/property_exchange.h"
+#include "designer/queue_list.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
@@ -81,7 +82,8 @@ std::int32_t entryNumber(const ui::Value& typed, long long low, long long high) 
 
 class ControlPropertiesWindow {
  public:
-  ControlPropertiesWindow(ui::Window& window, ControlPropertiesForm& form) : w_(window), f_(form) {}
+  ControlPropertiesWindow(ui::Window& window, ControlPropertiesForm& form)
+      : w_(window), f_(form), fields_(window, window.control("?LOC:FIELD")) {}
 
   void setTexts() {
     const auto& t = DesignerTexts;
@@ -194,15 +196,18 @@ class ControlPropertiesWindow {
     std::vector<ui::ListRow> rows;
     for (const FieldListRow& row : f_.fieldList)
       rows.push_back({ui::ListCell{row.userFieldName.str()}});
-    const int list = w_.control("?LOC:FIELD");
-    w_.setRows(list, std::move(rows));
-    w_.setProperty(list, Prop::Selected, static_cast<int>(f_.highlighted));
+    fields_.setRows(std::move(rows));
+    fields_.select(f_.highlighted);
   }
+
+  // The field list takes its event: true when its highlight moved to another row.
+  bool fieldMoved(int event) { return fields_.take(event); }
+  std::size_t fieldRow() const { return fields_.selected(); }
 
   // Every control shows the form's value.
   void display() {
     w_.setProperty("?LOC:CTRLTYPE", Prop::Selected, ItemPlace(types_, f_.LOC_CTRLTYPE));
-    w_.setProperty("?LOC:FIELD", Prop::Selected, static_cast<int>(f_.highlighted));
+    fields_.select(f_.highlighted);
     w_.setProperty("?LOC:PICTEXTFILE", Prop::Text, f_.LOC_PICTEXTFILE.str());
     w_.setProperty("?LOC:ENTRYPATTERN", Prop::Text, f_.LOC_ENTRYPATTERN.str());
     w_.setProperty("?LOC:JUST", Prop::Selected, ItemPlace(justifications_, f_.LOC_JUST));
@@ -286,6 +291,7 @@ class ControlPropertiesWindow {
 
   ui::Window& w_;
   ControlPropertiesForm& f_;
+  QueueList fields_;
   DropItems types_, justifications_;
 };
 
@@ -344,11 +350,15 @@ void EditControlProperties() {
       form.chooseFieldRow(form.highlighted, false);
       dialog.showFieldList();
       dialog.display();
-    } else if (use == "?LOC:FIELD" && chosen) {
-      form.chooseFieldRow(
-          static_cast<std::size_t>(std::max(0L, window.property(field, Prop::Selected).number())),
-          event == Event::NewSelection);
-      dialog.display();
+    } else if (use == "?LOC:FIELD") {
+      // A click or a move of the highlight is a new selection of the row it reaches.
+      if (dialog.fieldMoved(event)) {
+        form.chooseFieldRow(dialog.fieldRow(), true);
+        dialog.display();
+      } else if (event == Event::Accepted) {
+        form.chooseFieldRow(dialog.fieldRow(), false);
+        dialog.display();
+      }
     } else if (use == "?LOC:PICTEXTFILE" && event == Event::Accepted) {
       dialog.take(use);
       dialog.showListForImage();

@@ -9,6 +9,7 @@
 
 #include "designer/drop_list_items.h"
 #include "designer/picture_model.h"
+#include "designer/queue_list.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "platform/ui/events.h"
@@ -43,7 +44,12 @@ using Items = DropItems;
 
 class PictureEditorWindow {
  public:
-  PictureEditorWindow(ui::Window& window, PictureModel& model) : w_(window), m_(model) {}
+  PictureEditorWindow(ui::Window& window, PictureModel& model)
+      : w_(window),
+        m_(model),
+        dates_(window, window.control("?LIST2")),
+        separators_(window, window.control("?LIST3")),
+        times_(window, window.control("?LIST4")) {}
 
   // The texts of the window and its controls, the drop lists' items and the format lists' rows.
   void setTexts() {
@@ -94,9 +100,9 @@ class PictureEditorWindow {
       times.push_back(row.format);
     for (const PictureSeparatorRow& row : m_.lists.separators)
       separators.push_back(row.name);
-    showRows("?LIST2", t.PictureDateFormatPrompt.str(), 18, dates);
-    showRows("?LIST3", t.PictureSeparatorPrompt.str(), 10, separators);
-    showRows("?LIST4", t.PictureTimeFormatPrompt.str(), 10, times);
+    showRows(dates_, t.PictureDateFormatPrompt.str(), 18, dates);
+    showRows(separators_, t.PictureSeparatorPrompt.str(), 10, separators);
+    showRows(times_, t.PictureTimeFormatPrompt.str(), 10, times);
   }
 
   // Shows the controls of the picture's type and hides the others; grouping only while there is no
@@ -145,9 +151,9 @@ class PictureEditorWindow {
     w_.setProperty("?LOC:DECIMALPOINT", Prop::Selected, ItemPlace(points_, m_.LOC_DECIMALPOINT));
     text("?LOC:PREFIXTEXT", m_.LOC_PREFIXTEXT.str());
     text("?LOC:SUFFIXTEXT", m_.LOC_SUFFIXTEXT.str());
-    w_.setProperty("?LIST2", Prop::Selected, m_.dateRow());
-    w_.setProperty("?LIST4", Prop::Selected, m_.timeRow());
-    w_.setProperty("?LIST3", Prop::Selected, m_.separator);
+    dates_.select(static_cast<std::size_t>(m_.dateRow()));
+    times_.select(static_cast<std::size_t>(m_.timeRow()));
+    separators_.select(static_cast<std::size_t>(m_.separator));
   }
 
   // The part of the control the event concerns, as the user left it.
@@ -161,8 +167,8 @@ class PictureEditorWindow {
       w_.setProperty(control, Prop::Text, value);
       return static_cast<std::uint8_t>(value);
     };
-    auto row = [&](std::int32_t& part) {
-      if (const long place = w_.property(control, Prop::Selected).number(); place > 0) part = place;
+    auto row = [](const QueueList& list, std::int32_t& part) {
+      if (list.selected() > 0) part = static_cast<std::int32_t>(list.selected());
     };
     if (use == "?LOC:PICTURETYPE") {
       if (const std::string type = chosen(types_); !type.empty()) m_.LOC_PICTURETYPE = type;
@@ -189,45 +195,19 @@ class PictureEditorWindow {
     } else if (use == "?LOC:PICTURE:2") {
       m_.LOC_PICTURE = w_.property(control, Prop::Text).text();
     } else if (use == "?LIST2") {
-      row(m_.dateFormat);
+      row(dates_, m_.dateFormat);
     } else if (use == "?LIST3") {
-      row(m_.separator);
+      row(separators_, m_.separator);
     } else if (use == "?LIST4") {
-      row(m_.timeFormat);
+      row(times_, m_.timeFormat);
     }
   }
 
-  // A scroll event of the date list moves its highlight within its 16 rows, as a new selection.
-  void scrollDateList(int event) {
-    const int list = w_.control("?LIST2");
-    const int rows = static_cast<int>(m_.lists.dates.size());
-    const int page = std::max(1, int(w_.property(list, Prop::Items).number()));
-    const int at = std::max(1, int(w_.property(list, Prop::Selected).number()));
-    int to = at;
-    switch (event) {
-      case Event::ScrollUp:
-        to = at >= 2 ? at - 1 : at;
-        break;
-      case Event::ScrollDown:
-        to = at <= rows - 1 ? at + 1 : at;
-        break;
-      case Event::PageUp:
-        to = std::max(1, at - page);
-        break;
-      case Event::PageDown:
-        to = std::min(rows, at + page);
-        break;
-      case Event::ScrollTop:
-        to = 1;
-        break;
-      case Event::ScrollBottom:
-        to = rows;
-        break;
-      default:
-        return;
-    }
-    w_.setProperty(list, Prop::Selected, to);
-    w_.post(Event::NewSelection, list);
+  // The format list an event concerns takes it: true when its highlight moved to another row.
+  bool listMoved(int control, int event) {
+    for (QueueList* list : {&dates_, &separators_, &times_})
+      if (list->control() == control) return list->take(event);
+    return false;
   }
 
  private:
@@ -239,19 +219,19 @@ class PictureEditorWindow {
   }
 
   // A list of one column, headed and as wide as its texts may be.
-  void showRows(const char* use, const std::string& header, int characters, const Items& texts) {
-    const int list = w_.control(use);
+  void showRows(QueueList& list, const std::string& header, int characters, const Items& texts) {
     std::vector<ui::ListRow> rows;
     for (const std::string& row : texts)
       rows.push_back({ui::ListCell{row}});
     w_.setProperty(
-        list, Prop::Format,
+        list.control(), Prop::Format,
         std::to_string(characters * 4) + "L(2)|M~" + header + "~@s" + std::to_string(characters) + "@");
-    w_.setRows(list, std::move(rows));
+    list.setRows(std::move(rows));
   }
 
   ui::Window& w_;
   PictureModel& m_;
+  QueueList dates_, separators_, times_;
   Items types_, signs_, fillings_, groupings_, points_;
 };
 
@@ -306,9 +286,15 @@ store::FixedString<40> EditPicture(std::string_view picture, std::span<char> exa
       editor.take(field);
       model.BuildPicture();
       editor.display();
+    } else if (use == "?LIST2" || use == "?LIST3" || use == "?LIST4") {
+      // A click or a move of the highlight is a new selection of the row it reaches.
+      if (editor.listMoved(field, event) || event == Event::Accepted) {
+        editor.take(field);
+        model.BuildPicture();
+        editor.display();
+      }
     } else if ((use == "?LOC:TOTALSIZE" || use == "?LOC:PLACES" || use == "?LOC:SIGN" ||
-                use == "?LOC:GROUPING" || use == "?LOC:DECIMALPOINT" || use == "?LIST2" || use == "?LIST3" ||
-                use == "?LIST4") &&
+                use == "?LOC:GROUPING" || use == "?LOC:DECIMALPOINT") &&
                changed) {
       editor.take(field);
       model.BuildPicture();
@@ -318,8 +304,6 @@ store::FixedString<40> EditPicture(std::string_view picture, std::span<char> exa
       editor.showTypeControls();
       model.BuildPicture();
       editor.display();
-    } else if (use == "?LIST2") {
-      editor.scrollDateList(event);
     } else if (use == "?SHEET1") {
       editor.display();
     } else if (use == "?OK" && event == Event::Accepted) {

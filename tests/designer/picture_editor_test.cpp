@@ -102,9 +102,16 @@ TEST_F(PictureEditorTest, TypeChangesKeepAManualPictureAndStartOthersAfresh) {
   EXPECT_EQ(shown("?LOC:PICTURE"), "@D1-");
   EXPECT_EQ(shown("?LOC:RESULTOFPICTURE"), "10-31-59");
 
-  // The date list moves its own highlight on the scroll events, within its 16 rows.
+  // The date list shows a page of its 16 rows and moves its highlight on the scroll events.
+  const int dates = window().control("?LIST2");
+  EXPECT_LT(window().rows(dates).size(), 16u);
+  EXPECT_EQ(window().property(dates, Prop::VScroll), 1);
   rt.post(Event::ScrollBottom, "?LIST2", thread);
   EXPECT_EQ(shown("?LOC:PICTURE"), "@D16-");
+  ASSERT_FALSE(window().rows(dates).empty());
+  EXPECT_EQ(window().rows(dates).back()[0].text, "yyyy/mm") << "the last page";
+  EXPECT_EQ(window().property(dates, Prop::Selected), long(window().rows(dates).size()));
+  EXPECT_EQ(window().property(dates, Prop::VScrollPos), 100);
   rt.post(Event::ScrollDown, "?LIST2", thread);
   EXPECT_EQ(shown("?LOC:PICTURE"), "@D16-") << "no row below the last";
   rt.post(Event::ScrollUp, "?LIST2", thread);
