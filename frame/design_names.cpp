@@ -40,9 +40,10 @@ struct TableSuffix {
 
 // Sets each name to the database name followed by its suffix. A database name so long that a
 // name would be cut at 255 characters (and so address another table, or another file) is
-// refused: all its names are left blank and the problem is remembered for the user.
+// refused: all its names are left blank and each table remembers why. Answers the problem, empty
+// when the names fit.
 template <std::size_t N>
-void setNames(const store::NameVariable& database, const TableSuffix (&tables)[N]) {
+std::string setNames(const store::NameVariable& database, const TableSuffix (&tables)[N]) {
   const std::string_view base = database.clipped();
   bool fits = true;
   for (const TableSuffix& t : tables)
@@ -58,7 +59,22 @@ void setNames(const store::NameVariable& database, const TableSuffix (&tables)[N
     else
       tableNameProblems.insert_or_assign(std::string(t.label), problem);
   }
-  if (!fits) namesProblem += (namesProblem.empty() ? "" : "\n") + problem;
+  return problem;
+}
+
+void rememberProblem(const std::string& problem) {
+  if (!problem.empty()) namesProblem += (namesProblem.empty() ? "" : "\n") + problem;
+}
+
+std::string setUpdateNames() {
+  if (Glo_File_I_Files.isBlank()) return {};
+  const TableSuffix updateTables[] = {
+      {&Glo_I_Types_Name, "\\!LTypes", "I_Types"},
+      {&Glo_I_FonT_Name, "\\!FonTypes", "I_FonT"},
+      {&Glo_I_Fields_Name, "\\!AllFields", "I_Fields"},
+      {&Glo_I_BonTypes_Name, "\\!BonTypes", "I_BonTypes"},
+  };
+  return setNames(Glo_File_I_Files, updateTables);
 }
 
 }  // namespace
@@ -72,25 +88,26 @@ void SETRPTDESFILENAMES() {
       {&Glo_R_Pformats_Name, "\\!PaperFor", "R_Pformats"},
       {&Glo_R_Types_Name, "\\!LTypes", "R_Types"},
   };
-  setNames(Glo_RptDes1_Name, mainTables);
+  rememberProblem(setNames(Glo_RptDes1_Name, mainTables));
   const TableSuffix layoutTables[] = {
       {&Glo_R_Content_Name, "\\!Contents", "R_Content"},
       {&Glo_R_Design_Name, "\\!Layouts", "R_Design"},
       {&Glo_R_StdDes_Name, "\\!StdDesign", "R_StdDes"},
   };
-  setNames(Glo_Layoutfile_Name, layoutTables);
-  SetUpdateTableNames();
+  rememberProblem(setNames(Glo_Layoutfile_Name, layoutTables));
+  rememberProblem(setUpdateNames());
 }
 
 void SetUpdateTableNames() {
-  if (Glo_File_I_Files.isBlank()) return;
-  const TableSuffix updateTables[] = {
-      {&Glo_I_Types_Name, "\\!LTypes", "I_Types"},
-      {&Glo_I_FonT_Name, "\\!FonTypes", "I_FonT"},
-      {&Glo_I_Fields_Name, "\\!AllFields", "I_Fields"},
-      {&Glo_I_BonTypes_Name, "\\!BonTypes", "I_BonTypes"},
+  setUpdateNames();
+}
+
+void SetExchangeTableNames() {
+  const TableSuffix exchangeTables[] = {
+      {&Glo_E_Content_Name, "\\!E_Content", "E_Content"},
+      {&Glo_E_Design_Name, "\\!E_Design", "E_Design"},
   };
-  setNames(Glo_File_I_Files, updateTables);
+  setNames(GLO_EXPORTFILENAME, exchangeTables);
 }
 
 std::string RptDesFileNamesProblem() {

@@ -37,6 +37,8 @@ void SETRPTDESFILENAMES();
 // Its last step alone: the four update-table names from Glo:File:I_Files (kept as they are when that
 // is blank; blank, with TableNameProblem saying why, when it is too long).
 void SetUpdateTableNames();
+// The two exchange-table names from GLO:EXPORTFILENAME, with the same guard (blank when too long).
+void SetExchangeTableNames();
 // Empty when the last SETRPTDESFILENAMES set every name; otherwise a message for the user.
 std::string RptDesFileNamesProblem();
 // Why the table of that label ("R_Types", "I_Fields") has a blank name: the message of the

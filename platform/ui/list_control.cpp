@@ -53,24 +53,45 @@ class ListRowsModel : public QAbstractTableModel {
   ListRowsModel(WindowHost& host, int number, QObject* parent)
       : QAbstractTableModel(parent), host_(host), number_(number) {}
 
-  void reset(const ControlModel& state) {
-    beginResetModel();
+  // The columns of the format (or one per cell without one): anew only when they changed, so a
+  // column the user widened keeps its width while the rows come and go. True when they changed.
+  bool showColumns(const ControlModel& state) {
     std::optional<std::vector<ListColumn>> parsed =
         parseListFormat(host_.model().controlProperty(state, Prop::Format).text());
-    columns_ = parsed ? *parsed : std::vector<ListColumn>{};
-    if (columns_.empty()) {
+    std::vector<ListColumn> columns = parsed ? *parsed : std::vector<ListColumn>{};
+    if (columns.empty()) {
       // Without a format (or with one that does not read) each cell shows plainly in a column.
       std::size_t widest = 1;
       for (const ListRow& row : state.rows)
         widest = std::max(widest, row.size());
-      columns_.assign(widest, ListColumn{});
+      columns.assign(widest, ListColumn{});
     }
+    if (columns == columns_) return false;
+    beginResetModel();
+    columns_ = std::move(columns);
+    shownRows_ = int(rows().size());
     icons_.clear();
     endResetModel();
+    return true;
+  }
+  // The rows as the model holds them now.
+  void showRows() {
+    const int now = int(rows().size());
+    if (now > shownRows_) {
+      beginInsertRows({}, shownRows_, now - 1);
+      shownRows_ = now;
+      endInsertRows();
+    } else if (now < shownRows_) {
+      beginRemoveRows({}, now, shownRows_ - 1);
+      shownRows_ = now;
+      endRemoveRows();
+    }
+    icons_.clear();
+    if (now > 0) emit dataChanged(index(0, 0), index(now - 1, int(columns_.size()) - 1));
   }
   const std::vector<ListColumn>& columns() const { return columns_; }
 
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(rows().size()); }
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : shownRows_; }
   int columnCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : int(columns_.size());
   }
@@ -129,6 +150,7 @@ class ListRowsModel : public QAbstractTableModel {
   WindowHost& host_;
   int number_;
   std::vector<ListColumn> columns_;
+  int shownRows_ = 0;  // the rows Qt's view was told of
   mutable std::map<int, QIcon> icons_;
 };
 
@@ -318,17 +340,20 @@ void ListWidget::queue(int event, int keyCode, char keyChar) {
 
 void ListWidget::showContent(const ControlModel& state) {
   const WindowModel& model = host_.model();
-  rows_->reset(state);
-  const std::vector<ListColumn>& columns = rows_->columns();
-  bool headed = false;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    const ListColumn& column = columns[i];
-    headed = headed || !column.header.empty();
-    QHeaderView* header = view_->header();
-    header->setSectionResizeMode(int(i), column.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-    if (column.width > 0) header->resizeSection(int(i), int(std::lround(host_.pixelsX(column.width))));
+  if (rows_->showColumns(state)) {
+    const std::vector<ListColumn>& columns = rows_->columns();
+    bool headed = false;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const ListColumn& column = columns[i];
+      headed = headed || !column.header.empty();
+      QHeaderView* header = view_->header();
+      header->setSectionResizeMode(int(i), column.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+      if (column.width > 0) header->resizeSection(int(i), int(std::lround(host_.pixelsX(column.width))));
+    }
+    view_->setHeaderHidden(!headed);
+  } else {
+    rows_->showRows();
   }
-  view_->setHeaderHidden(!headed);
   showHighlight();
   const bool barShown = model.controlProperty(state, Prop::VScroll).number();
   if (barShown != bar_->isVisibleTo(this)) {
@@ -363,6 +388,14 @@ QRect ListWidget::rowRect(int row) const {
   return QRect(origin.x(), origin.y(), view_->viewport()->width(), cell.height());
 }
 
+QRect ListWidget::cellRect(int row, int column) const {
+  if (row < 1 || row > rows_->rowCount({}) || column < 1 || column > rows_->columnCount({})) return {};
+  const QRect cell = view_->visualRect(rows_->index(row - 1, column - 1));
+  if (cell.isEmpty()) return {};
+  const QRect shown = cell.intersected(view_->viewport()->rect());
+  return QRect(view_->viewport()->mapTo(this, shown.topLeft()), shown.size());
+}
+
 std::vector<QStringList> ListWidget::shownRows() const {
   std::vector<QStringList> shown;
   for (int row = 0; row < rows_->rowCount({}); ++row) {
@@ -381,6 +414,11 @@ int ListWidget::shownHighlight() const {
 
 QWidget* ListWidget::rowsArea() const {
   return view_->viewport();
+}
+
+void ListWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) view_->doItemsLayout();  // rows as high as the new font
 }
 
 void ListWidget::resizeEvent(QResizeEvent*) {

@@ -1,0 +1,33 @@
+// Copying one design out of the exchange file into the layout database under a new number, as the
+// import window does for the design highlighted in it. Layer: setup/; tables through platform/store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "setup/exchange_file.h"
+
+namespace setup {
+
+struct DesignImport {
+  enum class Outcome {
+    Imported,
+    NameTaken,  // the report type has a design of that name (letter case aside); nothing written
+    Failed,     // the store refused a read or write; nothing written
+  };
+  Outcome outcome = Outcome::Failed;
+  std::int32_t designNumber = 0;  // Imported: the new design's number
+  std::int32_t records = 0;       // Imported: content records copied
+  int errorCode = 0;              // Failed: the store's error
+  std::string errorText;
+};
+
+// Imports the exchange design in E_Design's buffer as a design of its report type (E_D:TYPENUMBER)
+// named newName, or by its own name when newName is blank. E_Content, R_Design and R_Content must be
+// open on this thread. The design gets the number one above the highest in use (1 in an empty
+// database) and a copy of each of its content records under that number, keeping their sequence
+// numbers. The design record and its content go in one transaction, so a failure leaves nothing.
+DesignImport CopyExchangeDesign(std::string_view newName, ExchangeProgress& progress);
+
+}  // namespace setup

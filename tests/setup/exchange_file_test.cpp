@@ -1,0 +1,223 @@
+// Designs written to an exchange file and read back into another layout database: new file and
+// append, the refusals of the file's keys, a design that cannot be written whole, and the round trip
+// compared record by record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/store/test_support.h"
+#include "setup/design_import.h"
+#include "setup/exchange_file.h"
+#include "tests/setup/exchange_fixture.h"
+#include "tests/support/scratch_files.h"
+
+namespace {
+
+using Outcome = setup::DesignImport::Outcome;
+
+class ExchangeFile : public ExchangeFixture {
+ protected:
+  // The exchange file's content records of a design, as contentRows gives them.
+  std::vector<std::string> exchangedContent(std::int32_t design) {
+    EXPECT_TRUE(E_Content->open(store::ReadOnlyDenyNone));
+    std::vector<std::string> rows = contentRows(E_Content, E_C_DESIGNNUMBERSEQ, design);
+    E_Content->close();
+    return rows;
+  }
+  std::vector<std::string> sourceContent(std::int32_t design) {
+    return contentRows(R_Content, R_C_DESIGNNUMBERSEQ, design);
+  }
+  std::vector<std::string> messagesAsked() {
+    std::vector<std::string> texts;
+    for (const auto& asked : rt_.messages())
+      texts.push_back(asked.caption + ": " + asked.text);
+    return texts;
+  }
+  RecordedProgress progress_;
+};
+
+TEST_F(ExchangeFile, WritesTaggedDesignsToANewFileThenAppendsMore) {
+  tag({9, 3, 5});  // written in ascending number whatever the order of tagging
+  EXPECT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 3);
+  EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1", "9 2 Wide /5"}));
+  EXPECT_EQ(progress_.percents, (std::vector<std::int32_t>{33, 66, 100}));
+  EXPECT_EQ(progress_.counters, (std::vector<std::int32_t>{1, 2, 3, 1, 1, 2, 3, 4, 5}));
+  for (std::int32_t design : {3, 5, 9})
+    EXPECT_EQ(exchangedContent(design), sourceContent(design)) << design;
+
+  TAG::R_D->free();
+  tag({12, 8});  // a design without content records travels as its design record alone
+  EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 2);
+  EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1", "8 2 Empty /0",
+                                                         "9 2 Wide /5", "12 1 Last /2"}));
+  EXPECT_EQ(exchangedContent(12), sourceContent(12));
+  EXPECT_TRUE(rt_.messages().empty());
+
+  // New file on an existing exchange file leaves the one design written.
+  TAG::R_D->free();
+  tag({5});
+  EXPECT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 1);
+  EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"5 1 Short /1"}));
+}
+
+// The designs the file refuses, or that have gone, are left out and the others still written.
+TEST_F(ExchangeFile, AppendLeavesOutWhatTheFileRefuses) {
+  tag({3});
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 1);
+  // Design 3 renamed, and a new design 20 of type 1 named "standard" (as another database might
+  // hold): its (type, name) pair is in the file.
+  R_D->DESIGNNUMBER = 3;
+  ASSERT_TRUE(R_Design->get(R_D_DESIGNNUMBERKEY));
+  R_D->DESIGNNAME = "Renamed";
+  ASSERT_TRUE(R_Design->put());
+  addDesign(20, 1, "standard", 2);
+  TAG::R_D->free();
+  tag({3, 5, 20, 77});  // 3 is in the file by number; 77 does not exist (skipped silently)
+  rt_.answerMessage(ui::Button::Ok);
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 1);
+  EXPECT_EQ(messagesAsked(),
+            (std::vector<std::string>{
+                "Error in Export: Can not export the design, error: 40, Creates Duplicate Key",
+                "Error in Export: Can not export the design, error: 40, Creates Duplicate Key",
+            }));
+  EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1"}));
+  EXPECT_EQ(exchangedContent(3), sourceContent(3));  // the refused copy of 3 left the first alone
+}
+
+// A design whose content cannot be written whole is not in the file at all.
+TEST_F(ExchangeFile, ADesignThatCannotBeWrittenWholeIsLeftOut) {
+  tag({3});
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 1);
+  std::string error;
+  ASSERT_TRUE(store::testing::damageWithSql(
+      path("designs.tps"),
+      "CREATE TRIGGER refuse BEFORE INSERT ON E_Content WHEN "
+      "NEW.DESIGNNUMBER=9 AND NEW.SEQUENCENUMBER=30 BEGIN SELECT RAISE(ABORT,'full'); END",
+      &error))
+      << error;
+  TAG::R_D->free();
+  tag({5, 9, 12});
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 2);
+  ASSERT_EQ(rt_.messages().size(), 1u);
+  EXPECT_EQ(rt_.messages()[0].text.rfind("Can not export the design, error: 90, ", 0), 0u)
+      << rt_.messages()[0].text;
+  EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1", "12 1 Last /2"}));
+}
+
+// An exchange file that cannot be opened for writing: every tagged design is refused with the
+// store's error, and nothing is written.
+TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
+  tag({3, 5});
+  // Append to a file that does not exist.
+  rt_.answerMessage(ui::Button::Ok);
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
+  ASSERT_EQ(rt_.messages().size(), 2u);
+  EXPECT_EQ(rt_.messages()[0].text, "Can not export the design, error: 37, File Not Open");
+
+  // A file the process cannot write (where the file system lets the test make one).
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+  if (!testsupport::ScratchDir::setImmutable(path("designs.tps"), true))
+    GTEST_SKIP() << "no immutable files here";
+  TAG::R_D->free();
+  tag({9});
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
+  testsupport::ScratchDir::setImmutable(path("designs.tps"), false);
+  EXPECT_EQ(rt_.messages().size(), 3u);
+  EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1"}));
+}
+
+class DesignImportFromFile : public ExchangeFile {
+ protected:
+  void SetUp() override {
+    ExchangeFile::SetUp();
+    tag({3, 9});
+    ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+    source3_ = sourceContent(3);
+    source9_ = sourceContent(9);
+    // Another layout database, holding one design of its own.
+    R_Design->close();
+    R_Content->close();
+    Glo_Layoutfile_Name.assign(path("other.db"));
+    SETRPTDESFILENAMES();
+    createEmpty(R_Design);
+    createEmpty(R_Content);
+    openLayoutTables();
+    addDesign(40, 1, "Own", 1);
+    ASSERT_TRUE(E_Design->open());
+    ASSERT_TRUE(E_Content->open());
+  }
+  // Highlights the exchange design numbered number, as the import window's list does.
+  static void highlight(std::int32_t number) {
+    E_D->DESIGNNUMBER = number;
+    ASSERT_TRUE(E_Design->get(E_D_DESIGNNUMBERKEY));
+  }
+  // A design's content records in this database (contentRows checks each one's design number).
+  std::vector<std::string> importedContent(std::int32_t design) { return sourceContent(design); }
+
+  std::vector<std::string> source3_, source9_;
+};
+
+TEST_F(DesignImportFromFile, ImportsUnderItsNameOrANewOneWithConsecutiveNumbers) {
+  struct Step {
+    std::int32_t exchangeDesign;
+    const char* newName;
+    Outcome outcome;
+    std::int32_t number;  // the new design's number when imported
+  };
+  const std::vector<Step> steps = {
+      {3, "", Outcome::Imported, 41},            // its own name; one above the highest (40)
+      {3, "", Outcome::NameTaken, 0},            // a second time under the same name
+      {3, "STANDARD  ", Outcome::NameTaken, 0},  // names compare without regard to case or blanks
+      {3, "Copy", Outcome::Imported, 42},        // a new name gives a second design
+      {9, "Copy", Outcome::Imported, 43},        // the same name under another report type
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.exchangeDesign) + " as '" + step.newName + "'");
+    highlight(step.exchangeDesign);
+    const setup::DesignImport result = setup::CopyExchangeDesign(step.newName, progress_);
+    EXPECT_EQ(result.outcome, step.outcome);
+    EXPECT_EQ(result.designNumber, step.number);
+  }
+  EXPECT_EQ(designRows(R_Design, R_D_DESIGNNUMBERKEY),
+            (std::vector<std::string>{"40 1 Own", "41 1 Standard", "42 1 Copy", "43 2 Copy"}));
+  // Every record as exported, sequence numbers kept, under the new design number.
+  EXPECT_EQ(importedContent(41), source3_);
+  EXPECT_EQ(importedContent(42), source3_);
+  EXPECT_EQ(importedContent(43), source9_);
+}
+
+TEST_F(DesignImportFromFile, AnEmptyDatabaseGivesNumberOne) {
+  R_Design->clear();
+  R_D->DESIGNNUMBER = 40;
+  ASSERT_TRUE(R_Design->get(R_D_DESIGNNUMBERKEY));
+  ASSERT_TRUE(R_Design->erase());
+  highlight(9);
+  const setup::DesignImport result = setup::CopyExchangeDesign("", progress_);
+  EXPECT_EQ(result.outcome, Outcome::Imported);
+  EXPECT_EQ(result.designNumber, 1);
+  EXPECT_EQ(result.records, 5);
+  EXPECT_EQ(progress_.counters.back(), 5);
+}
+
+// A content record the database refuses: neither the design nor any of its records is left.
+TEST_F(DesignImportFromFile, AFailureLeavesNothingBehind) {
+  std::string error;
+  ASSERT_TRUE(store::testing::damageWithSql(path("other.db"),
+                                            "CREATE TRIGGER refuse BEFORE INSERT ON Contents WHEN "
+                                            "NEW.SEQUENCENUMBER=20 BEGIN SELECT RAISE(ABORT,'full'); END",
+                                            &error))
+      << error;
+  highlight(3);
+  const setup::DesignImport result = setup::CopyExchangeDesign("", progress_);
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_EQ(result.errorCode, 90);
+  EXPECT_EQ(designRows(R_Design, R_D_DESIGNNUMBERKEY), (std::vector<std::string>{"40 1 Own"}));
+  EXPECT_TRUE(importedContent(41).empty());
+}
+
+}  // namespace
