@@ -231,7 +231,9 @@ TEST_F(CanvasAndPage, EveryControlKindLooksOnTheCanvasAsItPrints) {
   const auto detailControls = buildBand(report::BandKind::Detail, library::DetailAction, 1);
   const int detailBand = reportBand[kDetail] = lastBand_;
   for (const auto& [number, field] : detailControls) {
-    const QString sample = QString::fromLatin1(designer::PictureSampleText("@s12", "").clipped().data());
+    const auto sampleText = designer::PictureSampleText("@s12", "");
+    const std::string_view clipped = sampleText.clipped();  // not terminated: read by its length
+    const QString sample = QString::fromLatin1(clipped.data(), qsizetype(clipped.size()));
     if (field == "CUSTOMER")
       report_.attach(number, [sample] { return report::FieldValue::fromText(sample); });
   }
