@@ -57,6 +57,13 @@ class BandClass {
   std::int64_t BandAreaAtMouse() const;
   // The largest bottom edge of the band's controls (design YPOS plus window height); 0 without any.
   std::int32_t BandControlsBottom() const;
+  // A new control at the mouse through the control properties dialog (Glo_PropRequest 1), under
+  // controlNumber. Confirmed: it joins the band's controls, placed relative to the band box and
+  // shown, as their current entry. Cancelled: it is freed and the band is as it was.
+  void AddBandControl(std::int32_t controlNumber);
+  // Edits the current control of the band through the control properties dialog (Glo_PropRequest
+  // becomes 2); when confirmed it is placed again relative to the band box and shown.
+  void EditBandControl();
   // Disposes and frees the control with that number and deletes its entry; nothing happens when
   // the band does not hold it.
   void RemoveBandControl(std::int32_t controlNumber);

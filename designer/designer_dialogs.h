@@ -24,4 +24,8 @@ struct DesignerDialogs {
   std::function<bool(BandClass& band, std::int32_t controlNumber)> addBandControl;
 };
 
+// The program's addBandControl: the band's AddBandControl with Glo:PropRequest 1, which opens the
+// control properties dialog; true when the user confirmed (Glo:PropResponse 1).
+bool AddBandControlByDialog(BandClass& band, std::int32_t controlNumber);
+
 }  // namespace designer

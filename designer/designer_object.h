@@ -181,8 +181,10 @@ class DesignerClass {
   void InsertBand();
 
   // The property dialogs of the selection: control, band or report settings by SELECTEDCTRL.
-  // Until those dialogs are part of the program they change nothing.
+  // Until the band and report dialogs are part of the program those two change nothing.
   void EditSelection();
+  // Edits the current control through the control properties dialog; when confirmed the canvas is
+  // refreshed and the design marked changed. Nothing happens without a current control.
   void EditSelectedControl();
   void EditSelectedBand();
   void EditReportSettings();

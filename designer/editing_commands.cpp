@@ -4,6 +4,7 @@
 // its selection does nothing. Layer: designer/ (model); dialogs only through DesignerDialogs.
 #include "designer/design_geometry.h"
 #include "designer/designer_object.h"
+#include "designer/property_exchange.h"
 #include "frame/designer_texts.h"
 
 namespace designer {
@@ -201,10 +202,22 @@ void DesignerClass::EditSelection() {
   }
 }
 
-// The control, band and report properties dialogs are not part of the program yet: until they
-// are, these commands leave the design and the selection as they are.
-void DesignerClass::EditSelectedControl() {}
+void DesignerClass::EditSelectedControl() {
+  ReportControlClass* control = currentControl();
+  if (!control) return;
+  ClearDesignerState(15);
+  BandClass& band = *BANDS->at(static_cast<std::size_t>(CURRENTBAND));
+  band.FindBandControl(CURRENTCONTROL);
+  SELECTEDCTRL = SelectedControl;
+  ShowSelectionStatus();
+  band.EditBandControl();
+  if (Glo_PropResponse != PropConfirmed) return;
+  RefreshDesignWindow();
+  DESIGNCHANGED = 1;
+}
 
+// The band and report properties dialogs are not part of the program yet: until they are, these
+// commands leave the design and the selection as they are.
 void DesignerClass::EditSelectedBand() {}
 
 void DesignerClass::EditReportSettings() {}

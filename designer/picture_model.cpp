@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "designer/picture_text.h"
 #include "frame/designer_texts.h"
 #include "platform/base/latin1_case.h"
 #include "platform/picture/picture_example.h"
@@ -34,31 +35,13 @@ char upper(char c) {
   return static_cast<char>(store::upperLatin1(static_cast<unsigned char>(c)));
 }
 
-// The picture without trailing blanks, read by positions counted from 1; a position past either end
-// reads as a blank.
-class PictureText {
- public:
-  explicit PictureText(std::string_view text) : text_(store::clip(text)) {}
-  std::int32_t length() const { return static_cast<std::int32_t>(text_.size()); }
-  char at(std::int32_t pos) const { return pos >= 1 && pos <= length() ? text_[pos - 1] : ' '; }
-  // Positions from..to, both included; empty when the range is.
-  std::string_view range(std::int32_t from, std::int32_t to) const {
-    from = std::max(from, 1);
-    to = std::min(to, length());
-    return from > to ? std::string_view() : text_.substr(from - 1, to - from + 1);
-  }
-  // The number formed by all digits from position 3 to the end, read left to right.
-  std::int32_t digitsFrom3() const {
-    std::int32_t n = 0;
-    for (char c : range(3, length()))
-      if (isDigit(c)) n = appendDigit(n, c);
-    return n;
-  }
-  bool isBlank() const { return text_.empty(); }
-
- private:
-  std::string_view text_;
-};
+// The number formed by all digits from position 3 to the end, read left to right.
+std::int32_t digitsFrom3(const PictureText& picture) {
+  std::int32_t n = 0;
+  for (char c : picture.range(3, picture.length()))
+    if (isDigit(c)) n = appendDigit(n, c);
+  return n;
+}
 
 // A text part holds the option's text cut to the part's width; it is that option when the two agree.
 template <std::size_t N, std::size_t M>
@@ -132,7 +115,7 @@ std::vector<PictureFormatRow> rowsOf(const std::array<RowTexts, N>& rows, std::s
 PictureKind PictureKindOf(std::string_view picture) {
   const PictureText text(picture);
   if (text.isBlank()) return PictureKind::String;
-  switch (upper(text.at(2))) {
+  switch (text.typeLetter()) {
     case 'N':
       return PictureKind::Numeric;
     case 'D':
@@ -241,7 +224,7 @@ void PictureModel::takeExample() {
 
 void PictureModel::parseString() {
   const PictureText picture(LOC_PICTURE.view());
-  LOC_TOTALSIZE = static_cast<std::uint8_t>(picture.isBlank() ? 20 : picture.digitsFrom3());
+  LOC_TOTALSIZE = static_cast<std::uint8_t>(picture.isBlank() ? 20 : digitsFrom3(picture));
   buildString();
 }
 
@@ -262,11 +245,11 @@ void PictureModel::parseDateTime(PictureKind kind) {
     LOC_BLANKWHENZERO = 0;
   } else {
     LOC_LEADINGZERO = picture.at(3) == '0' ? 1 : 0;
-    std::int32_t last = picture.length();
+    std::int64_t last = picture.length();
     LOC_BLANKWHENZERO = picture.at(last) == 'B' ? 1 : 0;
     if (LOC_BLANKWHENZERO) --last;
     separator = separatorRowOf(picture.at(last));
-    format = picture.digitsFrom3();
+    format = digitsFrom3(picture);
   }
   buildDateTime(kind);
 }
@@ -294,8 +277,8 @@ void PictureModel::parseNumeric() {
   LOC_BLANKWHENZERO = 0;
   const PictureText picture(LOC_PICTURE.view());
   State state = Before;
-  std::int32_t mark = 0;  // where the prefix or suffix text begins
-  for (std::int32_t pos = 3; pos <= picture.length(); ++pos) {
+  std::int64_t mark = 0;  // where the prefix or suffix text begins
+  for (std::int64_t pos = 3; pos <= picture.length(); ++pos) {
     const char c = upper(picture.at(pos));
     if ((state == InPrefix || state == InSuffix) && c != '~') continue;
     switch (c) {
@@ -404,7 +387,7 @@ void PictureModel::buildNumeric() {
 
 void PictureModel::buildManual() {
   const PictureText picture(LOC_PICTURE.view());
-  switch (picture.isBlank() ? ' ' : upper(picture.at(2))) {
+  switch (picture.typeLetter()) {
     case 'S':
       parseString();
       return;
@@ -425,7 +408,7 @@ void PictureModel::buildManual() {
   // one before its last (before a final "B" too).
   takeExample();
   if (!LOC_RESULTOFPICTURE.isBlank()) return;
-  std::int32_t n = picture.length();
+  std::int64_t n = picture.length();
   if (upper(picture.at(n)) == 'B') --n;
   LOC_RESULTOFPICTURE = picture.range(3, n - 1);
 }

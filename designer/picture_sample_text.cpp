@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "designer/picture_text.h"
+
 namespace designer {
 namespace {
 
@@ -22,22 +24,7 @@ std::int64_t appendDigit(std::int64_t value, int digit) {
   return value >= kCountLimit / 10 ? kCountLimit : value * 10 + digit;
 }
 
-// The picture without trailing blanks; positions count from 1 and read as blanks past the end.
-class Picture {
- public:
-  explicit Picture(std::string_view text) : text_(store::clip(text)) {}
-  std::int64_t length() const { return static_cast<std::int64_t>(text_.size()); }
-  char at(std::int64_t pos) const { return pos >= 1 && pos <= length() ? text_[pos - 1] : ' '; }
-  // Characters from..to, both included; empty when the range is empty.
-  std::string_view range(std::int64_t from, std::int64_t to) const {
-    to = std::min(to, length());
-    return from > to ? std::string_view() : text_.substr(from - 1, to - from + 1);
-  }
-  char typeLetter() const { return static_cast<char>(std::toupper(static_cast<unsigned char>(at(2)))); }
-
- private:
-  std::string_view text_;
-};
+using Picture = PictureText;
 
 // Collects a sample up to its width and ignores what would go beyond it.
 class Sample {

@@ -60,6 +60,14 @@ class ReportControlClass {
   std::int64_t ControlAreaAtMouse() const;
   // Destroys the window control and frees the screen control.
   void DisposeReportControl();
+  // The control properties dialog round trip. Glo_PropRequest 1 (insert): the dialog starts at
+  // (x, y) with the default size; 2 (change): at the control's own place and size. bandType is the
+  // type of the band the control lies in. Confirmed: the values come back into the object (a field
+  // control's first comma in PICTURE becomes a grave accent), and for an insert the window control
+  // is created under controlNumber with the properties applied; for a change a window control of
+  // the wrong kind is made again (the refresh that follows applies its properties) and one that
+  // differs gets its properties. Cancelled: nothing changes.
+  void EditReportControl(std::int32_t x, std::int32_t y, std::int32_t controlNumber, std::int16_t bandType);
   // Types 4 to 8: destroys the window control, creates it again under the same number and applies
   // the properties; images, boxes and lines are left as they are.
   void RecreateControlWindow();

@@ -189,13 +189,13 @@ void BrowseList::PickSortOrder() {
   PrepareThumbSteps();
 }
 
-void RefreshBrowse(ProcedureRequest& request, std::initializer_list<BrowseList*> lists) {
-  if (lists.size() == 0 || (*lists.begin())->host().isAcceptingAll()) return;
+void RefreshBrowse(ProcedureRequest& request, const std::vector<BrowseList*>& lists) {
+  if (lists.empty() || lists.front()->host().isAcceptingAll()) return;
   for (BrowseList* list : lists)
     list->PickSortOrder();
   for (BrowseList* list : lists)
     list->giveThumbToScrollBar();
-  (*lists.begin())->host().redisplay();
+  lists.front()->host().redisplay();
   request.forceRefresh = false;
 }
 

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -234,6 +233,6 @@ class BrowseList {
 // RefreshBrowse of a window: nothing while the window accepts all its controls; else each list
 // picks its sort order (and re-reads when it must), gives its scroll bar its thumb, the window is
 // redisplayed and the force-refresh flag cleared.
-void RefreshBrowse(ProcedureRequest& request, std::initializer_list<BrowseList*> lists);
+void RefreshBrowse(ProcedureRequest& request, const std::vector<BrowseList*>& lists);
 
 }  // namespace frame

@@ -1,42 +1,16 @@
 // Fuzz target: the report-structure reader on any bytes. The bytes are parsed as a structure file
 // (detail list, joined lines, attributes, nesting) and read as its variable records; whatever they
 // hold must give a result without a crash, a hang or undefined behaviour.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "fuzz/memory_file.h"
 #include "setup/font_color_equates.h"
 #include "setup/import_paper_sizes.h"
 #include "setup/import_variable_records.h"
 #include "setup/report_structure_reader.h"
-
-namespace {
-
-// A file in memory that the variable reader opens by name, rewritten for every input.
-class MemoryFile {
- public:
-  MemoryFile() : fd_(::memfd_create("report-structure", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
-  const std::string& write(const std::uint8_t* data, std::size_t size) {
-    ::ftruncate(fd_, 0);
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t wrote = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(done));
-      if (wrote <= 0) break;
-      done += static_cast<std::size_t>(wrote);
-    }
-    return path_;
-  }
-
- private:
-  int fd_;
-  std::string path_;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const setup::ImportPaperQueue papers = [] {
@@ -45,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setup::FillPaperSizes(queue);
     return queue;
   }();
-  static MemoryFile file;
+  static MemoryFile file("report-structure");
 
   setup::ParsedReportStructure parse;
   setup::ParseReportStructureText(std::string_view(reinterpret_cast<const char*>(data), size), papers, parse);

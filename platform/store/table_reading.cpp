@@ -328,6 +328,25 @@ long long revisionNow(Table& table, long long rid) {
   return rev;
 }
 
+// Takes the record lock that an armed HOLD asks for, before the record is read. heldBefore tells
+// whether this instance held it already (so that giving up must not let it go).
+bool lockForHold(TableState& s, Session& session, long long rid, bool& heldBefore) {
+  heldBefore = s.holds(rid);
+  if (s.locks.holdRecord(s.slot, rid)) return true;
+  session.setError(RecordHeld);
+  return false;
+}
+
+// After a read under an armed HOLD: the lock stays (found) or goes again.
+void settleHold(TableState& s, long long rid, bool heldBefore, bool found) {
+  if (found) {
+    s.holdArmed = false;
+    if (!heldBefore) s.heldRids.push_back(rid);
+  } else if (!heldBefore) {
+    s.locks.releaseRecord(s.slot, rid);
+  }
+}
+
 bool readNext(Table& table, bool forward) {
   TableState& s = table.state();
   Session& session = table.session();
@@ -348,22 +367,21 @@ bool readNext(Table& table, bool forward) {
       detail::reportDamage(session, "the keys of " + s.table + " are out of order");
       return false;
     }
-    if (s.cursor.order >= 0 && s.walk.passedRids.count(rid) != 0) {
+    if (s.cursor.order >= 0 && s.walk.passedRids.contains(rid)) {
       passRow(s, row, rid, rev);  // given once already, before a write moved it along the key
       continue;
     }
     if (s.holdArmed) {
       // The record is locked first and then looked at again in the file: a row read ahead may be
       // older than the record that the lock now protects.
-      const bool heldBefore = s.holds(rid);
-      if (!s.locks.holdRecord(s.slot, rid)) {
+      bool heldBefore = false;
+      if (!lockForHold(s, session, rid, heldBefore)) {
         ahead.clear();
-        session.setError(RecordHeld);
         return false;
       }
       const long long now = revisionNow(table, rid);
       if (now != rev) {
-        if (!heldBefore) s.locks.releaseRecord(s.slot, rid);
+        settleHold(s, rid, heldBefore, false);
         ahead.clear();  // read on from the file
         if (now == -2) return false;
         if (++attempts == HoldAttempts) {
@@ -372,8 +390,7 @@ bool readNext(Table& table, bool forward) {
         }
         continue;
       }
-      s.holdArmed = false;
-      if (!heldBefore) s.heldRids.push_back(rid);
+      settleHold(s, rid, heldBefore, true);
     }
     std::memcpy(table.buffer(), row, size);
     makeCurrent(s, row, rid, rev);
@@ -398,25 +415,6 @@ bool startAt(Table& table, int order, Cursor::Kind kind, const unsigned char* im
   s.walk.reset();
   table.session().setError(NoError);
   return true;
-}
-
-// Takes the record lock that an armed HOLD asks for, before the record is read. heldBefore tells
-// whether this instance held it already (so that giving up must not let it go).
-bool lockForHold(TableState& s, Session& session, long long rid, bool& heldBefore) {
-  heldBefore = s.holds(rid);
-  if (s.locks.holdRecord(s.slot, rid)) return true;
-  session.setError(RecordHeld);
-  return false;
-}
-
-// After a read under an armed HOLD: the lock stays (found) or goes again.
-void settleHold(TableState& s, long long rid, bool heldBefore, bool found) {
-  if (found) {
-    s.holdArmed = false;
-    if (!heldBefore) s.heldRids.push_back(rid);
-  } else if (!heldBefore) {
-    s.locks.releaseRecord(s.slot, rid);
-  }
 }
 
 // Reads the row a stepped statement stands on into the buffer and makes it current; a damaged

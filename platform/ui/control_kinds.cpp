@@ -276,14 +276,12 @@ void showSheet(const WindowHost& host, const ControlModel& state, QWidget* widge
   auto* sheet = static_cast<QTabWidget*>(widget);
   const WindowModel& model = host.model();
   QSignalBlocker quiet(sheet);
-  int tabs = 0;
   for (int place = 1; int tab = model.memberAt(state.number, place); ++place) {
-    if (tabs < place) {
+    if (sheet->count() < place) {
       auto* page = new QWidget;
       page->setProperty("tabPlace", place);
       sheet->addTab(page, QString());
     }
-    tabs = place;
     const ControlModel& shown = *model.state(tab);
     sheet->setTabText(place - 1, toQt(model.controlProperty(shown, Prop::Text).text()));
     sheet->setTabVisible(place - 1, !model.controlProperty(shown, Prop::Hide).number());

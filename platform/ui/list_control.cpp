@@ -388,6 +388,14 @@ QRect ListWidget::rowRect(int row) const {
   return QRect(origin.x(), origin.y(), view_->viewport()->width(), cell.height());
 }
 
+QRect ListWidget::cellRect(int row, int column) const {
+  if (row < 1 || row > rows_->rowCount({}) || column < 1 || column > rows_->columnCount({})) return {};
+  const QRect cell = view_->visualRect(rows_->index(row - 1, column - 1));
+  if (cell.isEmpty()) return {};
+  const QRect shown = cell.intersected(view_->viewport()->rect());
+  return QRect(view_->viewport()->mapTo(this, shown.topLeft()), shown.size());
+}
+
 std::vector<QStringList> ListWidget::shownRows() const {
   std::vector<QStringList> shown;
   for (int row = 0; row < rows_->rowCount({}); ++row) {

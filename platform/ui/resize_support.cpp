@@ -15,9 +15,10 @@ ResizeSupport::ResizeSupport(Window& window)
       height_(window.property(0, Prop::Height).number()) {
   window.setProperty(0, Prop::MinWidth, width_);
   window.setProperty(0, Prop::MinHeight, height_);
-  for (const auto& [number, control] : window.model()->controls()) {
+  for (const auto& [id, control] : window.model()->controls()) {
     // Menus have no place; the toolbar keeps its own.
     if (control.kind == ControlKind::Menu || control.kind == ControlKind::Item || control.inToolbar) continue;
+    const auto number = id;  // a lambda may not capture a structured binding (Clang)
     auto read = [&](Prop prop) { return window.property(number, prop).number(); };
     places_[number] = {read(Prop::Xpos), read(Prop::Ypos), read(Prop::Width), read(Prop::Height)};
   }

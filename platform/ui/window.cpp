@@ -78,6 +78,9 @@ void Window::setRows(int control, std::vector<ListRow> rows) {
 const std::vector<ListRow>& Window::rows(int control) const {
   return model_->rows(control);
 }
+std::optional<Window::Place> Window::cellPlace(int list, int row, int column) const {
+  return host_->cellPlace(list, row, column);
+}
 
 void Window::create(int number, ControlKind kind, int parent) {
   model_->create(number, kind, parent);

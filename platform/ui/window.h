@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,18 @@ class Window {
   // The page of rows a list or drop list shows (copied); its Selected row stays as written.
   void setRows(int control, std::vector<ListRow> rows);
   const std::vector<ListRow>& rows(int control) const;
+
+  // Where a cell of a list's page shows (row and column from 1), in the window's unit relative to
+  // the client area: the place of an editor the program lays over the cell. Nothing when the
+  // window is not shown or the cell is not on the page.
+  struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Place&) const = default;
+  };
+  std::optional<Place> cellPlace(int list, int row, int column) const;
 
   // CREATE(number, kind) and DESTROY(number); a created control starts hidden-free, at 0,0,
   // natural size. Creating over an existing number replaces it.

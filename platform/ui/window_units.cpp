@@ -115,6 +115,15 @@ long WindowHost::itemCount(const ControlModel& control) const {
   return list ? list->itemCount() : 0;
 }
 
+std::optional<Window::Place> WindowHost::cellPlace(int list, int row, int column) const {
+  auto* widget = dynamic_cast<widgets::ListWidget*>(controlWidget(list));
+  if (!widget || !client_) return std::nullopt;
+  const QRect cell = widget->cellRect(row, column);
+  if (cell.isEmpty()) return std::nullopt;
+  const QPoint at = widget->mapTo(client_, cell.topLeft());
+  return Window::Place{unitsX(at.x()), unitsY(at.y()), unitsX(cell.width()), unitsY(cell.height())};
+}
+
 QSize WindowHost::naturalPixels(int number) const {
   const ControlModel* found = model_.state(number);
   if (!found) return {};

@@ -16,11 +16,24 @@ TEST(DesignerGlobals, GlobalDataInitialisationClearsThem) {
   Glo_HandleSize = 70;
   Glo_PropRequest = PropChange;
   Glo_PropResponse = PropConfirmed;
+  Glo_DesignerThread = Glo_DesignerInstanceThread = 3;
+  Glo_ToolboxThread = 4;
+  Glo_ToolboxReportType = 7;
+  GLO_CONTROL_DROPPING = ToolString;
+  Glo_ToolSettings.SIZE = 12;
+  Glo_ToolSettings.FONTNAME = "Arial";
   frame::InitGlobalData();
   EXPECT_EQ(Glo_Designer, nullptr);
   EXPECT_EQ(Glo_HandleSize, 0);
   EXPECT_EQ(Glo_PropRequest, 0);
   EXPECT_EQ(Glo_PropResponse, 0);
+  EXPECT_EQ(Glo_DesignerThread, 0);
+  EXPECT_EQ(Glo_DesignerInstanceThread, 0);
+  EXPECT_EQ(Glo_ToolboxThread, 0);
+  EXPECT_EQ(Glo_ToolboxReportType, 0);
+  EXPECT_EQ(GLO_CONTROL_DROPPING, ToolArrow);
+  EXPECT_EQ(Glo_ToolSettings.SIZE, 0);
+  EXPECT_TRUE(Glo_ToolSettings.FONTNAME.isBlank());
 }
 
 }  // namespace

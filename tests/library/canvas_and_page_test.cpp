@@ -232,8 +232,8 @@ TEST_F(CanvasAndPage, EveryControlKindLooksOnTheCanvasAsItPrints) {
   const int detailBand = reportBand[kDetail] = lastBand_;
   for (const auto& [number, field] : detailControls) {
     const auto sampleText = designer::PictureSampleText("@s12", "");
-    const std::string_view clipped = sampleText.clipped();  // not terminated: read by its length
-    const QString sample = QString::fromLatin1(clipped.data(), qsizetype(clipped.size()));
+    const std::string_view shown = sampleText.clipped();
+    const QString sample = QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size()));
     if (field == "CUSTOMER")
       report_.attach(number, [sample] { return report::FieldValue::fromText(sample); });
   }

@@ -53,6 +53,34 @@ struct ReadAhead {
   }
 };
 
+// Record ids: a bit each while they stay below BitLimit (8 MB of bits at most), a hash set beyond.
+class RidSet {
+ public:
+  void clear() {
+    bits_.clear();
+    large_.clear();
+  }
+  bool contains(long long rid) const {
+    if (rid >= BitLimit) return large_.count(rid) != 0;
+    const auto word = static_cast<std::size_t>(rid >> 6);
+    return rid >= 0 && word < bits_.size() && (bits_[word] >> (rid & 63) & 1) != 0;
+  }
+  void insert(long long rid) {
+    if (rid < 0 || rid >= BitLimit) {
+      large_.insert(rid);
+      return;
+    }
+    const auto word = static_cast<std::size_t>(rid >> 6);
+    if (word >= bits_.size()) bits_.resize(word + 1, 0);
+    bits_[word] |= std::uint64_t{1} << (rid & 63);
+  }
+
+ private:
+  static constexpr long long BitLimit = 1LL << 26;
+  std::vector<std::uint64_t> bits_;
+  std::unordered_set<long long> large_;
+};
+
 // A walk: the NEXTs (or PREVIOUSes) from where the read position was set, or from where the walk
 // turned. It reads one committed state of the file: its rows since its segment began are counted
 // and digested (record ids and revisions, in order), and when another station commits while the
@@ -71,7 +99,7 @@ struct Walk {
   std::uint64_t generation = 0;
   unsigned dataVersion = 0;  // the file's version the segment's rows were read in
   bool knownVersion = false;
-  std::unordered_set<long long> passedRids;  // key order only: records given since the position was set
+  RidSet passedRids;  // key order only: records given since the position was set
 
   // Forgets everything: the position was set again, or the walk turned.
   void reset() {

@@ -34,6 +34,8 @@ class ListWidget : public QWidget {
   QScrollBar* scrollBar() const { return bar_; }
   // The rectangle of a row (1-based) in this widget's coordinates; empty when there is none.
   QRect rowRect(int row) const;
+  // The rectangle of a row's cell (row and column 1-based), the same way.
+  QRect cellRect(int row, int column) const;
   // What it shows: each row's cells as shown, and the highlighted row (1-based, 0 none).
   std::vector<QStringList> shownRows() const;
   int shownHighlight() const;

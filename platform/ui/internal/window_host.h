@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "internal/window_model.h"
+#include "platform/ui/window.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -79,6 +80,8 @@ class WindowHost : public WindowView {
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
   QSize naturalPixels(int number) const;
+  // A list cell's place in the window's unit (Window::cellPlace).
+  std::optional<Window::Place> cellPlace(int list, int row, int column) const;
 
   widgets::WindowWidget* widget() const { return widget_; }
   QWidget* client() const { return client_; }

@@ -382,6 +382,28 @@ class TwoFileTest : public StoreTest {
       return 0;
     };
   }
+
+  // Another station that commits one record to each file in a transaction, again and again, until
+  // it is killed; round keeps the records of each run apart.
+  std::function<int(ChildProcess&)> commitsToBothFiles(int round) const {
+    return [this, round](ChildProcess& self) {
+      store::Session session;
+      PeopleTable main(session, personDeclaration(), &name_);
+      PeopleTable layout(session, personDeclaration(), &layoutName_);
+      if (!main.open() || !layout.open()) return 1;
+      self.ready();
+      for (int n = 1;; ++n) {
+        if (!session.logout(2, {&main, &layout})) return 2;
+        for (PeopleTable* t : {&main, &layout}) {
+          t->clear();
+          t->record().NUMBER = round * 1000000 + n;
+          t->record().NAME = std::to_string(round) + "-" + std::to_string(n);
+          if (!t->add()) return 3;
+        }
+        if (!session.commit()) return 4;
+      }
+    };
+  }
 };
 
 TEST_F(TwoFileTest, LogoutCommitsOrRollsBackBothFilesTogether) {
@@ -525,23 +547,7 @@ TEST_F(TwoFileTest, KilledAnywhereInCommitsBothFilesStillAgree) {
     makeTable(layout);
   }
   for (int round = 0; round < 3; ++round) {
-    ChildProcess child([&](ChildProcess& self) {
-      store::Session session;
-      PeopleTable main(session, personDeclaration(), &name_);
-      PeopleTable layout(session, personDeclaration(), &layoutName_);
-      if (!main.open() || !layout.open()) return 1;
-      self.ready();
-      for (int n = 1;; ++n) {
-        if (!session.logout(2, {&main, &layout})) return 2;
-        for (PeopleTable* t : {&main, &layout}) {
-          t->clear();
-          t->record().NUMBER = round * 1000000 + n;
-          t->record().NAME = std::to_string(round) + "-" + std::to_string(n);
-          if (!t->add()) return 3;
-        }
-        if (!session.commit()) return 4;
-      }
-    });
+    ChildProcess child(commitsToBothFiles(round));
     ASSERT_TRUE(child.waitUntilReady());
     usleep(50000 + round * 37000);
     child.killNow();
@@ -579,23 +585,7 @@ TEST_F(TwoFileTest, KilledCommitsLeaveNothingBehindOnceTheFilesAreOpenedAgain) {
   std::srand(20261212);
   int leftBehind = 0;
   for (int round = 0; round < 40; ++round) {
-    ChildProcess child([&](ChildProcess& self) {
-      store::Session session;
-      PeopleTable main(session, personDeclaration(), &name_);
-      PeopleTable layout(session, personDeclaration(), &layoutName_);
-      if (!main.open() || !layout.open()) return 1;
-      self.ready();
-      for (int n = 1;; ++n) {
-        if (!session.logout(2, {&main, &layout})) return 2;
-        for (PeopleTable* t : {&main, &layout}) {
-          t->clear();
-          t->record().NUMBER = round * 1000000 + n;
-          t->record().NAME = std::to_string(round) + "-" + std::to_string(n);
-          if (!t->add()) return 3;
-        }
-        if (!session.commit()) return 4;
-      }
-    });
+    ChildProcess child(commitsToBothFiles(round));
     ASSERT_TRUE(child.waitUntilReady());
     usleep(2000 + std::rand() % 30000);
     child.killNow();

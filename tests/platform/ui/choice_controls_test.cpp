@@ -99,6 +99,7 @@ TEST(ChoiceControls, ASheetShowsTheControlsOfOneTabAtATime) {
   EXPECT_EQ(sheet->tabText(1).toStdString(), "Second");
   window.setProperty(1, Prop::Wizard, 1);
   EXPECT_FALSE(sheet->tabBar()->isVisible());
+  EXPECT_EQ(sheet->count(), 2) << "shown again and again, still its own two tabs";
 }
 
 TEST(ChoiceControls, AnOptionChoosesOneRadioAndReportsItAccepted) {

@@ -252,3 +252,25 @@ TEST(ListControl, CellsShowTheirIconsAndColours) {
 }
 
 }  // namespace
+
+TEST(ListControl, CellPlaceLiesOverTheCellForAnEditorTheProgramLaysThere) {
+  TestRuntime rt;
+  ListProcedure procedure;
+  int thread = rt.start(std::ref(procedure));
+  ui::Window& window = *rt.window(thread);
+  const auto name = window.cellPlace(List, 2, 1);
+  const auto number = window.cellPlace(List, 2, 2);
+  const auto below = window.cellPlace(List, 3, 1);
+  ASSERT_TRUE(name && number && below);
+  const long listX = window.property(List, Prop::Xpos).number(),
+             listY = window.property(List, Prop::Ypos).number();
+  EXPECT_NEAR(name->x, listX, 2);    // the first column starts at the list's left edge
+  EXPECT_GT(name->y, listY);         // below the column headers
+  EXPECT_NEAR(name->width, 100, 2);  // the format's width of the first column
+  EXPECT_NEAR(number->x, name->x + name->width, 1);
+  EXPECT_EQ(number->y, name->y);
+  EXPECT_NEAR(below->y, name->y + name->height, 1);
+  EXPECT_EQ(window.cellPlace(List, 5, 1), std::nullopt);      // four rows on the page
+  EXPECT_EQ(window.cellPlace(List, 1, 3), std::nullopt);      // two columns
+  EXPECT_EQ(window.cellPlace(List + 1, 1, 1), std::nullopt);  // not a list
+}

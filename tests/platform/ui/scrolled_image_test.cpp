@@ -48,6 +48,20 @@ QString writeQuarters(const QTemporaryDir& dir) {
   return file;
 }
 
+// Makes image control 100 of the open window, width by height units, with the bars asked for, and
+// shows the file in it; answers its widget.
+QWidget* makeScrolledImage(ui::Window& window, const QString& file, int width, int height, bool horizontal,
+                           bool vertical) {
+  window.create(100, ControlKind::Image);
+  window.setProperty(100, Prop::Width, width);
+  window.setProperty(100, Prop::Height, height);
+  window.setProperty(100, Prop::Color, 0xFFFFFF);
+  window.setProperty(100, Prop::HScroll, horizontal ? 1 : 0);
+  window.setProperty(100, Prop::VScroll, vertical ? 1 : 0);
+  window.setProperty(100, Prop::Text, file.toStdString());
+  return window.host()->controlWidget(100);
+}
+
 QScrollBar* barOf(QWidget* widget, Qt::Orientation orientation) {
   for (auto* bar : widget->findChildren<QScrollBar*>())
     if (bar->orientation() == orientation && bar->isVisibleTo(widget)) return bar;
@@ -60,16 +74,8 @@ TEST(ScrolledImage, ShowsAtNaturalSizeAndScrollsWhereItDoesNotFit) {
   const QString file = writeQuarters(dir);
   ui::Window window(thousWindow());
   window.open();
-  window.create(100, ControlKind::Image);
-  window.setProperty(100, Prop::Xpos, 0);
-  window.setProperty(100, Prop::Ypos, 0);
-  window.setProperty(100, Prop::Width, 2500);  // 240 by 192 pixels: smaller than the image
-  window.setProperty(100, Prop::Height, 2000);
-  window.setProperty(100, Prop::Color, 0xFFFFFF);
-  window.setProperty(100, Prop::HScroll, 1);
-  window.setProperty(100, Prop::VScroll, 1);
-  window.setProperty(100, Prop::Text, file.toStdString());
-  QWidget* widget = window.host()->controlWidget(100);
+  // 240 by 192 pixels: smaller than the image.
+  QWidget* widget = makeScrolledImage(window, file, 2500, 2000, true, true);
   QImage shown = widget->grab().toImage();
   EXPECT_EQ(shown.pixelColor(50, 50), QColor(255, 0, 0));  // natural size: not scaled down
   EXPECT_EQ(shown.pixelColor(150, 150), QColor(0, 255, 0));
@@ -94,12 +100,7 @@ TEST(ScrolledImage, WithoutAHorizontalBarAWideImageIsNarrowedToTheWidth) {
   const QString file = writeQuarters(dir);
   ui::Window window(thousWindow());
   window.open();
-  window.create(100, ControlKind::Image);
-  window.setProperty(100, Prop::Width, 2500);  // 240 pixels wide, 3000 (288 pixels) high
-  window.setProperty(100, Prop::Height, 3000);
-  window.setProperty(100, Prop::VScroll, 1);
-  window.setProperty(100, Prop::Text, file.toStdString());
-  QWidget* widget = window.host()->controlWidget(100);
+  QWidget* widget = makeScrolledImage(window, file, 2500, 3000, false, true);  // 240 by 288 pixels
   const QImage shown = widget->grab().toImage();
   // 400 by 300 narrowed to 240 by 180: it fits the height, so no bar at all; the blue corner
   // reaches the right edge.
