@@ -23,7 +23,8 @@ struct Bit {
   std::uint8_t value;
 };
 constexpr Bit kKinds[] = {{"?LOC:IMAGE", 1}, {"?LOC:FIELD", 2}, {"?LOC:CHECK", 4}, {"?LOC:TEXT", 8}};
-constexpr Bit kBands[] = {{"?LOC:PAGEFORM", 1}, {"?LOC:PAGEHEADER", 2}, {"?LOC:PAGEFOOTER", 4}, {"?LOC:DETAIL", 8}};
+constexpr Bit kBands[] = {
+    {"?LOC:PAGEFORM", 1}, {"?LOC:PAGEHEADER", 2}, {"?LOC:PAGEFOOTER", 4}, {"?LOC:DETAIL", 8}};
 
 constexpr std::uint8_t kFieldKind = 2;
 constexpr std::uint8_t kTextKind = 8;
@@ -56,7 +57,8 @@ class FieldForm : public frame::UpdateForm {
   bool takeEvent() override {
     ui::Window& w = *window();
     const int field = w.field();
-    if (w.event() == ui::Event::Accepted && (field == w.control("?LOC:FIELD") || field == w.control("?LOC:TEXT")))
+    if (w.event() == ui::Event::Accepted &&
+        (field == w.control("?LOC:FIELD") || field == w.control("?LOC:TEXT")))
       showDependentControls();
     return false;
   }
@@ -89,7 +91,7 @@ class FieldForm : public frame::UpdateForm {
   }
 
  private:
-  std::uint8_t bits(const Bit (&boxes)[4]) const {
+  std::uint8_t bits(const Bit (&boxes)[4]) {
     std::uint8_t value = 0;
     for (const Bit& box : boxes)
       if (window()->property(box.use, Prop::Checked).number() != 0) value |= box.value;

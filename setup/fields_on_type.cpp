@@ -103,10 +103,11 @@ class FieldsOnTypeWindow {
         browse.takeEvent();
         window_.select(control("?LOC:REPORTTYPE"));
       } else if (event == Event::AlertKey && field == control("?LIST:2") &&
-          window_.keyCode() == ui::Key::LeftDoubleClick) {
+                 window_.keyCode() == ui::Key::LeftDoubleClick) {
         doubleClicked_ = true;
         window_.post(Event::Accepted, control("?TAGUNTAG:2"));
-      } else if (event == Event::AlertKey && field == control("?LIST") && window_.keyCode() == ui::Key::Delete) {
+      } else if (event == Event::AlertKey && field == control("?LIST") &&
+                 window_.keyCode() == ui::Key::Delete) {
         removeHighlighted();
       } else if (event == Event::AlertKey && field == control("?LIST") &&
                  window_.keyCode() == ui::Key::LeftDoubleClick) {
