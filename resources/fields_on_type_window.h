@@ -9,8 +9,4 @@ namespace resources {
 
 const ui::WindowSpec& fieldsOnTypeWindow();
 
-// Both lists' icons: 1 untagged, 2 tagged.
-inline constexpr const char* kFieldUntaggedIcon = ":/tolmerin/checkoff.xpm";
-inline constexpr const char* kFieldTaggedIcon = ":/tolmerin/checkon.xpm";
-
 }  // namespace resources

@@ -16,6 +16,7 @@
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 #include "resources/fields_on_type_window.h"
+#include "resources/tag_icons.h"
 #include "setup/fields.h"
 
 namespace setup {
@@ -87,8 +88,8 @@ class FieldsOnTypeWindow {
     others_ = &browse.addList(otherFieldsList(chosenType_), {"?LIST:2"});
     browse_ = &browse;
     for (const char* list : {"?LIST", "?LIST:2"}) {
-      window_.setProperty(control(list), Prop::IconList, resources::kFieldUntaggedIcon, 1);
-      window_.setProperty(control(list), Prop::IconList, resources::kFieldTaggedIcon, 2);
+      window_.setProperty(control(list), Prop::IconList, resources::kUntaggedIcon, 1);
+      window_.setProperty(control(list), Prop::IconList, resources::kTaggedIcon, 2);
     }
     window_.alert(control("?LIST"), ui::Key::Delete);
     browse.setSheet("?SHEET1");
