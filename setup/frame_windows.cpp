@@ -5,16 +5,18 @@
 #include "setup/about_window.h"
 #include "setup/import_window.h"
 #include "setup/printer_setup.h"
+#include "setup/translation_editor.h"
 
 namespace setup {
 
 void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
   windows.AboutWindow = AboutWindow;
+  windows.EditTranslationFile = EditTranslationFile;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseReportTypes,
+  // windows.THEREPORTDESIGNER, windows.BrowseReportTypes,
   // windows.BrowseFields, windows.BrowseFieldsOnReportType, windows.BrowsePaperFormats.
 }
 
