@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 #include "frame/global_data.h"
 
@@ -27,7 +28,10 @@ void SetHelpFile(std::string file) {
 }
 
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
-  QApplication application(argc, argv);
+  // Qt allows one application object per process: a program started where one exists already
+  // (a test program, a host) runs on it and leaves it in place.
+  std::optional<QApplication> application;
+  if (!QCoreApplication::instance()) application.emplace(argc, argv);
   setProgramKind(kind);
   InitGlobalData();
 
