@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "frame/command_line.h"
 #include "frame/global_data.h"
+#include "platform/ui/threads.h"
 
 namespace frame {
 namespace {
@@ -32,6 +34,8 @@ int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)
   // (a test program, a host) runs on it and leaves it in place.
   std::optional<QApplication> application;
   if (!QCoreApplication::instance()) application.emplace(argc, argv);
+  // Qt has taken its own options out of argv by now: what is left is the program's.
+  SetCommandLine(argc, argv);
   setProgramKind(kind);
   InitGlobalData();
 
@@ -48,6 +52,8 @@ int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)
   // The frame is a window procedure on the main stack: while it waits for its events the
   // runtime runs the windows of every other logical thread.
   applicationFrame();
+  // The frame's closing asked the other threads' windows to close down: let them do so.
+  ui::run();
 
   FreeGlobalData();
   return 0;
