@@ -362,6 +362,11 @@ void EditControlProperties() {
     } else if (use == "?LOC:PICTEXTFILE" && event == Event::Accepted) {
       dialog.take(use);
       dialog.showListForImage();
+      // The example line follows a field's picture as typed.
+      if (form.controlType() == FieldControl) {
+        form.takeExample();
+        dialog.display();
+      }
     } else if (use == "?LOOKUPFILE" && event == Event::Accepted) {
       lookUpImageFile(form);
       dialog.display();

@@ -68,14 +68,13 @@ class ControlPropertiesForm {
   std::uint8_t controlType() const;
   // Writes the values back into Glo_ControlProperties (the dialog closed with OK).
   void writeExchange() const;
+  // LOC_ENTRYPATTERN := the example of LOC_PICTEXTFILE, worked out by the picture editor unseen.
+  void takeExample();
 
  private:
   // Reads the row's field into the R_Fields buffer (the pseudo-field for row number 0 of a field
   // control) and takes its picture, justification and resize flag as the type and the event ask.
   void applyFieldRow(std::size_t row, bool newSelection);
-  // LOC_ENTRYPATTERN := the example of LOC_PICTEXTFILE, worked out by the picture editor unseen.
-  void takeExample();
-
   store::FixedString<32> fieldName_;  // R_F:FIELDNAME of the row applied last, else the control's own
 };
 

@@ -1,5 +1,7 @@
 // Writing the import log's lines. Layer: setup/; the file is platform/files' text-line file.
 //
+// An import run opens with a rule, "Data imported on <date> at <time>" indented by 40 less half its
+// length (so centred on 80 columns) and a rule, and ends with "**ENDPAGE**".
 // Lines of one imported file, as written here:
 //   (empty), (empty)
 //   "Application: " APPNAME in capitals ".APP"
@@ -74,6 +76,19 @@ void ImportLog::writeLine(std::string_view line) {
 
 void ImportLog::WriteImportLogRule() {
   writeLine(std::string(kRuleLength, kEmDash));
+}
+
+void ImportLog::WriteImportLogTitle(std::string_view date, std::string_view time) {
+  const std::string title = "Data imported on " + std::string(date) + " at " + std::string(time);
+  const std::size_t indent = title.size() / 2 < kRuleLength / 2 ? kRuleLength / 2 - title.size() / 2 : 0;
+  WriteImportLogRule();
+  writeLine(std::string(indent, ' ') + title);
+  WriteImportLogRule();
+}
+
+void ImportLog::EndImportLogPage() {
+  writeLine(kEndPage);
+  close();
 }
 
 void ImportLog::LogImportFileHeader(const ImportVariableRecord& first, std::string_view filePath) {

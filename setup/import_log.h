@@ -42,6 +42,11 @@ class ImportLog {
 
   // A rule: 80 em dashes (97h).
   void WriteImportLogRule();
+  // The block that opens an import run: a rule, "Data imported on " date " at " time centred on 80
+  // columns, a rule.
+  void WriteImportLogTitle(std::string_view date, std::string_view time);
+  // The end of an import run: "**ENDPAGE**", then the log is closed.
+  void EndImportLogPage();
   // The block that opens a file's variables: application, file, procedure, report, design, then the
   // heading of the field table. filePath is the file's full path.
   void LogImportFileHeader(const ImportVariableRecord& first, std::string_view filePath);

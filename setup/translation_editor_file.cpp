@@ -11,7 +11,7 @@ namespace {
 using files::TextLineFile;
 
 FileProblem problemOf(const TextLineFile& file) {
-  return {file.errorCode(), file.errorText()};
+  return {file.errorCode(), file.errorText(), false};
 }
 
 }  // namespace
@@ -29,6 +29,7 @@ bool readTranslationLines(TextLineFile& file, TranslationLines& lines, FileProbl
   const bool complete = file.errorCode() == TextLineFile::NoError;
   if (!complete) {
     problem = problemOf(file);
+    problem.whileReading = true;
     lines.clear();
   }
   file.close();

@@ -22,6 +22,7 @@ inline constexpr std::size_t kTranslationLineWidth = 32767;
 struct FileProblem {
   std::int32_t code = 0;
   std::string text;
+  bool whileReading = false;  // the file opened, but a line could not be read
 };
 
 // Reads every line of the file named file.name() (opened for reading only) into lines, numbered

@@ -1,8 +1,6 @@
 // The translation file printed through the preview. Layer: setup/.
 #include "setup/translation_print.h"
 
-#include <QDate>
-#include <QTime>
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "frame/procedure_request.h"
 #include "frame/request_response.h"
+#include "platform/picture/picture_clock.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
 #include "platform/ui/message.h"
@@ -23,16 +22,6 @@ namespace setup {
 
 namespace {
 
-// Today as the date pictures read it: days since 28 December 1800.
-std::int32_t today() {
-  return std::int32_t(QDate(1800, 12, 28).daysTo(QDate::currentDate()));
-}
-
-// Now as the time pictures read it: hundredths of a second since midnight, plus 1.
-std::int32_t now() {
-  return QTime::currentTime().msecsSinceStartOfDay() / 10 + 1;
-}
-
 // Puts text into a fixed-width variable, blank padded.
 void fill(std::vector<char>& variable, std::string_view text) {
   std::fill(std::copy(text.begin(), text.begin() + std::min(text.size(), variable.size()), variable.begin()),
@@ -45,7 +34,7 @@ void PrintTranslationFile(const TranslationLines& lines, std::string_view fileNa
   ui::setCursor(ui::Cursor::Wait);
   resources::TranslationPrintReport layout = resources::translationPrintReport();
   report::Report& r = layout.report;
-  const std::int32_t date = today(), time = now();
+  const std::int32_t date = picture::todayDate(), time = picture::clockTime();
   r.attachLong(layout.printDate, &date);
   r.attachLong(layout.printTime, &time);
   std::string name(fileName);

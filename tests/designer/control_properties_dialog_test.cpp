@@ -147,6 +147,10 @@ TEST_F(ControlPropertiesDialogTest, AFieldRowChosenAnewReplacesAnAtPictureAccept
   EXPECT_EQ(text("?LOC:ENTRYPATTERN"), "<<,<<#.##");
   EXPECT_EQ(window().property("?LOC:JUST", Prop::Selected), 3) << "the control's own: Center";
 
+  type("?LOC:PICTEXTFILE", "@N-7.1");
+  EXPECT_EQ(text("?LOC:ENTRYPATTERN"), "-<<<#.#") << "the example follows the picture typed";
+  type("?LOC:PICTEXTFILE", "@N9.2");
+
   // Accepting the highlighted row again keeps the picture that begins with "@".
   window().setProperty("?LOC:FIELD", Prop::Selected, 1);
   post(Event::Accepted, "?LOC:FIELD");

@@ -14,23 +14,23 @@ namespace {
 class PictureModelTest : public ::testing::Test {
  protected:
   void SetUp() override { frame::DesignerTexts.load("no-translation-file.ini"); }
-
-  // The model after the editor took picture as the given type: a manual picture is built, any
-  // other parsed (which builds it too).
-  PictureModel taken(const std::string& picture, PictureKind kind) {
-    PictureModel m;
-    m.FillFormatLists();
-    m.LOC_PICTURE = picture;
-    m.setKind(kind);
-    m.ResetNumericParts();
-    if (kind == PictureKind::Manual) {
-      m.BuildPicture();
-    } else {
-      m.ParsePicture();
-    }
-    return m;
-  }
 };
+
+// The model after the editor took picture as the given type: a manual picture is built, any other
+// parsed (which builds it too).
+PictureModel taken(const std::string& picture, PictureKind kind) {
+  PictureModel m;
+  m.FillFormatLists();
+  m.LOC_PICTURE = picture;
+  m.setKind(kind);
+  m.ResetNumericParts();
+  if (kind == PictureKind::Manual) {
+    m.BuildPicture();
+  } else {
+    m.ParsePicture();
+  }
+  return m;
+}
 
 // The parts as one line, so that a row of the table reads as the model's state.
 std::string numericParts(const PictureModel& m) {
@@ -54,6 +54,19 @@ struct Case {
   std::string example;
   const char* why;
 };
+
+// The editor takes the row's picture as its type: the picture built, its example and its parts
+// (numeric or date and time parts by the row's type, none for a row that names none); the type stays.
+void expectTaken(const Case& c) {
+  const PictureModel m = taken(c.given, c.kind);
+  EXPECT_EQ(m.LOC_PICTURE.str(), c.built) << c.given << ": " << c.why;
+  EXPECT_EQ(m.LOC_RESULTOFPICTURE.str(), c.example) << c.given << ": " << c.why;
+  EXPECT_EQ(m.kind(), c.kind) << c.given << ": the type stays";
+  const std::string parts = c.kind == PictureKind::Date || c.kind == PictureKind::Time ? dateTimeParts(m)
+                            : *c.parts                                                 ? numericParts(m)
+                                                                                       : "";
+  EXPECT_EQ(parts, c.parts) << c.given << ": " << c.why;
+}
 
 TEST_F(PictureModelTest, TheWorkedPicturesAndTheirExamples) {
   const Case cases[] = {
@@ -79,16 +92,8 @@ TEST_F(PictureModelTest, TheWorkedPicturesAndTheirExamples) {
       {"@S300", PictureKind::String, "", "@S255", std::string(40, '$'), "an oversized string"},
       {"@P###-##P", PictureKind::Manual, "", "@P###-##P", "###-##", "a pattern is kept as typed"},
   };
-  for (const Case& c : cases) {
-    const PictureModel m = taken(c.given, c.kind);
-    EXPECT_EQ(m.LOC_PICTURE.str(), c.built) << c.given << ": " << c.why;
-    EXPECT_EQ(m.LOC_RESULTOFPICTURE.str(), c.example) << c.given << ": " << c.why;
-    EXPECT_EQ(m.kind(), c.kind) << c.given << ": the type stays";
-    const std::string parts = c.kind == PictureKind::Date || c.kind == PictureKind::Time ? dateTimeParts(m)
-                              : *c.parts                                                 ? numericParts(m)
-                                                                                         : "";
-    EXPECT_EQ(parts, c.parts) << c.given;
-  }
+  for (const Case& c : cases)
+    expectTaken(c);
   EXPECT_EQ(taken("@S300", PictureKind::String).LOC_TOTALSIZE, 255);
 }
 
@@ -134,15 +139,8 @@ TEST_F(PictureModelTest, ShortOddAndOversizedPictures) {
        "suffix '', blank 0",
        "@N~a very long prefix t~9.2", "a very long prefix t#.##", "a prefix is cut to 20 characters"},
   };
-  for (const Case& c : cases) {
-    const PictureModel m = taken(c.given, c.kind);
-    EXPECT_EQ(m.LOC_PICTURE.str(), c.built) << c.given << ": " << c.why;
-    EXPECT_EQ(m.LOC_RESULTOFPICTURE.str(), c.example) << c.given << ": " << c.why;
-    const std::string parts = c.kind == PictureKind::Date || c.kind == PictureKind::Time ? dateTimeParts(m)
-                              : *c.parts                                                 ? numericParts(m)
-                                                                                         : "";
-    EXPECT_EQ(parts, c.parts) << c.given << ": " << c.why;
-  }
+  for (const Case& c : cases)
+    expectTaken(c);
 
   // Texts typed into both entries make a picture longer than 40 characters: it is cut, and the
   // example is that of the picture as cut, which is what prints.

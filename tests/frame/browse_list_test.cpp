@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "frame/tag_queues.h"
 #include "platform/base/latin1_case.h"
 #include "platform/ui/message.h"
 #include "tests/frame/browse_fixture.h"
@@ -400,6 +401,123 @@ TEST_F(RangedBrowseTest, ShowsTheParentsRecordsAndFollowsTheParent) {
   pump();
   EXPECT_TRUE(page().empty());
   EXPECT_EQ(list_->menuText(), "&New|~&Change|~&Delete");
+}
+
+}  // namespace
+
+namespace {
+
+// Two lists of one window as the fields-on-a-report-type window has them: the fields on the chosen
+// type (R_FonT joined to R_Fields, ranged on the type, with the tag icon) and every other field (a
+// record test passes over the fields on the type).
+class TwoListsTest : public DesignFixture {
+ protected:
+  void SetUp() override {
+    DesignFixture::SetUp();
+    FreeFieldOnTypeTags();
+    for (store::Table* table :
+         {static_cast<store::Table*>(&R_Fields.get()), static_cast<store::Table*>(&R_FonT.get())}) {
+      ASSERT_TRUE(table->create());
+      ASSERT_TRUE(table->open());
+    }
+    for (int n = 1; n <= 8; ++n) {
+      R_Fields->clear();
+      R_F->FIELDNUMBER = n;
+      R_F->FIELDNAME = "F" + std::to_string(n);
+      ASSERT_TRUE(R_Fields->add());
+    }
+    for (auto [type, field] : {std::pair{1, 2}, {1, 4}, {1, 6}, {2, 1}, {2, 3}}) {
+      R_O->TYPENUMBER = type;
+      R_O->FIELDNUMBER = field;
+      ASSERT_TRUE(R_FonT->add());
+    }
+    *Glo_Request = 0;
+  }
+  void TearDown() override {
+    FreeFieldOnTypeTags();
+    DesignFixture::TearDown();
+  }
+
+  frame::BrowseSetup onTypeSetup() {
+    frame::BrowseSetup setup;
+    setup.prefix = "BRW2";
+    setup.table = &R_FonT.get();
+    setup.label = "R_FonT";
+    setup.join = frame::BrowseJoin{&R_Fields.get(), R_F_FIELDNUMBERKEY, {"FIELDNUMBER"}};
+    setup.fields = {{&R_Fields.get(), "FIELDNAME"},
+                    {&R_FonT.get(), "TYPENUMBER"},
+                    {&R_FonT.get(), "FIELDNUMBER"},
+                    {&R_Fields.get(), "FIELDNUMBER"}};
+    setup.columns = {{0, [] { return IsFieldOnTypeTagged() ? 2 : 1; }}};
+    frame::BrowseOrder order;
+    order.key = R_O_TYPEKEY;
+    order.range = frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [this] { return chosenType_; }};
+    order.filter = "R_O:TypeNumber = BRW2::Sort1:Reset:R_T:TypeNumber";
+    order.thumb = frame::ThumbKind::Approximate;
+    order.locator = frame::LocatorKind::Number;
+    order.locatorField = "FIELDNUMBER";
+    setup.orders = {order};
+    setup.updateKeys = false;
+    return setup;
+  }
+  frame::BrowseSetup otherFieldsSetup() {
+    frame::BrowseSetup setup;
+    setup.prefix = "BRW3";
+    setup.table = &R_Fields.get();
+    setup.label = "R_Fields";
+    setup.fields = {{&R_Fields.get(), "FIELDNAME"}, {&R_Fields.get(), "FIELDNUMBER"}};
+    setup.columns = {{0, {}}};
+    frame::BrowseOrder order;
+    order.key = R_F_FIELDNAMEKEY;
+    order.thumb = frame::ThumbKind::Approximate;
+    setup.orders = {order};
+    setup.recordTest = [this] {
+      R_O->TYPENUMBER = chosenType_;
+      R_O->FIELDNUMBER = R_F->FIELDNUMBER;
+      return !R_FonT->get(R_O_TYPEKEY);
+    };
+    setup.updateKeys = false;
+    return setup;
+  }
+
+  static std::vector<std::string> shown(const frame::BrowseList& list) {
+    std::vector<std::string> names;
+    for (const frame::BrowseRow& row : list.rows())
+      names.push_back(std::string(store::clip(list.cell(row, 0).toText())) +
+                      (list.icon(row, 0) == 2 ? "*" : ""));
+    return names;
+  }
+
+  std::int32_t chosenType_ = 1;
+};
+
+TEST_F(TwoListsTest, AJoinedRangedListAndARecordTestServeTwoListsOfOneWindow) {
+  frame::ProcedureRequest request;
+  FakeListHost onTypeHost, otherHost;
+  frame::BrowseList onType(onTypeSetup(), request, onTypeHost);
+  frame::BrowseList other(otherFieldsSetup(), request, otherHost);
+  auto refresh = [&] { frame::RefreshBrowse(request, {&onType, &other}); };
+  onTypeHost.refresh = otherHost.refresh = refresh;
+  refresh();
+  EXPECT_EQ(shown(onType), (std::vector<std::string>{"F2", "F4", "F6"}));
+  EXPECT_EQ(shown(other), (std::vector<std::string>{"F1", "F3", "F5", "F7", "F8"}));
+
+  // A tag shows as the row's icon once the page is read again.
+  onType.takeScroll(ui::Event::ScrollDown);
+  onType.takeNewSelection(0);
+  ASSERT_EQ(R_O->FIELDNUMBER, 4);
+  ToggleFieldOnTypeTag();
+  onType.LoadPage(frame::LoadMode::OnQueue);
+  EXPECT_EQ(shown(onType), (std::vector<std::string>{"F2", "F4*", "F6"}));
+  EXPECT_EQ(onType.currentRow(), 2);
+
+  // Another type: the ranged list starts again from its top, the other re-reads its page.
+  chosenType_ = 2;
+  request.forceRefresh = true;
+  refresh();
+  EXPECT_EQ(shown(onType), (std::vector<std::string>{"F1", "F3"}));
+  EXPECT_EQ(shown(other), (std::vector<std::string>{"F2", "F4", "F5", "F6", "F7", "F8"}));
+  EXPECT_EQ(onType.menuText(), "");  // neither list has a menu
 }
 
 }  // namespace

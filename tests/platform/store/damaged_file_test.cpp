@@ -35,7 +35,8 @@ Walk walkAll(PeopleTable& t, const store::Key* key, bool forward) {
   std::set<int> badges;
   while (walk.given < 100 && (forward ? t.next() : t.previous())) {
     ++walk.given;
-    walk.repeated = walk.repeated || !badges.insert(t.record().BADGE).second;
+    const int badge = t.record().BADGE;  // a copy: the packed record's field is not aligned
+    walk.repeated = walk.repeated || !badges.insert(badge).second;
   }
   walk.endCode = t.errorCode();
   return walk;
