@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -64,6 +65,10 @@ class BandClass {
   // Edits the current control of the band through the control properties dialog (Glo_PropRequest
   // becomes 2); when confirmed it is placed again relative to the band box and shown.
   void EditBandControl();
+  // Edits the band's position, size and page options through the band properties dialog, run by
+  // dialog over Glo_BandProperties (none: cancelled). Confirmed (Glo_PropResponse 1), the values
+  // come back into the band, and a page form, header or footer is placed again on the page.
+  void EditBand(const std::function<void()>& dialog);
   // Disposes and frees the control with that number and deletes its entry; nothing happens when
   // the band does not hold it.
   void RemoveBandControl(std::int32_t controlNumber);

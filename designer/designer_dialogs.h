@@ -22,6 +22,11 @@ struct DesignerDialogs {
   // controlNumber: true when the user confirmed and the control is now in the band, placed and
   // shown; false when cancelled, and then the band is as it was.
   std::function<bool(BandClass& band, std::int32_t controlNumber)> addBandControl;
+  // The report properties dialog over Glo_ReportProperties, and the band properties dialog over
+  // Glo_BandProperties: each sets Glo_PropResponse (1 confirmed) and, confirmed, writes the values
+  // back. The program's are EditReportProperties and BandProperties.
+  std::function<void()> reportProperties;
+  std::function<void()> bandProperties;
 };
 
 // The program's addBandControl: the band's AddBandControl with Glo:PropRequest 1, which opens the

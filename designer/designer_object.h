@@ -181,18 +181,26 @@ class DesignerClass {
   void InsertBand();
 
   // The property dialogs of the selection: control, band or report settings by SELECTEDCTRL.
-  // Until the band and report dialogs are part of the program those two change nothing.
   void EditSelection();
   // Edits the current control through the control properties dialog; when confirmed the canvas is
   // refreshed and the design marked changed. Nothing happens without a current control.
   void EditSelectedControl();
+  // Edits the current band through dialogs.bandProperties; when confirmed the canvas is refreshed
+  // and the design marked changed. Nothing happens without a current band.
   void EditSelectedBand();
+  // Edits the paper, unit, orientation, default font and detail area through
+  // dialogs.reportProperties, with the paper selected. Confirmed, the values come back in the unit
+  // chosen there; a change of unit converts the bands, their controls and the step as well.
   void EditReportSettings();
 
   // The band at a place of BANDS (1 page form ...), nullptr when there is none.
   BandClass* band(std::size_t place) const { return BANDS ? BANDS->at(place) : nullptr; }
 
  private:
+  // Switches the window's unit, PAPERSCALE, the handle size, the step and every band with its
+  // controls to millimetres or thousandths of an inch; the paper and the detail area are the
+  // caller's.
+  void switchUnit(bool toMillimetres);
   // The end of showing a new or loaded design: the handles on the paper, the status zones
   // written, the canvas refreshed, and the design counted as unchanged.
   void ShowPaperHandles();

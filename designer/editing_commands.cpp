@@ -216,10 +216,16 @@ void DesignerClass::EditSelectedControl() {
   DESIGNCHANGED = 1;
 }
 
-// The band and report properties dialogs are not part of the program yet: until they are, these
-// commands leave the design and the selection as they are.
-void DesignerClass::EditSelectedBand() {}
-
-void DesignerClass::EditReportSettings() {}
+void DesignerClass::EditSelectedBand() {
+  BandClass* band = BANDS ? BANDS->at(static_cast<std::size_t>(CURRENTBAND > 0 ? CURRENTBAND : 0)) : nullptr;
+  if (!band) return;
+  ClearDesignerState(15);
+  SELECTEDCTRL = SelectedBand;
+  ShowSelectionStatus();
+  band->EditBand(dialogs.bandProperties);
+  if (Glo_PropResponse != PropConfirmed) return;
+  RefreshDesignWindow();
+  DESIGNCHANGED = 1;
+}
 
 }  // namespace designer

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/queue_list.h"
 #include "frame/design_database.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
-#include "platform/ui/queue_list.h"
 #include "platform/ui/window.h"
 #include "resources/import_window.h"
 #include "setup/font_color_equates.h"
@@ -61,7 +61,10 @@ class ImportWindow {
                           status);
     window_.setProperty(control("?LOC:PERCENT"), Prop::Hide, 1);
     while (window_.accept()) {
-      if (list_->take()) continue;
+      if (window_.field() == list_->control()) {
+        list_->take(window_.event());  // the user moving through the files
+        continue;
+      }
       switch (window_.event()) {
         case Event::OpenWindow:
           window_.select(control("?LOC:APPFILENAME"));
@@ -174,17 +177,19 @@ class ImportWindow {
     for (const ReportFileEntry& entry : files_)
       rows.push_back(
           {{entry.LOC_LQFILENAME, entry.LOC_LQICONID}, {entry.LOC_LQREPORTNAME}, {entry.LOC_LQLAYOUTNAME}});
+    const std::size_t chosen = list_->selected();
     list_->setRows(std::move(rows));
+    list_->select(chosen);
   }
 
   void importHighlighted() {
-    const int row = list_->choice();
+    const std::size_t row = list_->selected();
     if (row == 0) return;
     if (files_[row - 1].LOC_LQFOUND == 2) {
       ui::message("This file has already been imported");
       return;
     }
-    startRun({std::size_t(row - 1)});
+    startRun({row - 1});
   }
 
   // An import run: the log opened, then one file per tick of the window's timer.
@@ -222,7 +227,7 @@ class ImportWindow {
     Run& run = *run_;
     if (run.done < run.rows.size()) {
       const std::size_t row = run.rows[run.done];
-      list_->select(int(row) + 1);  // the file in hand is the one highlighted
+      list_->select(row + 1);  // the file in hand is the one highlighted
       ReportFileEntry& entry = files_[row];
       const ImportFileEntry file{folder_ + entry.LOC_LQFILENAME, entry.LOC_LQFILENAME,
                                  entry.LOC_LQLAYOUTNAME};
@@ -262,7 +267,7 @@ class ImportWindow {
   ui::Window window_;
   frame::ProcedureRequest request_;  // the response stays cancelled
   std::optional<TablesInUse> tables_;
-  std::optional<ui::QueueList> list_;
+  std::optional<designer::QueueList> list_;
   ImportPaperQueue papers_;
   ParsedReportStructure parse_;
   ImportLog log_;

@@ -232,6 +232,20 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPointF local, Qt::MouseButto
   QCoreApplication::sendEvent(widget, &event);
 }
 
+// A click (or a double click) of the button keyCode names, as a mouse gives it.
+void sendClick(QWidget* widget, QPointF local, QPointF global, int keyCode) {
+  const int plain = keyCode & 0xFF;
+  const Qt::MouseButton button =
+      (plain == Key::RightButton || plain == Key::RightDoubleClick) ? Qt::RightButton : Qt::LeftButton;
+  const Qt::KeyboardModifiers modifiers = modifiersOf(keyCode);
+  sendMouse(widget, QEvent::MouseButtonPress, local, button, button, modifiers, global);
+  sendMouse(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
+  if (plain == Key::LeftDoubleClick || plain == Key::RightDoubleClick) {
+    sendMouse(widget, QEvent::MouseButtonDblClick, local, button, button, modifiers, global);
+    sendMouse(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
+  }
+}
+
 // The widget a test's mouse button went down on, which receives the moves until it goes up.
 QPointer<QWidget> pressedWidget;
 Qt::MouseButton pressedButton = Qt::LeftButton;
@@ -384,17 +398,7 @@ void TestRuntime::click(int thread, int control, int x, int y, int keyCode) {
   WindowHost* host = hostOf(thread);
   QWidget* widget = widgetOf(host, control);
   QPointF local = localPixels(host, widget, x, y);
-  QPointF global = widget->mapToGlobal(local);
-  int plain = keyCode & 0xFF;
-  Qt::MouseButton button =
-      (plain == Key::RightButton || plain == Key::RightDoubleClick) ? Qt::RightButton : Qt::LeftButton;
-  Qt::KeyboardModifiers modifiers = modifiersOf(keyCode);
-  sendMouse(widget, QEvent::MouseButtonPress, local, button, button, modifiers, global);
-  sendMouse(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
-  if (plain == Key::LeftDoubleClick || plain == Key::RightDoubleClick) {
-    sendMouse(widget, QEvent::MouseButtonDblClick, local, button, button, modifiers, global);
-    sendMouse(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
-  }
+  sendClick(widget, local, widget->mapToGlobal(local), keyCode);
   runUntilIdle();
 }
 
@@ -517,17 +521,7 @@ void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
     throw std::logic_error("test: list " + std::to_string(control) + " shows no row " + std::to_string(row));
   QWidget* area = list->rowsArea();
   const QPointF local = area->mapFrom(list, at.center());
-  const QPointF global = area->mapToGlobal(local);
-  const int plain = keyCode & 0xFF;
-  const Qt::MouseButton button =
-      (plain == Key::RightButton || plain == Key::RightDoubleClick) ? Qt::RightButton : Qt::LeftButton;
-  const Qt::KeyboardModifiers modifiers = modifiersOf(keyCode);
-  sendMouse(area, QEvent::MouseButtonPress, local, button, button, modifiers, global);
-  sendMouse(area, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
-  if (plain == Key::LeftDoubleClick || plain == Key::RightDoubleClick) {
-    sendMouse(area, QEvent::MouseButtonDblClick, local, button, button, modifiers, global);
-    sendMouse(area, QEvent::MouseButtonRelease, local, button, Qt::NoButton, modifiers, global);
-  }
+  sendClick(area, local, area->mapToGlobal(local), keyCode);
   runUntilIdle();
 }
 

@@ -46,38 +46,38 @@ QSizeF dialogBase(const WindowSpec& spec) {
   double height = std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
   return known[key] = QSizeF(width / 4.0, height / 8.0);
 }
+
+// Pixels of units in a window of unit (across: horizontally); a dialog unit's pixels come from the
+// window's font, measured only for windows in dialog units.
+double pixelsOf(Unit unit, const WindowSpec& spec, double units, bool across) {
+  switch (unit) {
+    case Unit::Thous:
+      return units * screenDpi / 1000.0;
+    case Unit::MM:
+      return units * screenDpi / 25.4;
+    case Unit::Dialog:
+      break;
+  }
+  const QSizeF base = dialogBase(spec);
+  return units * (across ? base.width() : base.height());
+}
+
 }  // namespace
 
 double WindowHost::pixelsX(double units) const {
-  return pixelsX(units, model_.unit());
+  return pixelsOf(model_.unit(), model_.spec(), units, true);
 }
 
 double WindowHost::pixelsY(double units) const {
-  return pixelsY(units, model_.unit());
+  return pixelsOf(model_.unit(), model_.spec(), units, false);
 }
 
 double WindowHost::pixelsX(double units, Unit unit) const {
-  switch (unit) {
-    case Unit::Thous:
-      return units * screenDpi / 1000.0;
-    case Unit::MM:
-      return units * screenDpi / 25.4;
-    case Unit::Dialog:
-      break;
-  }
-  return units * dialogBase(model_.spec()).width();
+  return pixelsOf(unit, model_.spec(), units, true);
 }
 
 double WindowHost::pixelsY(double units, Unit unit) const {
-  switch (unit) {
-    case Unit::Thous:
-      return units * screenDpi / 1000.0;
-    case Unit::MM:
-      return units * screenDpi / 25.4;
-    case Unit::Dialog:
-      break;
-  }
-  return units * dialogBase(model_.spec()).height();
+  return pixelsOf(unit, model_.spec(), units, false);
 }
 
 int WindowHost::unitsX(double pixels) const {
