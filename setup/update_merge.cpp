@@ -2,7 +2,6 @@
 // runtime; the tables are the catalogue merge's business.
 #include "setup/update_merge.h"
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -10,36 +9,28 @@
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "platform/files/file_system.h"
-#include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 #include "resources/update_merge_window.h"
 #include "setup/catalogue_merge.h"
+#include "setup/work_pauses.h"
 
 namespace setup {
 
 namespace {
 
 using frame::DesignerTexts;
-using ui::Event;
 using ui::Prop;
-
-// How long the merge works on before it lets the window redraw and other windows run.
-constexpr std::chrono::milliseconds kWorkBetweenPauses{40};
 
 // A file that comes with an update into the current directory; it goes with the update database.
 constexpr std::string_view kUpdateKitLeftover = "RPTDES1.TPB";
 
-// Shows the merge's step and percentage in the update window, and now and then waits for the
-// window's timer so that the window is drawn and the program's other windows answer meanwhile.
+// Shows the merge's step and percentage in the update window, pausing now and then so that the
+// window is drawn and the program's other windows answer meanwhile. The window takes no input: a
+// request to close it waits until the merge has ended, when the window closes anyway.
 class WindowProgress : public MergeProgress {
  public:
-  explicit WindowProgress(ui::Window& window) : window_(window), lastPause_(Clock::now()) {
-    window_.setProperty(0, Prop::Timer, 1);
-  }
-  ~WindowProgress() override { window_.setProperty(0, Prop::Timer, 0); }
-  WindowProgress(const WindowProgress&) = delete;
-  WindowProgress& operator=(const WindowProgress&) = delete;
+  explicit WindowProgress(ui::Window& window) : window_(window), pauses_(window) {}
 
   void stepStarted(std::string_view caption) override {
     window_.setProperty("?LOC:FILENAME", Prop::Text, std::string(caption));
@@ -52,26 +43,12 @@ class WindowProgress : public MergeProgress {
       window_.setProperty("?LOC:PERCENT", Prop::Progress, percent);
       window_.setProperty("?LOC:PERCENT:2", Prop::Text, std::to_string(percent) + "%");
     }
-    if (Clock::now() - lastPause_ >= kWorkBetweenPauses) {
-      pause();
-      lastPause_ = Clock::now();
-    }
+    pauses_.maybePause();
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
-  // The window takes no input: a request to close it waits until the merge has ended.
-  void pause() {
-    while (window_.accept()) {
-      const int event = window_.event();
-      if (event == Event::CloseWindow || event == Event::CloseDown) window_.consume();
-      if (event == Event::Timer) break;
-    }
-  }
-
   ui::Window& window_;
-  Clock::time_point lastPause_;
+  WorkPauses pauses_;
   int shown_ = -1;  // the percentage the window shows
 };
 

@@ -3,6 +3,8 @@
 // small update form over R_Fields answers the request and response protocol.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -117,6 +119,25 @@ class BrowseFixture : public DesignFixture {
     ASSERT_TRUE(R_Fields->add()) << name;
   }
 
+  // 300 fields numbered 1..300 and named by 16 initials (no F, I, L, O, Q, U, V, X, Y or Z) and a
+  // number: A000, B000, ... W000, A001, ...; names_ holds them in name order: A000..A018,
+  // B000..B018, ..., W000..W017.
+  void addSampleFields() {
+    const std::string initials = "ABCDEGHJKMNPRSTW";
+    for (int i = 0; i < 300; ++i) {
+      char name[8];
+      std::snprintf(name, sizeof name, "%c%03d", initials[static_cast<std::size_t>(i) % 16], i / 16);
+      names_.push_back(name);
+      addField(i + 1, name);
+    }
+    std::sort(names_.begin(), names_.end());
+  }
+  // count names in name order from the index from.
+  std::vector<std::string> sorted(std::size_t from, std::size_t count = 10) const {
+    return {names_.begin() + static_cast<std::ptrdiff_t>(from),
+            names_.begin() + static_cast<std::ptrdiff_t>(std::min(from + count, names_.size()))};
+  }
+
   // The fields list: FIELDNAME shown, FIELDNUMBER kept; by name with a step thumb and a letter
   // locator. The caller's request is taken as a window procedure takes it.
   frame::BrowseSetup fieldsSetup(frame::ThumbKind thumb = frame::ThumbKind::Step) {
@@ -195,6 +216,7 @@ class BrowseFixture : public DesignFixture {
     return row == 0 ? "" : page().at(static_cast<std::size_t>(row - 1));
   }
 
+  std::vector<std::string> names_;  // addSampleFields' names, in name order
   FakeListHost host_;
   TestForm form_;
   std::unique_ptr<frame::ProcedureRequest> request_;

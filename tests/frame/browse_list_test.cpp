@@ -18,29 +18,15 @@ namespace {
 using frame::BrowseButton;
 using ui::Event;
 
-// 300 fields named by 16 initials (no F, I, L, O, Q, U, V, X, Y or Z) and a number: A000, B000,
-// ... W000, A001, ...; in name order A000..A018, B000..B018, ..., W000..W017.
 class BrowseListTest : public BrowseFixture {
  protected:
   void SetUp() override {
     BrowseFixture::SetUp();
-    const std::string initials = "ABCDEGHJKMNPRSTW";
-    for (int i = 0; i < 300; ++i) {
-      char name[8];
-      std::snprintf(name, sizeof name, "%c%03d", initials[static_cast<std::size_t>(i) % 16], i / 16);
-      names_.push_back(name);
-      addField(i + 1, name);
-    }
-    std::sort(names_.begin(), names_.end());
-  }
-  std::vector<std::string> sorted(std::size_t from, std::size_t count = 10) const {
-    return {names_.begin() + static_cast<std::ptrdiff_t>(from),
-            names_.begin() + static_cast<std::ptrdiff_t>(std::min(from + count, names_.size()))};
+    addSampleFields();
   }
   std::size_t indexOf(const std::string& name) const {
     return static_cast<std::size_t>(std::find(names_.begin(), names_.end(), name) - names_.begin());
   }
-  std::vector<std::string> names_;
 };
 
 TEST_F(BrowseListTest, OpensOnTheFirstPageWithTheFirstRecordInTheBuffer) {

@@ -85,13 +85,7 @@ class BrowseWindowTest : public BrowseFixture {
   void SetUp() override {
     BrowseFixture::SetUp();
     fieldHistory = {};
-    for (int i = 0; i < 300; ++i) {
-      char name[8];
-      std::snprintf(name, sizeof name, "%c%03d", "ABCDEGHJKMNPRSTW"[i % 16], i / 16);
-      names_.push_back(name);
-      addField(i + 1, name);
-    }
-    std::sort(names_.begin(), names_.end());
+    addSampleFields();
     R_Fields->close();
     ASSERT_TRUE(R_FonT->create());  // the field delete's cascade reaches it
     R_FonT->close();
@@ -134,13 +128,8 @@ class BrowseWindowTest : public BrowseFixture {
     const int row = rt_.shownHighlight(thread, kList);
     return row == 0 ? "" : shownNames(thread).at(static_cast<std::size_t>(row - 1));
   }
-  std::vector<std::string> sorted(std::size_t from, std::size_t count) const {
-    return {names_.begin() + static_cast<std::ptrdiff_t>(from),
-            names_.begin() + static_cast<std::ptrdiff_t>(from + count)};
-  }
   ui::Window& top(int thread) { return *rt_.window(thread); }
 
-  std::vector<std::string> names_;
   std::string leftName_;
   int response_ = 0;
 };

@@ -1,0 +1,229 @@
+// The design import window: the exchange file chosen and checked, its two lists, and the import of
+// the highlighted design with its progress. Layer: setup/; a window procedure over the window
+// runtime and frame's browse lists; the copy is the design import's.
+#include "setup/import_designs.h"
+
+#include <string>
+
+#include "frame/browse_window.h"
+#include "frame/design_database.h"
+#include "frame/designer_texts.h"
+#include "frame/procedure_request.h"
+#include "frame/tables_in_use.h"
+#include "platform/files/file_system.h"
+#include "platform/store/record_fields.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/events.h"
+#include "platform/ui/message.h"
+#include "platform/ui/window.h"
+#include "resources/import_designs_window.h"
+#include "setup/design_import.h"
+#include "setup/work_pauses.h"
+
+namespace setup {
+
+namespace {
+
+using frame::DesignerTexts;
+using ui::Event;
+using ui::Prop;
+
+frame::BrowseSetup reportTypesList() {
+  frame::BrowseSetup setup;
+  setup.prefix = "BRW2";
+  setup.table = &R_Types.get();
+  setup.label = "R_Types";
+  setup.fields = {
+      {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
+  setup.columns = {{0, {}}};
+  frame::BrowseOrder byName;
+  byName.key = R_T_TYPENAMEKEY;
+  byName.thumb = frame::ThumbKind::Approximate;
+  byName.locator = frame::LocatorKind::Text;
+  byName.locatorField = "TYPENAME";
+  setup.orders = {byName};
+  setup.updateKeys = false;
+  return setup;
+}
+
+// The exchange file's designs of the highlighted report type: a design whose type number is no
+// type of this database is never shown.
+frame::BrowseSetup exchangeDesignsList() {
+  frame::BrowseSetup setup;
+  setup.prefix = "BRW1";
+  setup.table = &E_Design.get();
+  setup.label = "E_Design";
+  setup.fields = {
+      {&E_Design.get(), "DESIGNNAME"}, {&E_Design.get(), "DESIGNNUMBER"}, {&E_Design.get(), "TYPENUMBER"}};
+  setup.columns = {{0, {}}};
+  frame::BrowseOrder byName;
+  byName.key = E_D_TYPEKEY;
+  byName.range = frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }};
+  byName.filter = "E_D:TypeNumber = R_T:TypeNumber";
+  byName.thumb = frame::ThumbKind::Approximate;
+  byName.locator = frame::LocatorKind::Text;
+  byName.locatorField = "DESIGNNAME";
+  setup.orders = {byName};
+  setup.updateKeys = false;
+  return setup;
+}
+
+// Shows how many content records of the design have been copied.
+class ShownProgress : public ExchangeProgress {
+ public:
+  explicit ShownProgress(ui::Window& window) : window_(window), pauses_(window) {}
+  void recordCopied(std::int32_t counter) override {
+    window_.setProperty("?LOC:COUNTER", Prop::Text, std::to_string(counter));
+    pauses_.maybePause();
+  }
+  void designDone(std::int32_t) override {}
+
+ private:
+  ui::Window& window_;
+  WorkPauses pauses_;
+};
+
+// Whether the chosen file can hold exchange tables: a file that is no database of the store would
+// otherwise end the program in the shared open, taking the designer's unsaved work with it. A
+// missing file or table is fine (the shared open creates it), and so are keys to rebuild (it asks).
+bool isExchangeFile(const std::string& path) {
+  if (E_Design->open(store::ReadOnlyDenyNone)) {
+    E_Design->close();
+    return true;
+  }
+  const int code = ERRORCODE();
+  if (code == store::FileNotFound || code == store::KeysMustBeRebuilt) return true;
+  ui::message("The file " + path + " is no exchange file of designs.  Error: (" + std::to_string(code) +
+                  ") " + ERROR(),
+              DesignerTexts.MsgCapImportError.clipped(), ui::Icon::Stop, ui::Button::Ok);
+  return false;
+}
+
+class ImportWindow {
+ public:
+  explicit ImportWindow(frame::ProcedureRequest& request)
+      : request_(request),
+        tables_({E_Content, E_Design, R_Content, R_Design, R_Types}),
+        window_(resources::importDesignsWindow()) {}
+
+  void run() {
+    window_.open();
+    setTexts();
+    window_.setProperty("?GLO:EXPORTFILENAME", Prop::Text, GLO_EXPORTFILENAME.str());
+    frame::BrowseWindow browse(window_, request_);
+    types_ = &browse.addList(reportTypesList(), {"?LIST:2"});
+    designs_ = &browse.addList(exchangeDesignsList(), {"?LIST"});
+    store::bindFields(designs_->names(), R_Types.get());  // the filter names the highlighted type
+    while (window_.accept()) {
+      const int event = window_.event();
+      if (event != Event::PreAlert && !browse.takeEvent() && event == Event::Accepted)
+        accepted(window_.field());
+      forgetNameOnAnotherType();
+    }
+  }
+
+ private:
+  int control(std::string_view use) const { return window_.control(use); }
+
+  void setTexts() {
+    window_.setProperty(0, Prop::Text, DesignerTexts.CaptionImportLayout.str());
+    window_.setProperty(0, Prop::Hlp, DesignerTexts.HelpImport.str());
+    const struct {
+      const char* use;
+      Prop prop;
+      std::string text;
+    } texts[] = {
+        {"?STRING2", Prop::Text, DesignerTexts.PromptFilename.str()},
+        {"?STRING1", Prop::Text, DesignerTexts.SODReportPrompts.str()},
+        {"?R_D:DESIGNNAME:PROMPT", Prop::Text, DesignerTexts.ImportNewDesignName.str()},
+        {"?IMPORTBUTTON", Prop::Text, DesignerTexts.TextButtonImport.str()},
+        {"?IMPORTBUTTON", Prop::Tip, DesignerTexts.TipButtonImport.str()},
+        {"?STRING3", Prop::Text, DesignerTexts.TextImportControl.str()},
+        {"?OK", Prop::Text, DesignerTexts.TextButtonClose.str()},
+        {"?OK", Prop::Tip, DesignerTexts.TipButtonClose.str()},
+        {"?HELPBUTTON", Prop::Text, DesignerTexts.TextButtonHelp.str()},
+        {"?HELPBUTTON", Prop::Tip, DesignerTexts.TipButtonHelp.str()},
+    };
+    for (const auto& t : texts)
+      window_.setProperty(control(t.use), t.prop, t.text);
+  }
+
+  // Highlighting another report type clears the new name typed for a design of the one before.
+  void forgetNameOnAnotherType() {
+    const auto& rows = types_->rows();
+    // The row's TYPENUMBER field (the list's third), as its bytes.
+    const std::string type =
+        rows.empty() ? std::string() : rows[std::size_t(types_->currentRow() - 1)].fields.at(2);
+    if (type != shownType_) window_.setProperty("?LOC:DESIGNNAME", Prop::Text, "");
+    shownType_ = type;
+  }
+
+  void accepted(int field) {
+    if (field == control("?IMPORTBUTTON")) {
+      ImportSelectedDesign();
+    } else if (field == control("?OK")) {
+      request_.response = frame::RequestCompleted;
+      window_.post(Event::CloseWindow);
+    }
+  }
+
+  // Imports the highlighted exchange design under the typed name, or its own; with no exchange
+  // design highlighted there is nothing to import.
+  void ImportSelectedDesign() {
+    types_->FetchHighlighted();
+    if (designs_->rows().empty() || !designs_->FetchHighlighted()) return;
+    const std::string newName = window_.property("?LOC:DESIGNNAME", Prop::Text).text();
+    for (const char* use : {"?LOC:COUNTER", "?STRING3"})
+      window_.setProperty(use, Prop::Hide, 0);
+    window_.setProperty("?LOC:COUNTER", Prop::Text, "0");
+    ui::setCursor(ui::Cursor::Wait);
+    DesignImport result;
+    {
+      ShownProgress progress(window_);
+      result = CopyExchangeDesign(newName, progress);
+    }
+    for (const char* use : {"?LOC:COUNTER", "?STRING3"})
+      window_.setProperty(use, Prop::Hide, 1);
+    ui::setCursor(ui::Cursor::Normal);
+    if (result.outcome == DesignImport::Outcome::NameTaken) {
+      // The caption names the design as the exchange file calls it.
+      ui::message(
+          DesignerTexts.MsgImpDesignExists.clipped(),
+          E_D->DESIGNNAME.str() + " " + std::string(DesignerTexts.MsgImpDesignExistsCaption.clipped()),
+          ui::Icon::Stop, ui::Button::Ok);
+      window_.select(control("?LOC:DESIGNNAME"));
+    } else if (result.outcome == DesignImport::Outcome::Failed) {
+      ui::message(
+          "Can not import the design, error: " + std::to_string(result.errorCode) + ", " + result.errorText,
+          DesignerTexts.MsgCapImportError.clipped(), ui::Icon::Stop, ui::Button::Ok);
+    }
+  }
+
+  frame::ProcedureRequest& request_;
+  TablesInUse tables_;
+  ui::Window window_;
+  frame::BrowseList* types_ = nullptr;
+  frame::BrowseList* designs_ = nullptr;
+  std::string shownType_;  // the type number highlighted when the name was last looked at
+};
+
+}  // namespace
+
+void ImportDesigns() {
+  frame::ProcedureRequest request;
+  frame::LoadDesignerTexts();
+  const std::string savedDirectory = files::currentDirectory();
+  GLO_EXPORTFILENAME.clear();
+  std::string path;
+  const bool chosen = ui::fileDialog(DesignerTexts.FileDialogImport.clipped(), path,
+                                     DesignerTexts.FileDialogFileTypes.clipped(), ui::FileMode::Open);
+  if (chosen) {
+    GLO_EXPORTFILENAME.assign(path);
+    SetExchangeTableNames();
+  }
+  files::setCurrentDirectory(savedDirectory);
+  if (!chosen || !isExchangeFile(path)) return;
+  ImportWindow(request).run();
+}
+
+}  // namespace setup
