@@ -72,6 +72,8 @@ void SaveFieldLinkValue() {
   *Glo_OldFieldNumber = R_F->FIELDNUMBER;
 }
 
+void SavePaperFormatLinkValue() {}
+
 void SaveIntegrityError() {
   const frame::ErrorState error = frame::CurrentStoreError();
   Glo_SavedErrorCode = error.code;

@@ -20,6 +20,9 @@ extern ui::PerThread<std::int32_t> Glo_OldFieldNumber;
 // when they load the record to change.
 void SaveTypeLinkValue();
 void SaveFieldLinkValue();
+// The paper-format form's twin of the two above: a paper format has no dependents, so nothing is
+// remembered.
+void SavePaperFormatLinkValue();
 
 // Keeps the store's current error (code, text, file-system code and text) in the saved error of the
 // warnings, then rolls back this thread's transaction: the next warning reports the failed step.

@@ -19,6 +19,7 @@ namespace frame {
 struct UpdateForm::BoundField {
   int control;
   const store::FieldDeclaration* field;
+  bool isCheck;  // a check box: Checked shows the field, not its text
 };
 
 namespace {
@@ -123,6 +124,7 @@ void UpdateForm::run() {
       break;
   }
   if (request_->response != RequestCompleted) removeNumberedRecord();
+  resize_.reset();
   window_.reset();
   tables_.reset();
   request_ = nullptr;
@@ -203,13 +205,12 @@ void UpdateForm::runWindow() {
   for (const FormField& entry : setup_.fields) {
     const int control = window.control(entry.use);
     if (!control) throw std::logic_error("the form's window has no control " + entry.use);
-    fields_.push_back({control, &fieldNamed(table, entry.field)});
+    const bool isCheck = window.property(control, ui::Prop::Type).number() == int(ui::ControlKind::Check);
+    fields_.push_back({control, &fieldNamed(table, entry.field), isCheck});
     window.alert(control, DittoKey);
   }
-  if (setup_.resizable) {
-    window.setProperty(0, ui::Prop::MinWidth, window.property(0, ui::Prop::Width));
-    window.setProperty(0, ui::Prop::MinHeight, window.property(0, ui::Prop::Height));
-  }
+  // The opening size is the least; the controls follow the window's size in proportion.
+  if (setup_.resizable) resize_.emplace(window);
   if (request_->received() == InsertRecord) window.setProperty(0, ui::Prop::Text, setup_.insertCaption);
   if (request_->received() == ChangeRecord) window.setProperty(0, ui::Prop::Text, setup_.changeCaption);
   opened();
@@ -239,8 +240,10 @@ void UpdateForm::runWindow() {
         else
           takeEvent();
         break;
-      case ui::Event::GainFocus:
       case ui::Event::Sized:
+        if (resize_) resize_->resized();
+        [[fallthrough]];
+      case ui::Event::GainFocus:
         request_->forceRefresh = true;
         redisplay();
         break;
@@ -257,9 +260,9 @@ void UpdateForm::runWindow() {
 void UpdateForm::takeAccepted(int control) {
   ui::Window& window = *window_;
   if (control == window.control(setup_.okUse)) {
-    if (request_->received() == InsertRecord || request_->received() == ChangeRecord)
-      startAccept();
-    else
+    if (request_->received() == InsertRecord || request_->received() == ChangeRecord) {
+      if (beforeAcceptAll()) startAccept();
+    } else
       window.post(ui::Event::Completed);
     return;
   }
@@ -273,11 +276,15 @@ void UpdateForm::takeAccepted(int control) {
     takeEvent();
     return;
   }
-  takeText(*bound->field, setup_.table->buffer(), window.property(control, ui::Prop::Text).text());
+  if (bound->isCheck)
+    store::setFieldValue(*bound->field, setup_.table->buffer(),
+                         expr::Value(window.property(control, ui::Prop::Checked).number() != 0 ? 1 : 0));
+  else
+    takeText(*bound->field, setup_.table->buffer(), window.property(control, ui::Prop::Text).text());
   const std::string use = window.property(control, ui::Prop::Use).text();
   for (const FieldCheck& check : setup_.checks) {
     if (check.use != use || check.passes()) continue;
-    ShowWarning(10, check.label, check.range);
+    if (!check.label.empty()) ShowWarning(10, check.label, check.range);
     endAcceptAll();
     window.select(control);
     return;
@@ -357,8 +364,13 @@ void UpdateForm::recall(int control) {
 }
 
 void UpdateForm::redisplay() {
-  for (const BoundField& bound : fields_)
-    window_->setProperty(bound.control, ui::Prop::Text, shownText(*bound.field, setup_.table->buffer()));
+  for (const BoundField& bound : fields_) {
+    if (bound.isCheck)
+      window_->setProperty(bound.control, ui::Prop::Checked,
+                           store::numberField(*bound.field, setup_.table->buffer()) != 0 ? 1 : 0);
+    else
+      window_->setProperty(bound.control, ui::Prop::Text, shownText(*bound.field, setup_.table->buffer()));
+  }
   window_->display();
 }
 
@@ -371,7 +383,12 @@ void UpdateForm::focusFirstEntry() {
 void UpdateForm::removeNumberedRecord() {
   if (added_.isBlank()) return;
   store::Table& table = *setup_.table;
-  if (table.reget(added_) && !table.erase()) WarnWithText(17, table.declaration().label);
+  if (!table.reget(added_)) {
+    added_.clear();
+    return;
+  }
+  insertAbandoned();
+  if (!table.reget(added_) || !table.erase()) WarnWithText(17, table.declaration().label);
   added_.clear();
 }
 

@@ -15,23 +15,26 @@
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
 #include "platform/store/table.h"
+#include "platform/ui/resize_support.h"
 #include "platform/ui/window.h"
 
 namespace frame {
 
 // One editable field: the entry (by use label) that shows a field of the form's record. The
 // entry shows a number field's number and a text field's text without trailing blanks; what the
-// user types goes into the field when the entry is accepted.
+// user types goes into the field when the entry is accepted. A check box shows a number field as
+// checked when it is not 0 and stores 1 or 0.
 struct FormField {
   std::string use;    // "?R_T:TYPENAME"
   std::string field;  // the record field's name without prefix ("TYPENAME")
 };
 
 // A check of one field when its entry is accepted: a failure shows warning 10 ("The value of
-// label must be between range."), selects the entry and keeps the form open.
+// label must be between range."), selects the entry and keeps the form open. An entry's checks run
+// in the order listed; the first failure ends them.
 struct FieldCheck {
   std::string use;
-  std::string label;             // the field's label in the message
+  std::string label;             // the field's label in the message; empty: fail without a message
   std::string range;             // the allowed range, as the message says it ("1 and 99")
   std::function<bool()> passes;  // tests the field in the record buffer
 };
@@ -108,6 +111,12 @@ class UpdateForm {
   virtual bool takeEvent() { return false; }
   // Shows the record again; a form with a child list also runs its RefreshBrowse here.
   virtual void redisplay();
+  // OK was pressed on an insert or change, before the controls are accepted in turn: a form that
+  // gathers its own controls into the record does it here. False: nothing more happens.
+  virtual bool beforeAcceptAll() { return true; }
+  // The insert is closing unsaved and the record numbering added is about to be removed (it is the
+  // table's buffer): a form whose record gained children meanwhile removes them here.
+  virtual void insertAbandoned() {}
 
  private:
   struct BoundField;
@@ -133,6 +142,7 @@ class UpdateForm {
   ProcedureRequest* request_ = nullptr;  // run()'s own, while it runs
   std::unique_ptr<TablesInUse> tables_;
   std::unique_ptr<ui::Window> window_;
+  std::optional<ui::ResizeSupport> resize_;  // a resizable form's, while its window is open
   std::vector<BoundField> fields_;
   std::vector<unsigned char> savedCopy_;  // the record when the form opened (insert: as numbered)
   store::Position added_;                 // the record numbering added; blank when none

@@ -18,7 +18,7 @@
 #include "platform/ui/window.h"
 #include "resources/export_designs_window.h"
 #include "setup/exchange_file.h"
-#include "setup/work_pauses.h"
+#include "setup/exchange_window_parts.h"
 
 namespace setup {
 
@@ -28,62 +28,13 @@ using frame::DesignerTexts;
 using ui::Event;
 using ui::Prop;
 
-frame::BrowseSetup reportTypesList() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW2";
-  setup.table = &R_Types.get();
-  setup.label = "R_Types";
-  setup.fields = {
-      {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
-  setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = R_T_TYPENAMEKEY;
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "TYPENAME";
-  setup.orders = {byName};
-  setup.updateKeys = false;
-  return setup;
-}
-
 // The designs of the highlighted report type, each with its tag icon (1 untagged, 2 tagged).
 frame::BrowseSetup designsList() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW1";
-  setup.table = &R_Design.get();
-  setup.label = "R_Design";
-  setup.fields = {
-      {&R_Design.get(), "DESIGNNAME"}, {&R_Design.get(), "TYPENUMBER"}, {&R_Design.get(), "DESIGNNUMBER"}};
-  setup.columns = {{0, [] { return IsDesignTagged() ? 2 : 1; }}};
-  frame::BrowseOrder byName;
-  byName.key = R_D_TYPEKEY;
-  byName.range = frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }};
-  byName.filter = "R_D:TypeNumber = BRW1::Sort1:Reset:R_T:TypeNumber";
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "DESIGNNAME";
-  setup.orders = {byName};
-  setup.updateKeys = false;
+  frame::BrowseSetup setup =
+      DesignsOfTypeBrowse(R_Design.get(), R_D_TYPEKEY, "R_D:TypeNumber = BRW1::Sort1:Reset:R_T:TypeNumber");
+  setup.columns[0].icon = [] { return IsDesignTagged() ? 2 : 1; };
   return setup;
 }
-
-// Shows a write's progress: content records of the design in hand, and the share of designs done.
-class ShownProgress : public ExchangeProgress {
- public:
-  explicit ShownProgress(ui::Window& window) : window_(window), pauses_(window) {}
-  void recordCopied(std::int32_t counter) override {
-    window_.setProperty("?LOC:COUNTER", Prop::Text, std::to_string(counter));
-    pauses_.maybePause();
-  }
-  void designDone(std::int32_t percent) override {
-    window_.setProperty("?LOC:PERCENT", Prop::Progress, percent);
-    pauses_.maybePause();
-  }
-
- private:
-  ui::Window& window_;
-  WorkPauses pauses_;
-};
 
 class ExportWindow {
  public:
@@ -94,7 +45,7 @@ class ExportWindow {
     window_.open();
     setTexts();
     frame::BrowseWindow browse(window_, request_);
-    types_ = &browse.addList(reportTypesList(), {"?LIST:2"});
+    types_ = &browse.addList(ReportTypesBrowse(), {"?LIST:2"});
     designs_ = &browse.addList(designsList(), {"?LIST"});
     window_.setProperty(control("?LIST"), Prop::IconList, resources::kUntaggedIcon, 1);
     window_.setProperty(control("?LIST"), Prop::IconList, resources::kTaggedIcon, 2);
@@ -119,31 +70,25 @@ class ExportWindow {
   void setTexts() {
     window_.setProperty(0, Prop::Text, DesignerTexts.CaptionExportLayout.str());
     window_.setProperty(0, Prop::Hlp, DesignerTexts.HelpExport.str());
-    const struct {
-      const char* use;
-      Prop prop;
-      std::string text;
-    } texts[] = {
-        {"?STRING2", Prop::Text, DesignerTexts.PromptFilename.str()},
-        {"?BUTTON6", Prop::Tip, DesignerTexts.TipButtonSelectFile.str()},
-        {"?STRING1", Prop::Text, DesignerTexts.SODReportPrompts.str()},
-        {"?R_D:DESIGNNAME:PROMPT", Prop::Text, DesignerTexts.SODDesignPrompt.str()},
-        {"?TAGUNTAG", Prop::Text, DesignerTexts.TextButtonTagUntag.str()},
-        {"?TAGUNTAG", Prop::Tip, DesignerTexts.TipButtonTagUntag.str()},
-        {"?UNTAGALL", Prop::Text, DesignerTexts.TextButtonUntagAll.str()},
-        {"?UNTAGALL", Prop::Tip, DesignerTexts.TipButtonUntagAll.str()},
-        {"?NEWFILEBUTTON", Prop::Text, DesignerTexts.TextButtonNewFile.str()},
-        {"?NEWFILEBUTTON", Prop::Tip, DesignerTexts.TipButtonNewFile.str()},
-        {"?APPENDFILEBUTTON", Prop::Text, DesignerTexts.TextButtonAppend.str()},
-        {"?APPENDFILEBUTTON", Prop::Tip, DesignerTexts.TipButtonAppend.str()},
-        {"?STRING3", Prop::Text, DesignerTexts.TextExportControl.str()},
-        {"?OK", Prop::Text, DesignerTexts.TextButtonClose.str()},
-        {"?OK", Prop::Tip, DesignerTexts.TipButtonClose.str()},
-        {"?HELPBUTTON", Prop::Text, DesignerTexts.TextButtonHelp.str()},
-        {"?HELPBUTTON", Prop::Tip, DesignerTexts.TipButtonHelp.str()},
-    };
-    for (const auto& t : texts)
-      window_.setProperty(control(t.use), t.prop, t.text);
+    SetControlTexts(window_, {
+                                 {"?STRING2", Prop::Text, DesignerTexts.PromptFilename.str()},
+                                 {"?BUTTON6", Prop::Tip, DesignerTexts.TipButtonSelectFile.str()},
+                                 {"?STRING1", Prop::Text, DesignerTexts.SODReportPrompts.str()},
+                                 {"?R_D:DESIGNNAME:PROMPT", Prop::Text, DesignerTexts.SODDesignPrompt.str()},
+                                 {"?TAGUNTAG", Prop::Text, DesignerTexts.TextButtonTagUntag.str()},
+                                 {"?TAGUNTAG", Prop::Tip, DesignerTexts.TipButtonTagUntag.str()},
+                                 {"?UNTAGALL", Prop::Text, DesignerTexts.TextButtonUntagAll.str()},
+                                 {"?UNTAGALL", Prop::Tip, DesignerTexts.TipButtonUntagAll.str()},
+                                 {"?NEWFILEBUTTON", Prop::Text, DesignerTexts.TextButtonNewFile.str()},
+                                 {"?NEWFILEBUTTON", Prop::Tip, DesignerTexts.TipButtonNewFile.str()},
+                                 {"?APPENDFILEBUTTON", Prop::Text, DesignerTexts.TextButtonAppend.str()},
+                                 {"?APPENDFILEBUTTON", Prop::Tip, DesignerTexts.TipButtonAppend.str()},
+                                 {"?STRING3", Prop::Text, DesignerTexts.TextExportControl.str()},
+                                 {"?OK", Prop::Text, DesignerTexts.TextButtonClose.str()},
+                                 {"?OK", Prop::Tip, DesignerTexts.TipButtonClose.str()},
+                                 {"?HELPBUTTON", Prop::Text, DesignerTexts.TextButtonHelp.str()},
+                                 {"?HELPBUTTON", Prop::Tip, DesignerTexts.TipButtonHelp.str()},
+                             });
   }
 
   void enableWriting(bool enabled) {
@@ -232,7 +177,7 @@ class ExportWindow {
       window_.setProperty(use, Prop::Hide, 0);
     ui::setCursor(ui::Cursor::Wait);
     {
-      ShownProgress progress(window_);
+      ShownExchangeProgress progress(window_);
       if (newFile)
         WriteDesignsToNewExchangeFile(progress);
       else

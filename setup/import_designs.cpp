@@ -18,7 +18,7 @@
 #include "platform/ui/window.h"
 #include "resources/import_designs_window.h"
 #include "setup/design_import.h"
-#include "setup/work_pauses.h"
+#include "setup/exchange_window_parts.h"
 
 namespace setup {
 
@@ -27,61 +27,6 @@ namespace {
 using frame::DesignerTexts;
 using ui::Event;
 using ui::Prop;
-
-frame::BrowseSetup reportTypesList() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW2";
-  setup.table = &R_Types.get();
-  setup.label = "R_Types";
-  setup.fields = {
-      {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
-  setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = R_T_TYPENAMEKEY;
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "TYPENAME";
-  setup.orders = {byName};
-  setup.updateKeys = false;
-  return setup;
-}
-
-// The exchange file's designs of the highlighted report type: a design whose type number is no
-// type of this database is never shown.
-frame::BrowseSetup exchangeDesignsList() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW1";
-  setup.table = &E_Design.get();
-  setup.label = "E_Design";
-  setup.fields = {
-      {&E_Design.get(), "DESIGNNAME"}, {&E_Design.get(), "DESIGNNUMBER"}, {&E_Design.get(), "TYPENUMBER"}};
-  setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = E_D_TYPEKEY;
-  byName.range = frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }};
-  byName.filter = "E_D:TypeNumber = R_T:TypeNumber";
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "DESIGNNAME";
-  setup.orders = {byName};
-  setup.updateKeys = false;
-  return setup;
-}
-
-// Shows how many content records of the design have been copied.
-class ShownProgress : public ExchangeProgress {
- public:
-  explicit ShownProgress(ui::Window& window) : window_(window), pauses_(window) {}
-  void recordCopied(std::int32_t counter) override {
-    window_.setProperty("?LOC:COUNTER", Prop::Text, std::to_string(counter));
-    pauses_.maybePause();
-  }
-  void designDone(std::int32_t) override {}
-
- private:
-  ui::Window& window_;
-  WorkPauses pauses_;
-};
 
 // Whether the chosen file can hold exchange tables: a file that is no database of the store would
 // otherwise end the program in the shared open, taking the designer's unsaved work with it. A
@@ -111,8 +56,9 @@ class ImportWindow {
     setTexts();
     window_.setProperty("?GLO:EXPORTFILENAME", Prop::Text, GLO_EXPORTFILENAME.str());
     frame::BrowseWindow browse(window_, request_);
-    types_ = &browse.addList(reportTypesList(), {"?LIST:2"});
-    designs_ = &browse.addList(exchangeDesignsList(), {"?LIST"});
+    types_ = &browse.addList(ReportTypesBrowse(), {"?LIST:2"});
+    designs_ = &browse.addList(
+        DesignsOfTypeBrowse(E_Design.get(), E_D_TYPEKEY, "E_D:TypeNumber = R_T:TypeNumber"), {"?LIST"});
     store::bindFields(designs_->names(), R_Types.get());  // the filter names the highlighted type
     while (window_.accept()) {
       const int event = window_.event();
@@ -128,24 +74,19 @@ class ImportWindow {
   void setTexts() {
     window_.setProperty(0, Prop::Text, DesignerTexts.CaptionImportLayout.str());
     window_.setProperty(0, Prop::Hlp, DesignerTexts.HelpImport.str());
-    const struct {
-      const char* use;
-      Prop prop;
-      std::string text;
-    } texts[] = {
-        {"?STRING2", Prop::Text, DesignerTexts.PromptFilename.str()},
-        {"?STRING1", Prop::Text, DesignerTexts.SODReportPrompts.str()},
-        {"?R_D:DESIGNNAME:PROMPT", Prop::Text, DesignerTexts.ImportNewDesignName.str()},
-        {"?IMPORTBUTTON", Prop::Text, DesignerTexts.TextButtonImport.str()},
-        {"?IMPORTBUTTON", Prop::Tip, DesignerTexts.TipButtonImport.str()},
-        {"?STRING3", Prop::Text, DesignerTexts.TextImportControl.str()},
-        {"?OK", Prop::Text, DesignerTexts.TextButtonClose.str()},
-        {"?OK", Prop::Tip, DesignerTexts.TipButtonClose.str()},
-        {"?HELPBUTTON", Prop::Text, DesignerTexts.TextButtonHelp.str()},
-        {"?HELPBUTTON", Prop::Tip, DesignerTexts.TipButtonHelp.str()},
-    };
-    for (const auto& t : texts)
-      window_.setProperty(control(t.use), t.prop, t.text);
+    SetControlTexts(window_,
+                    {
+                        {"?STRING2", Prop::Text, DesignerTexts.PromptFilename.str()},
+                        {"?STRING1", Prop::Text, DesignerTexts.SODReportPrompts.str()},
+                        {"?R_D:DESIGNNAME:PROMPT", Prop::Text, DesignerTexts.ImportNewDesignName.str()},
+                        {"?IMPORTBUTTON", Prop::Text, DesignerTexts.TextButtonImport.str()},
+                        {"?IMPORTBUTTON", Prop::Tip, DesignerTexts.TipButtonImport.str()},
+                        {"?STRING3", Prop::Text, DesignerTexts.TextImportControl.str()},
+                        {"?OK", Prop::Text, DesignerTexts.TextButtonClose.str()},
+                        {"?OK", Prop::Tip, DesignerTexts.TipButtonClose.str()},
+                        {"?HELPBUTTON", Prop::Text, DesignerTexts.TextButtonHelp.str()},
+                        {"?HELPBUTTON", Prop::Tip, DesignerTexts.TipButtonHelp.str()},
+                    });
   }
 
   // Highlighting another report type clears the new name typed for a design of the one before.
@@ -179,7 +120,7 @@ class ImportWindow {
     ui::setCursor(ui::Cursor::Wait);
     DesignImport result;
     {
-      ShownProgress progress(window_);
+      ShownExchangeProgress progress(window_);
       result = CopyExchangeDesign(newName, progress);
     }
     for (const char* use : {"?LOC:COUNTER", "?STRING3"})

@@ -139,15 +139,7 @@ class DesignImportFromFile : public ExchangeFile {
     ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
     source3_ = sourceContent(3);
     source9_ = sourceContent(9);
-    // Another layout database, holding one design of its own.
-    R_Design->close();
-    R_Content->close();
-    Glo_Layoutfile_Name.assign(path("other.db"));
-    SETRPTDESFILENAMES();
-    createEmpty(R_Design);
-    createEmpty(R_Content);
-    openLayoutTables();
-    addDesign(40, 1, "Own", 1);
+    useOtherLayoutDatabase();
     ASSERT_TRUE(E_Design->open());
     ASSERT_TRUE(E_Content->open());
   }

@@ -48,6 +48,19 @@ class ExchangeFixture : public DesignFixture {
     SetExchangeTableNames();
   }
 
+  // Moves to another layout database ("other.db"), holding one design of its own: number 40 of
+  // report type 1, named "Own". Its design and content tables are left open.
+  void useOtherLayoutDatabase() {
+    R_Design->close();
+    R_Content->close();
+    Glo_Layoutfile_Name.assign(path("other.db"));
+    SETRPTDESFILENAMES();
+    createEmpty(R_Design);
+    createEmpty(R_Content);
+    openLayoutTables();
+    addDesign(40, 1, "Own", 1);
+  }
+
   static void openLayoutTables() {
     ASSERT_TRUE(R_Design->open()) << ERRORCODE();
     ASSERT_TRUE(R_Content->open()) << ERRORCODE();

@@ -176,15 +176,8 @@ class ImportWindows : public ExchangeWindows {
     E_D->DESIGNNAME = "Foreign";
     ASSERT_TRUE(E_Design->add());
     E_Design->close();
-    // The database the designs go into: the same types, one design of its own.
-    R_Design->close();
-    R_Content->close();
-    Glo_Layoutfile_Name.assign(path("other.db"));
-    SETRPTDESFILENAMES();
-    createEmpty(R_Design);
-    createEmpty(R_Content);
-    openLayoutTables();
-    addDesign(40, 1, "Own", 1);
+    // The database the designs go into: the same report types, one design of its own.
+    useOtherLayoutDatabase();
     R_Design->close();
     R_Content->close();
     GLO_EXPORTFILENAME.clear();
