@@ -8,9 +8,13 @@ function(tolmerin_add_test name)
   tolmerin_require_targets(${name} "test library" ${ARG_LIBS})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The discovered tests' properties pass through several list expansions, so a value holding a
+  # list ("A=1;B=2") arrives split and its second item is lost: each variable has a property of its
+  # own, ENVIRONMENT the one and ENVIRONMENT_MODIFICATION the other.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLMERIN_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "TOLMERIN_TEST_DATA=set:${CMAKE_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -33,6 +33,11 @@ void QueueList::select(std::size_t row) {
   show();
 }
 
+void QueueList::scrollToTop() {
+  top_ = 0;
+  show();
+}
+
 bool QueueList::take(int event) {
   const std::size_t before = highlight_;
   const std::size_t count = rows_.size();

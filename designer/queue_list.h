@@ -24,6 +24,8 @@ class QueueList {
   std::size_t rowCount() const { return rows_.size(); }
   // Highlights row (from 1; 0 none), bringing it into the page.
   void select(std::size_t row);
+  // Shows the page from the first row, the highlight kept; for a list whose height changed.
+  void scrollToTop();
   // The highlighted row, from 1; 0 none.
   std::size_t selected() const { return highlight_; }
   // Takes the list's current event: a click on a row, a step, page or jump of the highlight, or the

@@ -1,10 +1,32 @@
 // The parts the export and import windows of designs share. Layer: setup/.
 #include "setup/exchange_window_parts.h"
 
+#include <optional>
+#include <utility>
+
 #include "frame/design_database.h"
 #include "platform/ui/window.h"
 
 namespace setup {
+
+namespace {
+
+// A list's one order: by a key whose last part is a name, with an approximate thumb and a letter
+// locator on that name; no buttons, so the keys are never updated from the list.
+void orderByName(frame::BrowseSetup& setup, const store::Key& key, std::string nameField,
+                 std::optional<frame::BrowseRange> range = {}, std::string filter = {}) {
+  frame::BrowseOrder byName;
+  byName.key = key;
+  byName.range = std::move(range);
+  byName.filter = std::move(filter);
+  byName.thumb = frame::ThumbKind::Approximate;
+  byName.locator = frame::LocatorKind::Text;
+  byName.locatorField = std::move(nameField);
+  setup.orders = {byName};
+  setup.updateKeys = false;
+}
+
+}  // namespace
 
 frame::BrowseSetup ReportTypesBrowse() {
   frame::BrowseSetup setup;
@@ -14,13 +36,7 @@ frame::BrowseSetup ReportTypesBrowse() {
   setup.fields = {
       {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
   setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = R_T_TYPENAMEKEY;
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "TYPENAME";
-  setup.orders = {byName};
-  setup.updateKeys = false;
+  orderByName(setup, R_T_TYPENAMEKEY, "TYPENAME");
   return setup;
 }
 
@@ -32,15 +48,9 @@ frame::BrowseSetup DesignsOfTypeBrowse(store::Table& designs, const store::Key& 
   setup.label = designs.declaration().label;
   setup.fields = {{&designs, "DESIGNNAME"}, {&designs, "TYPENUMBER"}, {&designs, "DESIGNNUMBER"}};
   setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = byTypeAndName;
-  byName.range = frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }};
-  byName.filter = std::move(filter);
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "DESIGNNAME";
-  setup.orders = {byName};
-  setup.updateKeys = false;
+  orderByName(setup, byTypeAndName, "DESIGNNAME",
+              frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }},
+              std::move(filter));
   return setup;
 }
 

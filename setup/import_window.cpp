@@ -72,6 +72,7 @@ class ImportWindow {
         case Event::Rejected:
           ui::beep();
           window_.display();
+          window_.select(window_.field());
           break;
         case Event::Accepted:
           accepted(window_.field());

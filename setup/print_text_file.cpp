@@ -1,18 +1,19 @@
 // A text file printed through the preview. Layer: setup/.
 #include "setup/print_text_file.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/procedure_request.h"
 #include "frame/request_response.h"
+#include "platform/base/fixed_string.h"
 #include "platform/files/text_line_file.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
 #include "platform/ui/message.h"
 #include "resources/text_file_report.h"
+#include "setup/file_problem.h"
 #include "setup/print_spooled_pages.h"
 #include "setup/progress_job.h"
 #include "setup/report_columns.h"
@@ -33,22 +34,18 @@ std::string latin1(const QString& text) {
 
 void showFileError(std::string_view what, const std::string& name, const files::TextLineFile& file,
                    std::string_view caption) {
-  ui::message(std::string(what) + name + ".  Error returned: (" + std::to_string(file.errorCode()) + ") - " +
-                  file.errorText(),
-              caption, ui::Icon::Stop);
+  ui::message(problemMessage(what, name, problemOf(file)), caption, ui::Icon::Stop);
 }
 
 }  // namespace
 
 void PrintTextFile(std::string_view fileName) {
   frame::ProcedureRequest request;
-  std::string name(fileName);
-  while (!name.empty() && name.back() == ' ')
-    name.pop_back();
+  const std::string name(store::clip(fileName));
   files::TextLineFile file;
   file.setName(name);
   if (!file.open(files::TextLineFile::OpenMode::ReadOnly)) {
-    showFileError("Could not open the file: ", name, file, "Error opening file");
+    showFileError("Could not open the file:", name, file, "Error opening file");
     return;
   }
   std::error_code sizeError;
@@ -80,14 +77,14 @@ void PrintTextFile(std::string_view fileName) {
           job.endPage();
           continue;
         }
-        std::fill(std::copy(piece.text.begin(), piece.text.end(), printed.begin()), printed.end(), ' ');
+        store::assignPadded(printed, piece.text);
         job.print(layout.detail);
       }
       if (spool.hasFailed()) return ProgressStep{true, 1};
     }
     return ProgressStep{false, totalBytes > 0 ? readBytes / totalBytes : 0};
   });
-  if (readFailed) showFileError("Could not read the file: ", name, file, "Error reading file");
+  if (readFailed) showFileError("Could not read the file:", name, file, "Error reading file");
   file.close();
   if (!completed || readFailed) return;  // nothing is previewed or printed
   job.finish();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/base/fixed_string.h"
 #include "platform/base/latin1_case.h"
 
 namespace setup {
@@ -28,8 +29,7 @@ std::string expandTabs(std::string_view text) {
 }  // namespace
 
 bool isEndPageMarker(std::string_view line) {
-  while (!line.empty() && line.back() == ' ')
-    line.remove_suffix(1);
+  line = store::clip(line);
   return line.size() == kEndPageMarker.size() && store::upperLatin1(line) == kEndPageMarker;
 }
 

@@ -12,6 +12,7 @@
 
 #include "frame/procedure_request.h"
 #include "frame/translation_file.h"
+#include "platform/base/fixed_string.h"
 #include "platform/files/text_line_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/events.h"
@@ -35,18 +36,6 @@ namespace {
 constexpr std::string_view kReferenceFile = "English.ini";
 constexpr int kF10 = Key::F1 + 9;
 constexpr int kTranslatedColumn = 4;  // the list's "Translated text" column
-
-std::string trimmedRight(std::string text) {
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
-// "Could not open the file:qosimes.ini.  Error returned: (2) - File Not Found"
-std::string problemText(std::string_view what, const std::string& name, const FileProblem& problem) {
-  return std::string(what) + trimmedRight(name) + ".  Error returned: (" + std::to_string(problem.code) +
-         ") - " + problem.text;
-}
 
 class TranslationEditor {
  public:
@@ -145,10 +134,10 @@ void TranslationEditor::load() {
   file_.setName(name_);
   if (!readTranslationLines(file_, lines_, problem)) {
     if (problem.whileReading)
-      ui::message(problemText("Could not read the file:", name_, problem), "Error reading file",
+      ui::message(problemMessage("Could not read the file:", name_, problem), "Error reading file",
                   ui::Icon::Stop);
     else
-      ui::message(problemText("Could not open the file:", name_, problem), "Error opening file",
+      ui::message(problemMessage("Could not open the file:", name_, problem), "Error opening file",
                   ui::Icon::Stop);
     paging_.reset(0);
     showList();
@@ -183,7 +172,8 @@ bool TranslationEditor::save() {
   const bool saved = writeTranslationLines(file_, lines_, problem);
   ui::setCursor(ui::Cursor::Normal);
   if (!saved) {
-    ui::message(problemText("Could not save the file:", name_, problem), "Error saving file", ui::Icon::Stop);
+    ui::message(problemMessage("Could not save the file:", name_, problem), "Error saving file",
+                ui::Icon::Stop);
     return false;
   }
   changed_ = false;
@@ -212,7 +202,7 @@ void TranslationEditor::print() {
 
 void TranslationEditor::accepted(int field) {
   if (field == window_.control("?LOC:INIFILE")) {
-    name_ = trimmedRight(window_.property(field, Prop::Text).text());
+    name_ = store::clip(window_.property(field, Prop::Text).text());
   } else if (field == editor_) {
     acceptEdit();
   } else if (field == searchField_ || field == window_.control("?FINDNEXTBUTTON")) {

@@ -10,10 +10,6 @@ namespace {
 
 using files::TextLineFile;
 
-FileProblem problemOf(const TextLineFile& file) {
-  return {file.errorCode(), file.errorText(), false};
-}
-
 }  // namespace
 
 bool readTranslationLines(TextLineFile& file, TranslationLines& lines, FileProblem& problem) {

@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "platform/files/text_line_file.h"
+#include "setup/file_problem.h"
 #include "setup/translation_lines.h"
 
 namespace setup {
 
 // Lines are read whole up to this many characters and written back as long.
 inline constexpr std::size_t kTranslationLineWidth = 32767;
-
-// A file operation that failed, as the editor shows it: the error code and its text.
-struct FileProblem {
-  std::int32_t code = 0;
-  std::string text;
-  bool whileReading = false;  // the file opened, but a line could not be read
-};
 
 // Reads every line of the file named file.name() (opened for reading only) into lines, numbered
 // from 1. False when the file cannot be opened or a line cannot be read: problem says why and

@@ -4,17 +4,12 @@
 
 #include <map>
 
+#include "platform/base/fixed_string.h"
 #include "platform/base/latin1_case.h"
 
 namespace setup {
 
 namespace {
-
-std::string_view trimmedRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ')
-    text.remove_suffix(1);
-  return text;
-}
 
 bool beginsMarked(std::string_view text) {
   return text.empty() || text.front() == '[' || text.front() == ';' || text.front() == ' ';
@@ -27,13 +22,13 @@ bool TranslationLine::isEditable() const {
 }
 
 std::string TranslationLine::savedLine() const {
-  if (LOC_Q4 == 1) return std::string(trimmedRight(LOC_Q1));
-  return std::string(trimmedRight(LOC_Q1)) + "=" + std::string(trimmedRight(LOC_Q3));
+  if (LOC_Q4 == 1) return std::string(store::clip(LOC_Q1));
+  return std::string(store::clip(LOC_Q1)) + "=" + std::string(store::clip(LOC_Q3));
 }
 
 std::string TranslationLine::printedLine() const {
-  if (LOC_Q4 == 1) return std::string(trimmedRight(LOC_Q1));
-  if (trimmedRight(LOC_Q1).empty()) return {};
+  if (LOC_Q4 == 1) return std::string(store::clip(LOC_Q1));
+  if (store::clip(LOC_Q1).empty()) return {};
   return savedLine();
 }
 
@@ -42,11 +37,11 @@ TranslationLine splitTranslationLine(std::string_view line, std::int32_t number)
   entry.LOC_QCOUNTER = number;
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) {
-    entry.LOC_Q1 = trimmedRight(line);
+    entry.LOC_Q1 = store::clip(line);
     entry.LOC_Q4 = 1;
   } else {
     entry.LOC_Q1 = line.substr(0, equals);
-    entry.LOC_Q3 = trimmedRight(line.substr(equals + 1));
+    entry.LOC_Q3 = store::clip(line.substr(equals + 1));
   }
   // Sections, comments and lines that begin with a blank (blank lines among them) stand out.
   if (beginsMarked(line)) entry.LOC_Q1NFG = kMarkedKeyColor;
@@ -57,26 +52,26 @@ std::optional<std::pair<std::string, std::string>> splitReferenceLine(std::strin
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
   return std::make_pair(std::string(line.substr(0, equals)),
-                        std::string(trimmedRight(line.substr(equals + 1))));
+                        std::string(store::clip(line.substr(equals + 1))));
 }
 
 void addEnglishTexts(TranslationLines& lines,
                      const std::vector<std::pair<std::string, std::string>>& english) {
   std::map<std::string_view, TranslationLine*> firstWithKey;
   for (TranslationLine& line : lines)
-    firstWithKey.emplace(trimmedRight(line.LOC_Q1), &line);
+    firstWithKey.emplace(store::clip(line.LOC_Q1), &line);
   for (const auto& [key, text] : english)
-    if (auto found = firstWithKey.find(trimmedRight(key)); found != firstWithKey.end())
+    if (auto found = firstWithKey.find(store::clip(key)); found != firstWithKey.end())
       found->second->LOC_Q2 = text;
 }
 
 std::optional<std::size_t> TranslationSearch::find(const TranslationLines& lines, std::string_view text) {
-  const std::string wanted = store::upperLatin1(trimmedRight(text));
+  const std::string wanted = store::upperLatin1(store::clip(text));
   if (wanted.empty()) return lines.empty() ? std::nullopt : std::optional<std::size_t>(0);
   if (wanted != previous_) start_ = 0;
   previous_ = wanted;
   auto holds = [&](std::string_view field) {
-    return store::upperLatin1(trimmedRight(field)).find(wanted) != std::string::npos;
+    return store::upperLatin1(store::clip(field)).find(wanted) != std::string::npos;
   };
   for (std::size_t at = start_; at < lines.size(); ++at) {
     const TranslationLine& line = lines[at];

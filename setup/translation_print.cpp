@@ -1,13 +1,13 @@
 // The translation file printed through the preview. Layer: setup/.
 #include "setup/translation_print.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "frame/procedure_request.h"
 #include "frame/request_response.h"
+#include "platform/base/fixed_string.h"
 #include "platform/picture/picture_clock.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
@@ -20,15 +20,7 @@
 
 namespace setup {
 
-namespace {
-
-// Puts text into a fixed-width variable, blank padded.
-void fill(std::vector<char>& variable, std::string_view text) {
-  std::fill(std::copy(text.begin(), text.begin() + std::min(text.size(), variable.size()), variable.begin()),
-            variable.end(), ' ');
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintTranslationFile(const TranslationLines& lines, std::string_view fileName) {
   ui::setCursor(ui::Cursor::Wait);
@@ -37,9 +29,7 @@ void PrintTranslationFile(const TranslationLines& lines, std::string_view fileNa
   const std::int32_t date = picture::todayDate(), time = picture::clockTime();
   r.attachLong(layout.printDate, &date);
   r.attachLong(layout.printTime, &time);
-  std::string name(fileName);
-  while (!name.empty() && name.back() == ' ')
-    name.pop_back();
+  const std::string name(store::clip(fileName));
   r.attachText(layout.fileName, name.data(), name.size());
   const std::size_t columns = fixedPitchColumns(r, layout.lineText);
   std::vector<char> printed(columns, ' ');  // both detail strings show this variable
@@ -52,7 +42,7 @@ void PrintTranslationFile(const TranslationLines& lines, std::string_view fileNa
     for (const TranslationLine& line : lines) {
       // A line wider than the page goes on over the next printed lines.
       for (const std::string& part : wrappedLines(line.printedLine(), columns)) {
-        fill(printed, part);
+        store::assignPadded(printed, part);
         job.print(line.printsBold() ? layout.wholeLine : layout.line);
       }
     }

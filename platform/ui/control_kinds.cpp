@@ -312,9 +312,21 @@ void showOption(const WindowHost& host, const ControlModel& state, QWidget* widg
   option->setFlat(!valueOf(host, state, Prop::Boxed).number());
 }
 
+// A radio button that, showing an icon instead of its round indicator, is chosen by a click
+// anywhere on it.
+class RadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override {
+    return icon().isNull() ? QRadioButton::hitButton(pos) : rect().contains(pos);
+  }
+};
+
 // Choosing a radio chooses it in its option, which reports it as accepted.
 QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
-  auto* radio = new QRadioButton(parent);
+  auto* radio = new RadioButton(parent);
   radio->setAutoExclusive(false);
   QObject::connect(radio, &QRadioButton::clicked, [&host, number] {
     const ControlModel* state = host.model().state(number);
@@ -331,6 +343,14 @@ void showRadio(const WindowHost& host, const ControlModel& state, QWidget* widge
   auto* radio = static_cast<QRadioButton*>(widget);
   const WindowModel& model = host.model();
   radio->setText(toQt(valueOf(host, state, Prop::Text).text()));
+  // A radio with an icon is a toggle of its picture: no round indicator, the chosen one framed.
+  const std::string icon = valueOf(host, state, Prop::Icon).text();
+  radio->setIcon(icon.empty() ? QIcon() : QIcon(toQt(icon)));
+  radio->setStyleSheet(icon.empty() ? QString()
+                                    : QStringLiteral("QRadioButton::indicator { width: 0; height: 0; }"
+                                                     "QRadioButton { border: 1px solid transparent; }"
+                                                     "QRadioButton:checked { border: 1px solid palette(dark);"
+                                                     " background: palette(midlight); }"));
   const ControlModel* option = model.state(state.parent);
   QSignalBlocker quiet(radio);
   radio->setChecked(option && model.controlProperty(*option, Prop::Selected).number() ==
@@ -389,7 +409,7 @@ const KindView& kindView(ControlKind kind) {
       {ControlKind::Sheet, {makeSheet, showSheet, {Prop::Selected, Prop::Wizard}}},
       {ControlKind::Tab, {makeTab, nullptr, {}}},
       {ControlKind::Option, {makeOption, showOption, {Prop::Text, Prop::Boxed}}},
-      {ControlKind::Radio, {makeRadio, showRadio, {Prop::Text}}},
+      {ControlKind::Radio, {makeRadio, showRadio, {Prop::Text, Prop::Icon}}},
   };
   auto found = kinds.find(kind);
   return found == kinds.end() ? canvas : found->second;

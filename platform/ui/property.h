@@ -41,7 +41,7 @@ enum class Prop {
   Hlp,
   Msg,
   StatusText,  // the status bar's zone text (window, control 0; index = zone)
-  Icon,        // file name of a button's or the window's icon
+  Icon,        // file name of a button's, a radio's or the window's icon
   Timer,       // window timer in hundredths of a second, 0 off
   Step,        // progress/spin step
   RangeLow,

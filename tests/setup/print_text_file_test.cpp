@@ -182,7 +182,7 @@ TEST_F(PrintTextFileTest, MissingFileIsReportedAndPrintsNothing) {
   ASSERT_TRUE(rt_.isMessagePending());
   EXPECT_EQ(rt_.messages().back().caption, "Error opening file");
   EXPECT_EQ(rt_.messages().back().text,
-            "Could not open the file: " + file_ + ".  Error returned: (2) - File Not Found");
+            "Could not open the file:" + file_ + ".  Error returned: (2) - File Not Found");
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_TRUE(ended_);
   EXPECT_EQ(response_, frame::RequestCancelled);

@@ -11,6 +11,7 @@
 
 #include "platform/files/text_line_file.h"
 #include "setup/translation_editor_file.h"
+#include "tests/setup/saved_lines.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -18,14 +19,6 @@ namespace {
 using files::TextLineFile;
 using setup::FileProblem;
 using setup::TranslationLines;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
 
 // A translation file as found: sections, comments, blank lines, a line without '=', accented
 // Latin-1 texts and a line far longer than 255 characters.
@@ -60,20 +53,12 @@ TEST_F(TranslationEditorFileTest, ThreeTextsChangedAndSavedLeaveEveryOtherLineAs
   lines[10].LOC_Q3 = "Ende";
   ASSERT_TRUE(setup::writeTranslationLines(file_, lines, problem)) << problem.text;
   EXPECT_EQ(file_.name(), path_);
-  const std::vector<std::string> before = linesOf(kFile), after = linesOf(testsupport::readFile(path_));
-  ASSERT_EQ(after.size(), before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if (i == 2)
-      EXPECT_EQ(after[i], "Title=Entwurf");
-    else if (i == 5)
-      EXPECT_EQ(after[i],
-                "Open=\xD6"
-                "ffnen...");
-    else if (i == 10)
-      EXPECT_EQ(after[i], "Quit=Ende");
-    else
-      EXPECT_EQ(after[i], before[i]) << "line " << i + 1;
-  }
+  savedlines::expectOnlyChanged(kFile, testsupport::readFile(path_),
+                                {{3, "Title=Entwurf"},
+                                 {6,
+                                  "Open=\xD6"
+                                  "ffnen..."},
+                                 {11, "Quit=Ende"}});
   EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/window.h"
 #include "setup/translation_editor.h"
 #include "tests/setup/preview_fixture.h"
+#include "tests/setup/saved_lines.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -42,14 +43,6 @@ const std::string kFile = std::string("; Designer texts\n") +  // 1
                           "WindowXposition=120\n" +  // 9
                           "Quit=Beenden\n";          // 10
 const std::string kEnglish = "[ReportDesigner]\nTitle=Report design\nSave=Save\nQuit=Quit\n";
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
 
 class TranslationEditorTest : public ::testing::Test {
  protected:
@@ -143,24 +136,13 @@ TEST_F(TranslationEditorTest, ThreeTextsEditedAndSavedWithF10LeaveEveryOtherLine
   EXPECT_EQ(rt_.shownRows(thread_, list())[9][3], "Ende");
   rt_.pressKey(thread_, list(), kF10);
   EXPECT_TRUE(rt_.messages().empty());
-  const std::vector<std::string> before = linesOf(kFile),
-                                 after = linesOf(testsupport::readFile("qosimes.ini"));
-  ASSERT_EQ(after.size(), before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    SCOPED_TRACE("line " + std::to_string(i + 1));
-    if (i == 2)
-      EXPECT_EQ(after[i], "Title=Entwurf");
-    else if (i == 3)
-      EXPECT_EQ(after[i], "Save= Speichern");  // saving cuts the blanks before '='
-    else if (i == 5)
-      EXPECT_EQ(after[i],
-                "Open=\xD6"
-                "ffnen...");
-    else if (i == 9)
-      EXPECT_EQ(after[i], "Quit=Ende");
-    else
-      EXPECT_EQ(after[i], before[i]);
-  }
+  savedlines::expectOnlyChanged(kFile, testsupport::readFile("qosimes.ini"),
+                                {{3, "Title=Entwurf"},
+                                 {4, "Save= Speichern"},  // saving cuts the blanks before '='
+                                 {6,
+                                  "Open=\xD6"
+                                  "ffnen..."},
+                                 {10, "Quit=Ende"}});
   // Saved, it closes without asking.
   rt_.post(Event::CloseWindow, 0, thread_);
   EXPECT_TRUE(ended_);
