@@ -387,8 +387,7 @@ void UpdateForm::removeNumberedRecord() {
     added_.clear();
     return;
   }
-  insertAbandoned();
-  if (!table.reget(added_) || !table.erase()) WarnWithText(17, table.declaration().label);
+  if (!removeAbandonedInsert() && !table.erase()) WarnWithText(17, table.declaration().label);
   added_.clear();
 }
 

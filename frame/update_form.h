@@ -114,9 +114,10 @@ class UpdateForm {
   // OK was pressed on an insert or change, before the controls are accepted in turn: a form that
   // gathers its own controls into the record does it here. False: nothing more happens.
   virtual bool beforeAcceptAll() { return true; }
-  // The insert is closing unsaved and the record numbering added is about to be removed (it is the
-  // table's buffer): a form whose record gained children meanwhile removes them here.
-  virtual void insertAbandoned() {}
+  // The insert is closing unsaved and the record numbering added, now in the table's buffer, is to
+  // go: a form whose record gained children meanwhile removes the record with them and answers
+  // true (a failure has shown its warning); false leaves the record alone to the pattern.
+  virtual bool removeAbandonedInsert() { return false; }
 
  private:
   struct BoundField;

@@ -4,13 +4,10 @@
 #pragma once
 
 #include "platform/ui/window_spec.h"
+#include "resources/tag_icons.h"  // the designs list's icons
 
 namespace resources {
 
 const ui::WindowSpec& exportDesignsWindow();
-
-// The designs list's icons: 1 untagged, 2 tagged.
-inline constexpr const char* kUntaggedIcon = ":/tolmerin/checkoff.xpm";
-inline constexpr const char* kTaggedIcon = ":/tolmerin/checkon.xpm";
 
 }  // namespace resources

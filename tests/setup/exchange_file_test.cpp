@@ -108,7 +108,7 @@ TEST_F(ExchangeFile, ADesignThatCannotBeWrittenWholeIsLeftOut) {
 }
 
 // An exchange file that cannot be opened for writing: every tagged design is refused with the
-// store's error, and nothing is written.
+// store's error, and nothing is written (a file that is no database keeps its bytes).
 TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   tag({3, 5});
   // Append to a file that does not exist.
@@ -117,6 +117,19 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
   ASSERT_EQ(rt_.messages().size(), 2u);
   EXPECT_EQ(rt_.messages()[0].text, "Can not export the design, error: 37, File Not Open");
+
+  // New file on a file that is no database: refused the same way, and the file is left as it was.
+  const std::string notes = "just some text, no designs in here\n";
+  testsupport::writeFile(path("notes.txt"), notes);
+  GLO_EXPORTFILENAME.assign(path("notes.txt"));
+  SetExchangeTableNames();
+  rt_.answerMessage(ui::Button::Ok);
+  rt_.answerMessage(ui::Button::Ok);
+  EXPECT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 0);
+  EXPECT_EQ(rt_.messages().size(), 4u);
+  EXPECT_EQ(testsupport::readFile(path("notes.txt")), notes);
+  GLO_EXPORTFILENAME.assign(path("designs.tps"));
+  SetExchangeTableNames();
 
   // A file the process cannot write (where the file system lets the test make one).
   ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
@@ -127,7 +140,7 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
   testsupport::ScratchDir::setImmutable(path("designs.tps"), false);
-  EXPECT_EQ(rt_.messages().size(), 3u);
+  EXPECT_EQ(rt_.messages().size(), 5u);
   EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1"}));
 }
 

@@ -1,6 +1,6 @@
 // A text file printed through the preview: paged through in the preview, printed to a PDF file
-// and read back, with marker lines, form feeds, long lines, tabs, an empty file, a missing one
-// and a job cancelled while it runs.
+// and read back, with marker lines, form feeds, long lines, tabs, an empty file, a missing one,
+// a read-only one and a job cancelled while it runs.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -30,10 +30,14 @@ constexpr int kFirstImage = 204;
 
 class PrintTextFileTest : public ::testing::Test {
  protected:
-  // Starts printing the file holding text; answers when the preview shows (false when the job ends
-  // or asks something first).
+  // Writes text into the file and starts printing it.
   bool startPrinting(const std::string& text) {
     testsupport::writeFile(file_, text);
+    return startPrintingTheFile();
+  }
+  // Starts printing the file as it is; answers when the preview shows (false when the job ends or
+  // asks something first).
+  bool startPrintingTheFile() {
     thread_ = rt_.start([this] {
       setup::PrintTextFile(file_ + "   ");  // trailing blanks are cut from the name
       response_ = *Glo_Response;
@@ -186,6 +190,19 @@ TEST_F(PrintTextFileTest, MissingFileIsReportedAndPrintsNothing) {
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_TRUE(ended_);
   EXPECT_EQ(response_, frame::RequestCancelled);
+}
+
+// A log the user may only read still prints: the file is opened for reading alone.
+TEST_F(PrintTextFileTest, ReadOnlyFilePrintsAndIsLeftAsItWas) {
+  const std::string text = threePages();
+  testsupport::writeFile(file_, text);
+  if (!testsupport::makeReadOnly(file_)) GTEST_SKIP() << "this process can write any file";
+  ASSERT_TRUE(startPrintingTheFile());
+  const std::vector<std::string> pages = printToPdf();
+  EXPECT_EQ(pages.size(), 3u);
+  EXPECT_TRUE(rt_.messages().empty());
+  EXPECT_EQ(testsupport::readFile(file_), text);
+  testsupport::ScratchDir::setImmutable(file_, false);
 }
 
 TEST_F(PrintTextFileTest, CancelledWhileGeneratingPreviewsAndPrintsNothing) {

@@ -1,0 +1,50 @@
+// The report-types browse: one list by type name with a step thumb and a letter locator, whose
+// New, Change and Delete run the report-type form. Layer: setup/.
+#include "frame/browse_window.h"
+#include "frame/design_database.h"
+#include "frame/procedure_request.h"
+#include "frame/tables_in_use.h"
+#include "platform/ui/window.h"
+#include "resources/report_types_window.h"
+#include "setup/report_types.h"
+
+namespace setup {
+
+namespace {
+
+frame::BrowseSetup typeList() {
+  frame::BrowseSetup setup;
+  setup.prefix = "BRW1";
+  setup.table = &R_Types.get();
+  setup.label = "R_Types";
+  setup.fields = {{&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "TYPENUMBER"}};
+  setup.columns = {{0, {}}};
+  frame::BrowseOrder byName;
+  byName.key = R_T_TYPENAMEKEY;
+  byName.thumb = frame::ThumbKind::Step;
+  byName.thumbField = "TYPENAME";
+  byName.locator = frame::LocatorKind::Text;
+  byName.locatorField = "TYPENAME";
+  setup.orders = {byName};
+  setup.updateForm = UpdateReportType;
+  setup.menu = frame::BrowseMenu::WithSelect;
+  return setup;
+}
+
+}  // namespace
+
+void BrowseReportTypes() {
+  frame::ProcedureRequest request;
+  TablesInUse tables{R_Types};
+  ui::Window window(resources::reportTypesWindow());
+  window.open();
+  window.setProperty(0, ui::Prop::Hlp, "Setup Maintaining Reports");
+  frame::BrowseWindow browse(window, request, /*resizable=*/true);
+  browse.addList(typeList(), {"?BROWSE:1", "?SELECT:2", "?INSERT:3", "?CHANGE:3", "?DELETE:3"});
+  browse.setSheet("?CURRENTTAB");
+  browse.setCloseButton("?CLOSE");
+  while (window.accept())
+    browse.takeEvent();
+}
+
+}  // namespace setup
