@@ -32,13 +32,11 @@ struct DesignerWindowCalls {
   // The designer's side of the tool window's ToolSettingsChanged, with a control current: applies
   // Glo_ToolSettings to it.
   std::function<void(DesignerClass& designer)> ToolSettingsChanged;
-  // The dialogs the editing commands open (the new band, the new control), given to the designer
-  // object of each window.
+  // The dialogs the editing commands open (the new band, the new control, the report and band
+  // properties), given to the designer object of each window.
   DesignerDialogs dialogs;
-  // The property dialogs that DesignerClass::EditReportSettings, EditSelectedBand and
-  // EditSelectedControl open are part of the program.
-  bool reportPropertiesDialog = false;
-  bool bandPropertiesDialog = false;
+  // The control properties dialog that DesignerClass::EditSelectedControl opens is part of the
+  // program.
   bool controlPropertiesDialog = false;
 };
 

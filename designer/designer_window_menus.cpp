@@ -158,9 +158,11 @@ bool DesignerWindow::isOffered(int control) const {
     case Item::PaperFormats:
       return static_cast<bool>(DesignerCalls.BrowsePaperFormats);
     case Item::ReportProperties:
-      return DesignerCalls.reportPropertiesDialog;
+      return static_cast<bool>(designer_ ? designer_->dialogs.reportProperties
+                                         : DesignerCalls.dialogs.reportProperties);
     case Item::BandProperties:
-      return DesignerCalls.bandPropertiesDialog;
+      return static_cast<bool>(designer_ ? designer_->dialogs.bandProperties
+                                         : DesignerCalls.dialogs.bandProperties);
     case Item::ControlProperties:
       return DesignerCalls.controlPropertiesDialog;
     case Item::InsertBand:

@@ -78,7 +78,8 @@ TEST_F(DesignerWindowTest, ADesignIsBegunLaidOutSavedClosedAndReopened) {
   EXPECT_EQ(disabled(Item::Report), 0);
   EXPECT_EQ(disabled(Item::SaveAs), 0);
   EXPECT_EQ(disabled(Item::Save), 1) << "not stored yet";
-  EXPECT_EQ(disabled(Item::ReportProperties), 1) << "its dialog is not part of the program yet";
+  EXPECT_EQ(disabled(Item::ReportProperties), 0);
+  EXPECT_EQ(disabled(Item::PaperFormats), 1) << "the paper-format browse is not part of the designer";
 
   const auto header = controlsOf(kPageHeader);
   ASSERT_EQ(header.size(), 1u);
@@ -284,27 +285,52 @@ TEST_F(DesignerWindowTest, DeletingTheOpenStandardDesign) {
   EXPECT_TRUE(returned_);
 }
 
-// The design's type was deleted elsewhere: the delete says so, deletes nothing, and the window is
-// reset all the same.
-TEST_F(DesignerWindowTest, DeletingWhenTheTypeIsGoneSaysSo) {
+// A row the delete of the open design reads was deleted elsewhere: the delete says which read
+// failed, takes back what it had already deleted, and the window is reset all the same.
+struct LostRow {
+  const char* name;
+  bool typeGone;        // the report type's row, else the design's own row
+  const char* caption;  // of the message that tells it
+};
+
+class DesignerWindowDeleteTest : public DesignerWindowTest, public ::testing::WithParamInterface<LostRow> {};
+
+TEST_P(DesignerWindowDeleteTest, ARowGoneElsewhereIsToldAndNothingIsDeleted) {
   startDesigner();
   buildInvoiceDesign();
   saveAs("Orphan");
+  const std::vector<ContentRow> stored = contentOf(1);
   {
-    TablesInUse tables{R_Types};
-    R_T->TYPENUMBER = 1;
-    ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
-    ASSERT_TRUE(R_Types->erase());
+    TablesInUse tables{R_Types, R_Design};
+    if (GetParam().typeGone) {
+      R_T->TYPENUMBER = 1;
+      ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
+      ASSERT_TRUE(R_Types->erase());
+    } else {
+      R_D->DESIGNNUMBER = 1;
+      ASSERT_TRUE(R_Design->get(R_D_DESIGNNUMBERKEY));
+      ASSERT_TRUE(R_Design->erase());
+    }
   }
   rt_.answerMessage(Button::Yes);
   rt_.answerMessage(Button::Ok);
   menu(Item::Delete);
-  EXPECT_EQ(rt_.messages().back().caption, "Unexpected error 1");
+  EXPECT_EQ(rt_.messages().back().caption, GetParam().caption);
   EXPECT_EQ(rt_.messages().back().text, "Error 35=Record Not Found");
-  EXPECT_EQ(storedDesigns().size(), 1u) << "nothing deleted";
+  EXPECT_EQ(contentOf(1), stored) << "the content records deleted before the failed read are back";
+  EXPECT_EQ(storedDesigns().size(), GetParam().typeGone ? 1u : 0u);
   EXPECT_EQ(title(), "Report Designer");
+  EXPECT_EQ(disabled(Item::SaveAs), 1);
   menu(Item::Exit);
+  EXPECT_TRUE(returned_);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, DesignerWindowDeleteTest,
+                         ::testing::Values(LostRow{"TheType", true, "Unexpected error 1"},
+                                           LostRow{"TheDesign", false, "Unexpected error 2"}),
+                         [](const ::testing::TestParamInfo<LostRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Save after another window deleted the open design: it is saved as a new design through the
 // dialog, never written under a number that is gone.
@@ -351,6 +377,66 @@ TEST_F(DesignerWindowTest, SaveAfterACancelledOpenWritesTheOpenDesign) {
   EXPECT_EQ(
       std::count_if(mine.begin(), mine.end(), [](const ContentRow& r) { return std::get<1>(r) == "C"; }), 4);
   menu(Item::Exit);
+}
+
+// Import and Export layout leave the shared buffers on the rows they went through: the window
+// still files its design under its own type and leaves the design the exchange went through as it
+// was.
+TEST_F(DesignerWindowTest, AfterAnExchangeTheWindowSavesItsOwnDesign) {
+  bool imported = false;
+  DesignerCalls.ImportDesigns = [&imported] {
+    // An Orders design brought in, left in the buffers as the exchange's lists leave them.
+    TablesInUse tables{R_Types, R_Design};
+    R_Design->clear();
+    R_D->DESIGNNUMBER = 7;
+    R_D->TYPENUMBER = 2;
+    R_D->DESIGNNAME = "Imported";
+    ASSERT_TRUE(R_Design->add());
+    R_T->TYPENUMBER = 2;
+    ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
+    imported = true;
+  };
+  DesignerCalls.ExportDesigns = [] {};
+  startDesigner();
+  buildInvoiceDesign();
+  ASSERT_EQ(disabled(Item::ImportLayout), 0) << "offered, and the open design is not stored yet";
+  EXPECT_EQ(disabled(Item::ExportLayout), 0);
+  menu(Item::ImportLayout);
+  ASSERT_TRUE(imported);
+  EXPECT_EQ(title(), "Report Designer (Invoices / Not saved)");
+  saveAs("Mine");
+  EXPECT_EQ(storedDesigns(), (std::vector<DesignRow>{{7, 2, "Imported"}, {8, 1, "Mine"}}));
+  EXPECT_TRUE(contentOf(7).empty()) << "the imported design is untouched";
+  EXPECT_FALSE(contentOf(8).empty());
+  menu(Item::Exit);
+}
+
+// The context menus of a control and of a band, and their choices carried out: a control deleted,
+// the band properties dialog opened on the band.
+TEST_F(DesignerWindowTest, TheContextMenusOfAControlAndABand) {
+  startDesigner();
+  buildInvoiceDesign();
+  const ReportControlClass& box = *controlsOf(kLines).at(1);
+  rt_.answerPopup(3);  // the third entry that is no separator: Delete control
+  rt_.click(designer_, 0, box.CTRL->WINXPOS + 5, box.CTRL->WINYPOS + 5, Key::RightButton);
+  ASSERT_FALSE(rt_.popups().empty());
+  EXPECT_EQ(rt_.popups().back().items,
+            "Control &properties|&Insert control|&Delete control|-|~Align Top|~Align Bottom|~Align Left|"
+            "~Align Right|-|~Same size|~Same height|~Same width");
+  EXPECT_EQ(controlsOf(kLines).size(), 1u) << "the box is deleted";
+  EXPECT_EQ(disabled(Item::DeleteControl), 1) << "the menus follow the choice";
+
+  const Box lines = bandBox(kLines);
+  rt_.click(designer_, 0, lines.x + 4000, lines.y + 10);  // the band, off its controls
+  rt_.answerPopup(1);                                     // Band properties
+  rt_.click(designer_, 0, lines.x + 4000, lines.y + 10, Key::RightButton);
+  EXPECT_EQ(rt_.popups().back().items, "Band &properties|&Insert band|&Delete band|-|&Insert control");
+  ASSERT_EQ(rt_.window(designer_)->property(0, Prop::Text).text(), "Band properties (Lines)");
+  rt_.post(Event::Accepted, "?CANCEL", designer_);
+  EXPECT_EQ(rt_.window(designer_), &designerWindow());
+  rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+  EXPECT_TRUE(returned_);
 }
 
 // Starting the designer while one runs only brings the running one to the front.
@@ -407,7 +493,7 @@ TEST_F(DesignerWindowTest, TheMenusFollowTheDesign) {
   EXPECT_EQ(design().GetCurrentView(), 'F');
   EXPECT_EQ(disabled(Item::FormView), 1);
   EXPECT_EQ(disabled(Item::BandView), 0);
-  EXPECT_EQ(disabled(Item::InsertBand), 1) << "no new-band dialog in the program yet";
+  EXPECT_EQ(disabled(Item::InsertBand), 1) << "the design shows every band it can have";
 
   // The context menu of the paper: the current unit and view cannot be chosen.
   rt_.answerPopup(0);
@@ -415,7 +501,7 @@ TEST_F(DesignerWindowTest, TheMenusFollowTheDesign) {
   ASSERT_FALSE(rt_.popups().empty());
   EXPECT_EQ(
       rt_.popups().back().items,
-      "~Report &properties|-|Scale 1/1000 &inch|~Scale &milimeter|-|&Band view|~&Form view|-|~&Insert band");
+      "Report &properties|-|Scale 1/1000 &inch|~Scale &milimeter|-|&Band view|~&Form view|-|&Insert band");
   rt_.answerMessage(Button::No);
   menu(Item::Exit);
 }
