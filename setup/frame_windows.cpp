@@ -4,7 +4,9 @@
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
 #include "setup/import_window.h"
+#include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
+#include "setup/report_types.h"
 
 namespace setup {
 
@@ -13,9 +15,11 @@ void OfferFrameWindows() {
   windows.AboutWindow = AboutWindow;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
+  windows.BrowseReportTypes = BrowseReportTypes;
+  windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseReportTypes,
-  // windows.BrowseFields, windows.BrowseFieldsOnReportType, windows.BrowsePaperFormats.
+  // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseFields,
+  // windows.BrowseFieldsOnReportType.
 }
 
 }  // namespace setup
