@@ -3,12 +3,12 @@
 #include "designer/control_properties_form.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "designer/control_properties.h"
 #include "designer/control_type_text.h"
 #include "designer/layout_record.h"
 #include "designer/picture_editor.h"
+#include "designer/report_type_fields.h"
 #include "frame/design_database.h"
 
 namespace designer {
@@ -92,18 +92,10 @@ void ControlPropertiesForm::fillFieldList(bool newSelection) {
         [](const auto& a, const auto& b) { return a.userFieldName.view() < b.userFieldName.view(); });
     fieldList.insert(at, row);
   };
-  const std::int32_t reportType = R_T->TYPENUMBER;
-  R_FonT->clear();
-  R_O->TYPENUMBER = reportType;
-  R_O->FIELDNUMBER = std::numeric_limits<std::int32_t>::min();
-  if (R_FonT->setFromBuffer(R_O_TYPEKEY)) {
-    while (R_FonT->next() && R_O->TYPENUMBER == reportType) {
-      R_F->FIELDNUMBER = R_O->FIELDNUMBER;
-      if (!R_Fields->get(R_F_FIELDNUMBERKEY)) continue;
-      if ((R_F->FIELDTYPE & fieldTypeMask) && (bandsOfField(R_F->BAND) & bandBit))
-        addRow(R_F->USERFIELDNAME.clipped(), R_F->FIELDNUMBER);
-    }
-  }
+  ForEachFieldOfReportType(R_T->TYPENUMBER, [&] {
+    if ((R_F->FIELDTYPE & fieldTypeMask) && (bandsOfField(R_F->BAND) & bandBit))
+      addRow(R_F->USERFIELDNAME.clipped(), R_F->FIELDNUMBER);
+  });
   if (controlType() == FieldControl) addRow(kPageNumberField, 0);
 
   std::size_t row = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <string>
 
 #include "designer/designer_events.h"
@@ -14,6 +13,7 @@
 #include "designer/enter_text_dialog.h"
 #include "designer/layout_record.h"
 #include "designer/picture_editor.h"
+#include "designer/report_type_fields.h"
 #include "designer/tool_settings.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
@@ -112,16 +112,9 @@ void ToolWindow::fillFieldList() {
     std::int32_t number;
   };
   std::vector<Row> rows;
-  const std::int32_t reportType = Glo_ToolboxReportType;
-  R_FonT->clear();
-  R_O->TYPENUMBER = reportType;
-  R_O->FIELDNUMBER = std::numeric_limits<std::int32_t>::min();
-  if (R_FonT->setFromBuffer(R_O_TYPEKEY)) {
-    while (R_FonT->next() && R_O->TYPENUMBER == reportType) {
-      R_F->FIELDNUMBER = R_O->FIELDNUMBER;
-      if (R_Fields->get(R_F_FIELDNUMBERKEY)) rows.push_back({R_F->USERFIELDNAME, R_F->FIELDNUMBER});
-    }
-  }
+  ForEachFieldOfReportType(Glo_ToolboxReportType, [&rows] {
+    rows.push_back({R_F->USERFIELDNAME, R_F->FIELDNUMBER});
+  });
   // By name; fields of the same name in the order they were read.
   std::stable_sort(rows.begin(), rows.end(),
                    [](const Row& a, const Row& b) { return a.name.view() < b.name.view(); });

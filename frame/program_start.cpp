@@ -6,7 +6,9 @@
 
 #include <cstdio>
 
+#include "frame/command_line.h"
 #include "frame/global_data.h"
+#include "platform/ui/threads.h"
 
 namespace frame {
 namespace {
@@ -28,6 +30,8 @@ void SetHelpFile(std::string file) {
 
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
   QApplication application(argc, argv);
+  // Qt has taken its own options out of argv by now: what is left is the program's.
+  SetCommandLine(argc, argv);
   setProgramKind(kind);
   InitGlobalData();
 
@@ -44,6 +48,8 @@ int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)
   // The frame is a window procedure on the main stack: while it waits for its events the
   // runtime runs the windows of every other logical thread.
   applicationFrame();
+  // The frame's closing asked the other threads' windows to close down: let them do so.
+  ui::run();
 
   FreeGlobalData();
   return 0;

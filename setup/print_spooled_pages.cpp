@@ -9,6 +9,7 @@
 #include "platform/report/render_outputs.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
+#include "setup/printer_setup.h"
 #include "setup/progress_job.h"
 
 namespace setup {
@@ -26,7 +27,7 @@ QString fromLatin1(std::string_view text) {
 bool PrintSpooledPages(report::PageSpool& pages, std::string_view title) {
   const int count = pages.pageCount();
   if (count <= 0) return false;
-  ui::PrintChoice choice;
+  ui::PrintChoice choice = ProgramPrintChoice();  // as the printer set-up left it
   if (!ui::printDialog("Print", choice, count)) return false;
   QPrinter printer(QPrinter::HighResolution);
   std::unique_ptr<report::PageOutput> output;

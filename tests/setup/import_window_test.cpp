@@ -1,6 +1,7 @@
 // The import window: an application's structure files listed with their status, imported one by
 // one and all at once (one of them malformed), the import log's text line by line, the log printed
-// through the preview, two windows side by side, the status a failed import leaves, a screenshot.
+// through the preview (also an earlier log, printed without writing one), two windows side by side,
+// the status a failed import leaves, a screenshot.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -299,6 +300,28 @@ TEST_F(ImportWindowTest, AFailedOrEmptyImportIsNotMarkedImported) {
   importWith(thread, "?IMPORTONEBUTTON");
   EXPECT_EQ(listed(thread)[0], "ORDER001.RDF|Orders||3");
   EXPECT_TRUE(rt_.messages().empty());
+}
+
+// "Print" without "Write Log" prints the log an earlier run left, which this run does not touch.
+TEST_F(ImportWindowTest, PrintWithoutWriteLogPrintsTheEarlierLog) {
+  const std::string earlier = "Left by an earlier run\n**ENDPAGE**\n";
+  write("NIVAKLOG.TXT", earlier);
+  const int thread = openWindow();
+  tick(thread, "?LOC:PRINTLOGFILE");
+  rt_.post(Event::Accepted, "?IMPORTONEBUTTON", thread);
+  ASSERT_TRUE(
+      previewtest::waitFor(rt_, [&] { return previewtest::topCaption(rt_, thread) == "Report Preview"; }));
+  const std::string pdf = file("earlier.pdf");
+  rt_.post(Event::Accepted, "?PRINT", thread);
+  ASSERT_TRUE(rt_.isDialogPending());
+  rt_.answerPrint(ui::PrintChoice{"", pdf, 1, 0, 0});
+  ASSERT_TRUE(previewtest::waitFor(
+      rt_, [&] { return testsupport::readFile(pdf).find("%%EOF") != std::string::npos; }));
+  const std::vector<std::string> pages = previewtest::pdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(previewtest::firstLine(pages[0]), "Left by an earlier run");
+  EXPECT_EQ(testsupport::readFile(file("NIVAKLOG.TXT")), earlier);
+  EXPECT_EQ(listed(thread)[0], "ORDER001.RDF|Orders||3");
 }
 
 TEST_F(ImportWindowTest, Screenshot) {
