@@ -3,6 +3,7 @@
 
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
+#include "setup/fields.h"
 #include "setup/import_window.h"
 #include "setup/printer_setup.h"
 
@@ -11,11 +12,13 @@ namespace setup {
 void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
   windows.AboutWindow = AboutWindow;
+  windows.BrowseFields = BrowseFields;
+  windows.BrowseFieldsOnReportType = BrowseFieldsOnReportType;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   // Not built yet, their menu items disabled until then:
   // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseReportTypes,
-  // windows.BrowseFields, windows.BrowseFieldsOnReportType, windows.BrowsePaperFormats.
+  // windows.BrowsePaperFormats.
 }
 
 }  // namespace setup
