@@ -56,6 +56,11 @@ void RDREPORTEND(void);
 /* Builds the table names (Glo_R_Types_Name ...) from the database names. */
 void SETRPTDESFILENAMES(void);
 
+/* Builds the table names, then rebuilds the keys of the eight design tables. Says nothing: a table
+ * that cannot be opened letting others only read (missing, held for writing elsewhere, or held by
+ * this thread, as between RDREPORTSTART and RDREPORTEND) keeps its keys. */
+void RDREBUILDKEYS(void);
+
 /* The database and table names: 255 characters each, padded with spaces, blank after loading. */
 extern char Glo_R_Design_Name[255];
 extern char Glo_R_Types_Name[255];

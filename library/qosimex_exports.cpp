@@ -4,6 +4,7 @@
 #include "library/qosimex.h"
 
 #include "library/host_string.h"
+#include "library/key_rebuild.h"
 #include "library/library_names.h"
 #include "library/library_startup.h"
 #include "library/report_building.h"
@@ -34,6 +35,10 @@ void RDREPORTEND(void) {
 
 void SETRPTDESFILENAMES(void) {
   library::SetTableNames();
+}
+
+void RDREBUILDKEYS(void) {
+  library::RebuildKeys();
 }
 
 }  // extern "C"

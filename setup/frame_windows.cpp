@@ -5,7 +5,9 @@
 #include "setup/about_window.h"
 #include "setup/fields.h"
 #include "setup/import_window.h"
+#include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
+#include "setup/report_types.h"
 
 namespace setup {
 
@@ -16,9 +18,10 @@ void OfferFrameWindows() {
   windows.BrowseFieldsOnReportType = BrowseFieldsOnReportType;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
+  windows.BrowseReportTypes = BrowseReportTypes;
+  windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseReportTypes,
-  // windows.BrowsePaperFormats.
+  // windows.THEREPORTDESIGNER, windows.EditTranslationFile.
 }
 
 }  // namespace setup

@@ -294,10 +294,11 @@ std::vector<std::string> versionScriptExports() {
 }
 
 TEST(QosimexHost, ExportsAreExactlyTheVersionScriptsInTheExportTablesOrder) {
-  // The export table's order, without the designer (1) and the key rebuild (6) not yet built.
-  const std::vector<std::string> exportTable{
-      "RDREADTOREPORT",   "RDREPORTSTART",     "RDREPORTEND",      "SETRPTDESFILENAMES",  "Glo_R_Design_Name",
-      "Glo_R_Types_Name", "Glo_R_StdDes_Name", "Glo_RptDes1_Name", "Glo_Layoutfile_Name", "Glo_File_I_Files"};
+  // The export table's order, without the designer (1) not yet built.
+  const std::vector<std::string> exportTable{"RDREADTOREPORT",      "RDREPORTSTART",     "RDREPORTEND",
+                                             "SETRPTDESFILENAMES",  "RDREBUILDKEYS",     "Glo_R_Design_Name",
+                                             "Glo_R_Types_Name",    "Glo_R_StdDes_Name", "Glo_RptDes1_Name",
+                                             "Glo_Layoutfile_Name", "Glo_File_I_Files"};
   EXPECT_EQ(versionScriptExports(), exportTable);
 
   FILE* nm = popen("nm -D --defined-only " QOSIMEX_LIBRARY, "r");
