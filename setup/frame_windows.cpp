@@ -8,6 +8,7 @@
 #include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
 #include "setup/report_types.h"
+#include "setup/translation_editor.h"
 
 namespace setup {
 
@@ -16,12 +17,13 @@ void OfferFrameWindows() {
   windows.AboutWindow = AboutWindow;
   windows.BrowseFields = BrowseFields;
   windows.BrowseFieldsOnReportType = BrowseFieldsOnReportType;
+  windows.EditTranslationFile = EditTranslationFile;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   windows.BrowseReportTypes = BrowseReportTypes;
   windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.EditTranslationFile.
+  // windows.THEREPORTDESIGNER.
 }
 
 }  // namespace setup
