@@ -7,19 +7,20 @@
 #include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
 #include "setup/report_types.h"
+#include "setup/translation_editor.h"
 
 namespace setup {
 
 void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
   windows.AboutWindow = AboutWindow;
+  windows.EditTranslationFile = EditTranslationFile;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   windows.BrowseReportTypes = BrowseReportTypes;
   windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseFields,
-  // windows.BrowseFieldsOnReportType.
+  // windows.THEREPORTDESIGNER, windows.BrowseFields, windows.BrowseFieldsOnReportType.
 }
 
 }  // namespace setup
