@@ -150,8 +150,9 @@ void WindowHost::buildWidget() {
     int height = 0;
     int width = 0;
     for (const ControlSpec& control : spec.toolbar) {
-      height = std::max(height, int(std::lround(pixelsY(control.y + std::max(control.height, 12)))));
-      width = std::max(width, int(std::lround(pixelsX(control.x + std::max(control.width, 12)))));
+      height =
+          std::max(height, int(std::lround(pixelsY(control.y + std::max(control.height, 12), spec.unit))));
+      width = std::max(width, int(std::lround(pixelsX(control.x + std::max(control.width, 12), spec.unit))));
     }
     toolbar_->setFixedSize(width + 2, height + 2);
     extraHeight += bar->sizeHint().height();
@@ -168,6 +169,7 @@ void WindowHost::buildWidget() {
   // Widgets are made bottom first, so that each later one stacks over the earlier ones.
   for (auto [stacked, number] : model_.stackingOrder())
     createWidget(*model_.state(number));
+  linkPrompts(false);  // each prompt is shown below
   for (auto& [number, state] : model_.controls())
     applyAll(state);
   int width = int(std::lround(pixelsX(spec.width)));
@@ -272,6 +274,9 @@ void WindowHost::createWidget(ControlModel& state) {
   auto make = kindView(state.kind).make;
   if (!make) return;  // shown by another control (a tab by its sheet)
   QWidget* widget = make(*this, state.number, parent);
+  // A toolbar's button acts on what has the focus and does not take it away (the keys of a canvas
+  // go on reaching the canvas after a click on it).
+  if (state.inToolbar && state.kind == ControlKind::Button) widget->setFocusPolicy(Qt::NoFocus);
   adopt(widget, state.number);
   views_[state.number].widget = widget;
   widget->show();
@@ -301,6 +306,7 @@ void WindowHost::adopt(QWidget* widget, int number) {
 void WindowHost::controlMade(ControlModel& state) {
   if (!widget_) return;
   createWidget(state);
+  linkPrompts(true);
   applyAll(state);
   if (state.kind == ControlKind::Tab)
     showChanged(state.parent, Prop::Selected);  // its sheet shows one tab more
@@ -323,6 +329,34 @@ void WindowHost::controlDestroyed(ControlModel& state) {
     views_.erase(found);
   }
   measured_.erase(state.number);
+  if (widget_) linkPrompts(true);
+}
+
+void WindowHost::linkPrompts(bool showAgain) {
+  // The control after a prompt (in the order of their numbers) that can take the focus is where
+  // its access key goes; prompts with none after them have no key. A buddy deleted with its
+  // control is let go by Qt itself, so showAgain shows every prompt, not only those relinked.
+  std::vector<QLabel*> waiting;
+  std::vector<int> prompts;
+  auto link = [&](QWidget* to) {
+    for (QLabel* prompt : waiting)
+      prompt->setBuddy(to);
+    waiting.clear();
+  };
+  for (auto& [number, state] : model_.controls()) {
+    QWidget* widget = controlWidget(number);
+    if (!widget) continue;
+    if (state.kind == ControlKind::Prompt) {
+      waiting.push_back(static_cast<QLabel*>(widget));
+      prompts.push_back(number);
+    } else if (widget->focusPolicy() != Qt::NoFocus) {
+      link(widget);
+    }
+  }
+  link(nullptr);
+  if (showAgain)
+    for (int number : prompts)
+      showChanged(number, Prop::Text);
 }
 
 ControlView* WindowHost::state(int number) {
@@ -350,8 +384,12 @@ int WindowHost::controlAt(QWidget* widget) const {
 }
 
 void WindowHost::select(int control) {
+  // Control 0 is the client area itself: the keys then reach the window's procedure as the
+  // window's (a canvas), not a control's.
   const ControlModel* found = model_.state(control);
-  QWidget* widget = found && found->kind == ControlKind::Text ? textEditor(control) : controlWidget(control);
+  QWidget* widget = control == 0                                ? client_
+                    : found && found->kind == ControlKind::Text ? textEditor(control)
+                                                                : controlWidget(control);
   if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 

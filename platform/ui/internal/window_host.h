@@ -72,6 +72,8 @@ class WindowHost : public WindowView {
   // Unit conversions of this window (its unit and font), used when painting and for input.
   double pixelsX(double units) const;
   double pixelsY(double units) const;
+  double pixelsX(double units, Unit unit) const;  // in a unit other than the window's own now
+  double pixelsY(double units, Unit unit) const;
   int unitsX(double pixels) const;
   int unitsY(double pixels) const;
   // The font a control paints with: its own properties over the window's font.
@@ -123,6 +125,9 @@ class WindowHost : public WindowView {
   void buildMenus();
   void runStandardAction(StandardAction action);
   void createWidget(ControlModel& state);
+  // Gives each prompt the control its access key moves to (its buddy); with showAgain shows each
+  // prompt's text again, which depends on whether it has one.
+  void linkPrompts(bool showAgain);
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
