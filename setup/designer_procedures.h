@@ -5,7 +5,7 @@
 namespace setup {
 
 // Fills designer::DesignerCalls with what this layer offers: the update merge at the designer's
-// start and the exchange of designs (and, as it is built, the paper-format browse).
+// start, the exchange of designs and the paper-format browse.
 void OfferSetupProceduresToDesigner();
 
 }  // namespace setup

@@ -3,6 +3,7 @@
 
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
+#include "setup/fields.h"
 #include "setup/import_window.h"
 #include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
@@ -14,13 +15,15 @@ namespace setup {
 void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
   windows.AboutWindow = AboutWindow;
+  windows.BrowseFields = BrowseFields;
+  windows.BrowseFieldsOnReportType = BrowseFieldsOnReportType;
   windows.EditTranslationFile = EditTranslationFile;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   windows.BrowseReportTypes = BrowseReportTypes;
   windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.BrowseFields, windows.BrowseFieldsOnReportType.
+  // windows.THEREPORTDESIGNER.
 }
 
 }  // namespace setup
