@@ -95,7 +95,8 @@ class Window {
   // Key codes that reach the procedure as PreAlert/AlertKey; control 0 the whole window.
   void alert(int control, int keyCode);
 
-  // SELECT: focus to a control (ending accept-all, see Prop::AcceptAll); DISPLAY: repaint.
+  // SELECT: focus to a control (ending accept-all, see Prop::AcceptAll), control 0 the client area
+  // itself; DISPLAY: repaint.
   void select(int control);
   void display();
 

@@ -150,8 +150,9 @@ void WindowHost::buildWidget() {
     int height = 0;
     int width = 0;
     for (const ControlSpec& control : spec.toolbar) {
-      height = std::max(height, int(std::lround(pixelsY(control.y + std::max(control.height, 12)))));
-      width = std::max(width, int(std::lround(pixelsX(control.x + std::max(control.width, 12)))));
+      height =
+          std::max(height, int(std::lround(pixelsY(control.y + std::max(control.height, 12), spec.unit))));
+      width = std::max(width, int(std::lround(pixelsX(control.x + std::max(control.width, 12), spec.unit))));
     }
     toolbar_->setFixedSize(width + 2, height + 2);
     extraHeight += bar->sizeHint().height();
@@ -272,6 +273,9 @@ void WindowHost::createWidget(ControlModel& state) {
   auto make = kindView(state.kind).make;
   if (!make) return;  // shown by another control (a tab by its sheet)
   QWidget* widget = make(*this, state.number, parent);
+  // A toolbar's button acts on what has the focus and does not take it away (the keys of a canvas
+  // go on reaching the canvas after a click on it).
+  if (state.inToolbar && state.kind == ControlKind::Button) widget->setFocusPolicy(Qt::NoFocus);
   adopt(widget, state.number);
   views_[state.number].widget = widget;
   widget->show();
@@ -350,8 +354,12 @@ int WindowHost::controlAt(QWidget* widget) const {
 }
 
 void WindowHost::select(int control) {
+  // Control 0 is the client area itself: the keys then reach the window's procedure as the
+  // window's (a canvas), not a control's.
   const ControlModel* found = model_.state(control);
-  QWidget* widget = found && found->kind == ControlKind::Text ? textEditor(control) : controlWidget(control);
+  QWidget* widget = control == 0                                ? client_
+                    : found && found->kind == ControlKind::Text ? textEditor(control)
+                                                                : controlWidget(control);
   if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 

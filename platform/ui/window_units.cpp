@@ -72,6 +72,14 @@ double WindowHost::pixelsY(double units) const {
   return pixelsOf(model_.unit(), model_.spec(), units, false);
 }
 
+double WindowHost::pixelsX(double units, Unit unit) const {
+  return pixelsOf(unit, model_.spec(), units, true);
+}
+
+double WindowHost::pixelsY(double units, Unit unit) const {
+  return pixelsOf(unit, model_.spec(), units, false);
+}
+
 int WindowHost::unitsX(double pixels) const {
   return int(std::lround(pixels / pixelsX(1.0)));
 }
@@ -202,19 +210,22 @@ QRect WindowHost::pixelRect(int number) const {
     auto at = found->values.find(prop);
     return at == found->values.end() ? 0L : at->second.number();
   };
-  int x = int(std::lround(pixelsX(written(Prop::Xpos))));
-  int y = int(std::lround(pixelsY(written(Prop::Ypos))));
+  // The toolbar strip is laid out once, in the unit the window declares; a unit the program sets
+  // later is the client area's.
+  const Unit unit = found->inToolbar ? model_.spec().unit : model_.unit();
+  int x = int(std::lround(pixelsX(written(Prop::Xpos), unit)));
+  int y = int(std::lround(pixelsY(written(Prop::Ypos), unit)));
   long width = written(Prop::Width);
   long height = written(Prop::Height);
   if (found->kind == ControlKind::Line) {
     // A line from (x, y) to (x + width, y + height), either of them negative; one pixel thick.
-    int w = int(std::lround(pixelsX(width)));
-    int h = int(std::lround(pixelsY(height)));
+    int w = int(std::lround(pixelsX(width, unit)));
+    int h = int(std::lround(pixelsY(height, unit)));
     return QRect(std::min(x, x + w), std::min(y, y + h), std::abs(w) + 1, std::abs(h) + 1);
   }
   QSize natural = (width > 0 && height > 0) ? QSize() : naturalPixels(number);
-  int w = width > 0 ? int(std::lround(pixelsX(width))) : natural.width();
-  int h = height > 0 ? int(std::lround(pixelsY(height))) : natural.height();
+  int w = width > 0 ? int(std::lround(pixelsX(width, unit))) : natural.width();
+  int h = height > 0 ? int(std::lround(pixelsY(height, unit))) : natural.height();
   return QRect(x, y, std::max(w, 1), std::max(h, 1));
 }
 

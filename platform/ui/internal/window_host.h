@@ -72,6 +72,8 @@ class WindowHost : public WindowView {
   // Unit conversions of this window (its unit and font), used when painting and for input.
   double pixelsX(double units) const;
   double pixelsY(double units) const;
+  double pixelsX(double units, Unit unit) const;  // in a unit other than the window's own now
+  double pixelsY(double units, Unit unit) const;
   int unitsX(double pixels) const;
   int unitsY(double pixels) const;
   // The font a control paints with: its own properties over the window's font.

@@ -172,6 +172,33 @@ TEST(Windows, ToolbarButtonsAreNumberedControlsAboveTheClientArea) {
   EXPECT_EQ(accepted, (std::vector<int>{-1, 39}));
 }
 
+// A designer's window switches to thousandths of an inch once a design is open: its toolbar stays
+// as declared, while its client area's controls take the new unit.
+TEST(Windows, TheToolbarKeepsItsUnitAndLeavesTheFocusToTheClientArea) {
+  TestRuntime rt;
+  int thread = rt.start([&] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
+    spec.toolbar = {{"?BUTTONOPEN", 39, ui::ControlKind::Button, 20, 1, 16, 14}};
+    spec.controls = {{"?BOX", 100, ui::ControlKind::Box, 20, 20, 16, 14}};
+    ui::Window window(spec);
+    window.open();
+    while (window.accept()) {
+    }
+  });
+  ui::WindowHost* host = rt.window(thread)->host();
+  const QRect button = host->controlWidget(39)->geometry();
+  const QRect box = host->controlWidget(100)->geometry();
+  rt.window(thread)->setProperty(0, Prop::Thous, 1);
+  rt.runUntilIdle();
+  EXPECT_EQ(host->controlWidget(39)->geometry(), button);
+  EXPECT_LT(host->controlWidget(100)->geometry().width(), box.width()) << "16 thousandths are narrower";
+  // Its button leaves the keyboard focus where it was, so the canvas keeps the keys; SELECT of
+  // control 0 gives them to the client area.
+  EXPECT_EQ(host->controlWidget(39)->focusPolicy(), Qt::NoFocus);
+  rt.window(thread)->select(0);
+  EXPECT_EQ(host->client()->window()->focusWidget(), host->client());
+}
+
 TEST(Windows, TimerSendsTimerEvents) {
   TestRuntime rt;
   std::vector<int> events;

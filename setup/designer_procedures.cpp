@@ -1,0 +1,13 @@
+// The setup layer's procedures handed to the designer window. Layer: setup/.
+#include "setup/designer_procedures.h"
+
+#include "designer/designer_window_calls.h"
+#include "setup/update_merge.h"
+
+namespace setup {
+
+void OfferSetupProceduresToDesigner() {
+  designer::DesignerCalls.UpdateNewReports = UpdateNewReports;
+}
+
+}  // namespace setup
