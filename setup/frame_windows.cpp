@@ -1,6 +1,7 @@
 // The frame's windows: one line per window, added as each window is built. Layer: setup/.
 #include "setup/frame_windows.h"
 
+#include "designer/report_designer.h"
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
 #include "setup/import_window.h"
@@ -10,11 +11,12 @@ namespace setup {
 
 void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
+  windows.THEREPORTDESIGNER = designer::THEREPORTDESIGNER;
   windows.AboutWindow = AboutWindow;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER, windows.EditTranslationFile, windows.BrowseReportTypes,
+  // windows.EditTranslationFile, windows.BrowseReportTypes,
   // windows.BrowseFields, windows.BrowseFieldsOnReportType, windows.BrowsePaperFormats.
 }
 
