@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 #include "frame/command_line.h"
 #include "frame/global_data.h"
@@ -29,7 +30,10 @@ void SetHelpFile(std::string file) {
 }
 
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
-  QApplication application(argc, argv);
+  // Qt allows one application object per process: a program started where one exists already
+  // (a test program, a host) runs on it and leaves it in place.
+  std::optional<QApplication> application;
+  if (!QCoreApplication::instance()) application.emplace(argc, argv);
   // Qt has taken its own options out of argv by now: what is left is the program's.
   SetCommandLine(argc, argv);
   setProgramKind(kind);

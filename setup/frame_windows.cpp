@@ -5,7 +5,9 @@
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
 #include "setup/import_window.h"
+#include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
+#include "setup/report_types.h"
 
 namespace setup {
 
@@ -15,9 +17,10 @@ void OfferFrameWindows() {
   windows.AboutWindow = AboutWindow;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
+  windows.BrowseReportTypes = BrowseReportTypes;
+  windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.EditTranslationFile, windows.BrowseReportTypes,
-  // windows.BrowseFields, windows.BrowseFieldsOnReportType, windows.BrowsePaperFormats.
+  // windows.EditTranslationFile, windows.BrowseFields, windows.BrowseFieldsOnReportType.
 }
 
 }  // namespace setup

@@ -60,12 +60,30 @@ void showButton(const WindowHost& host, const ControlModel& state, QWidget* widg
 
 // --- prompts ---
 
-QWidget* makePrompt(WindowHost&, int, QWidget* parent) {
-  return new QLabel(parent);
+// A text without its access-key marks: "&" before the key letter goes, "&&" is a plain "&".
+QString withoutAccessMarks(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
 }
 
+QWidget* makePrompt(WindowHost&, int, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);  // a prompt shows its text as written, never as markup
+  return label;
+}
+
+// The "&" of a prompt's text marks the access key that moves to the control after it (the
+// label's buddy, which Qt underlines and handles); a prompt with no such control shows its text
+// without the marks.
 void showPrompt(const WindowHost& host, const ControlModel& state, QWidget* widget) {
-  static_cast<QLabel*>(widget)->setText(toQt(valueOf(host, state, Prop::Text).text()));
+  auto* label = static_cast<QLabel*>(widget);
+  const QString text = toQt(valueOf(host, state, Prop::Text).text());
+  label->setText(label->buddy() ? text : withoutAccessMarks(text));
 }
 
 // --- entries ---

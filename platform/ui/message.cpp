@@ -66,6 +66,7 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
   auto* box =
       new QMessageBox(boxIcon(icon), toQt(caption), toQt(detail::lineBreaks(text)), QMessageBox::NoButton);
   box->setWindowModality(Qt::NonModal);
+  box->setTextFormat(Qt::PlainText);  // a message shows its text as written, never as markup
   std::map<QAbstractButton*, int> answers;
   for (auto [button, standard] : buttonOrder) {
     if (!(buttons & button)) continue;

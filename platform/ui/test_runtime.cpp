@@ -267,8 +267,14 @@ TestRuntime::TestRuntime() {
     static char name[] = "tolmerin-test";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives for the test process
-    previousHandler = qInstallMessageHandler(quietHandler);
   }
+  // Once per process: a second install (an application made again after another one ended)
+  // would make the handler its own previous one and loop on the next warning.
+  static const bool quiet = [] {
+    previousHandler = qInstallMessageHandler(quietHandler);
+    return true;
+  }();
+  (void)quiet;
   if (running) throw std::logic_error("test: one TestRuntime at a time");
   Scheduler::instance().endAllThreads();  // none should run; this numbers the first thread 2
   running.emplace();

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,12 @@ TEST(FontFaces, ALongNameIsCutTo31Characters) {
 }
 
 TEST(FontFaces, FillingFromTheFontDatabaseListsTheInstalledFamiliesOnce) {
+  // One application object per process: the one a test before made, else one of its own.
   int argc = 1;
   char name[] = "font_faces_test";
   char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  std::optional<QGuiApplication> app;
+  if (!QCoreApplication::instance()) app.emplace(argc, argv);
   AddFontFace(32, "Stale entry from an earlier fill");
   FillFontFaceList();
   const std::vector<std::string> list = faces();

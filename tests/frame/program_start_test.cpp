@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <optional>
+
 #include "frame/design_database.h"
 #include "frame/font_faces.h"
 #include "frame/tag_queues.h"
@@ -56,6 +60,21 @@ TEST(ProgramStart, RunsTheFrameAfterTheGlobalDataAndFreesTheQueuesAfterIt) {
 TEST(ProgramStart, TheStandaloneProgramNamesItsOwnHelpFile) {
   EXPECT_EQ(run(ProgramKind::Standalone, passes), 0);
   EXPECT_EQ(seen.helpFile, "RPTDES.HLP");
+}
+
+// A program started where an application object exists (a test program running many tests in one
+// process) must run on it and leave it: a second one would end with the program and take the
+// process's application away from whatever runs next.
+TEST(ProgramStart, RunsOnTheApplicationObjectAlreadyThereAndLeavesIt) {
+  int argc = 1;
+  char name[] = "program_start_test";
+  char* argv[] = {name, nullptr};
+  std::optional<QApplication> own;
+  if (!QCoreApplication::instance()) own.emplace(argc, argv);
+  QCoreApplication* before = QCoreApplication::instance();
+  EXPECT_EQ(run(ProgramKind::Standalone, passes), 0);
+  EXPECT_TRUE(seen.ran);
+  EXPECT_EQ(QCoreApplication::instance(), before);
 }
 
 TEST(ProgramStart, AFailedVersionCheckEndsBeforeTheFrameWithAFailureStatus) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "designer/property_exchange.h"
+#include "designer/report_properties_dialog.h"
 #include "frame/procedure_request.h"
 #include "platform/ui/message.h"
 #include "setup/paper_formats.h"
@@ -212,6 +214,35 @@ TEST_F(PaperFormatsTest, OpenedToSelectItShowsSelectAndHandsBackTheChosenFormat)
   EXPECT_EQ(rt_.window(thread), nullptr);
   EXPECT_EQ(response_, frame::RequestCompleted);
   EXPECT_EQ(chosen, "Letter");
+}
+
+// What the browse adds is what the designer's report properties dialog offers: the new format is
+// listed by name and choosing it gives the design its size.
+TEST_F(PaperFormatsTest, ANewFormatIsOfferedToTheDesigner) {
+  addFormat("A4", "Milimeter", "Portrait", 210, 297);
+  const int browse = startBrowse();
+  press(browse, "?INSERT:2");
+  type(browse, "?R_P:FORMATNAME", "Legal");
+  type(browse, "?R_P:PAPERWIDTH", "8500");
+  type(browse, "?R_P:PAPERHEIGHT", "14000");
+  press(browse, "?OK");
+  press(browse, "?CLOSE");
+  ASSERT_EQ(rt_.window(browse), nullptr);
+
+  designer::Glo_ReportProperties = designer::ReportPropertiesGroup{};
+  designer::Glo_ReportProperties.unit = '1';
+  designer::Glo_ReportProperties.orientation = 'P';
+  designer::Glo_ReportProperties.paperWidth = 8500;
+  designer::Glo_ReportProperties.paperHeight = 11000;
+  designer::Glo_PropRequest = designer::PropChange;
+  const int dialog = rt_.start([] { designer::EditReportProperties(); });
+  const int papers = top(dialog).control("?LOC:PAPER");
+  EXPECT_EQ(rt_.shownRows(dialog, papers), (std::vector<std::vector<std::string>>{{""}, {"A4"}, {"Legal"}}));
+  rt_.clickRow(dialog, papers, 3);
+  EXPECT_EQ(top(dialog).property("?LOC:PAPERWIDTH", Prop::Text).text(), "8500");
+  EXPECT_EQ(top(dialog).property("?LOC:PAPERHEIGHT", Prop::Text).text(), "14000");
+  press(dialog, "?CANCEL");
+  EXPECT_EQ(rt_.window(dialog), nullptr);
 }
 
 // The browse as a person sees it, kept under build/: the highlighted first row in the selection

@@ -125,6 +125,9 @@ class WindowHost : public WindowView {
   void buildMenus();
   void runStandardAction(StandardAction action);
   void createWidget(ControlModel& state);
+  // Gives each prompt the control its access key moves to (its buddy); with showAgain shows each
+  // prompt's text again, which depends on whether it has one.
+  void linkPrompts(bool showAgain);
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);

@@ -193,6 +193,42 @@ TEST_F(StoreTest, AFileThatCannotBeWrittenOpensForReadingOnly) {
   testsupport::ScratchDir::setImmutable(path_, false);
 }
 
+// Read-only deny-none on a file anyone may write: the mode alone keeps every write of this
+// instance from the file, inside a stream too, while another instance writes as usual.
+TEST_F(StoreTest, ATableOpenedForReadingOnlyRefusesEveryWrite) {
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  addPerson(t, 1, "Ann");
+  t.close();
+  ASSERT_TRUE(t.open(store::ReadOnlyDenyNone)) << t.errorCode();
+  t.clear();
+  t.record().NUMBER = 1;
+  ASSERT_TRUE(t.get(P_NUMBERKEY));
+  t.record().NAME = "Changed";
+  EXPECT_FALSE(t.put());
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  ASSERT_TRUE(t.stream());
+  EXPECT_FALSE(t.erase());
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  t.clear();
+  t.record().NUMBER = 2;
+  t.record().NAME = "Bo";
+  EXPECT_FALSE(t.add());
+  EXPECT_EQ(t.errorCode(), store::AccessDenied);
+  EXPECT_EQ(session_.errorText(), "Access Denied");
+  ASSERT_TRUE(t.flush());
+
+  PeopleTable writer(session_, personDeclaration(), &name_);
+  ASSERT_TRUE(writer.open(store::ReadWriteDenyNone)) << writer.errorCode();
+  addPerson(writer, 3, "Cy");
+  ASSERT_TRUE(writer.set(P_NUMBERKEY));
+  EXPECT_EQ(walk(writer), "1,3");
+  writer.clear();
+  writer.record().NUMBER = 1;
+  ASSERT_TRUE(writer.get(P_NUMBERKEY));
+  EXPECT_EQ(writer.record().NAME.clipped(), "Ann");
+}
+
 // A database in a folder this process cannot write (a read-only share, a packaged sample), where
 // no lock file was ever made: it opens for reading and reads; opening for writing is refused.
 TEST_F(StoreTest, ADatabaseInAFolderThatCannotBeWrittenOpensForReading) {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "internal/window_host.h"
 #include "internal/window_widgets.h"
@@ -71,6 +72,21 @@ TEST(RealDialogs, MessageBoxAnswersTheClickedButtonWhileOtherThreadsWork) {
   EXPECT_EQ(answer, Button::No);
   EXPECT_TRUE(rt.window(asker)->host()->widget()->isEnabled());
   EXPECT_EQ(shown<QMessageBox>(), nullptr);
+}
+
+// A message's text is shown as written: a design called "<b>R&D</b>" is not taken for markup
+// (which would show "R&D" in bold), and its "&" is a plain character, not an access key.
+TEST(RealDialogs, MessageTextIsShownAsWritten) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  rt.start([] { ui::message("<b>R&D</b>|was not saved", "Design"); });
+  QMessageBox* box = shown<QMessageBox>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(Qt::mightBeRichText(box->text()));  // what Qt would otherwise show as markup
+  EXPECT_EQ(box->text(), "<b>R&D</b>\nwas not saved");
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  box->button(QMessageBox::Ok)->click();
+  rt.runUntilIdle();
 }
 
 TEST(RealDialogs, PopupAnswersTheItemCountingRealItemsOnly) {
