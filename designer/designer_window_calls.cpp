@@ -3,8 +3,10 @@
 #include "designer/designer_window_calls.h"
 
 #include "designer/band_properties_dialog.h"
+#include "designer/controls_and_fields_window.h"
 #include "designer/report_properties_dialog.h"
 #include "designer/select_new_band_dialog.h"
+#include "designer/tool_settings.h"
 
 namespace designer {
 
@@ -15,6 +17,8 @@ DesignerWindowCalls DesignerOwnCalls() {
   calls.dialogs.reportProperties = EditReportProperties;
   calls.dialogs.bandProperties = BandProperties;
   calls.controlPropertiesDialog = true;
+  calls.ControlsAndFieldsWindow = ControlsAndFieldsWindow;
+  calls.ToolSettingsChanged = ApplyToolSettings;
   return calls;
 }
 

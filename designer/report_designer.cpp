@@ -44,8 +44,10 @@ void DesignerWindow::run() {
   Glo_DesignerThread = ui::currentThread();
   resetWindow();
 
-  while (window_.accept())
+  while (window_.accept()) {
     takeEvent();
+    announcer_.announce(*designer_);
+  }
 
   // The window has really closed: only now do the tool window and the running mark go.
   postToToolWindow(Event::CloseWindow);
@@ -111,8 +113,10 @@ void DesignerWindow::takeEvent() {
       postToToolWindow(DesignerEvent::ToolConsumed);
       return;
     case DesignerEvent::ToolSettingsChanged:
-      if (designOpen_ && designer_->IsControlSelected() && DesignerCalls.ToolSettingsChanged)
+      if (designOpen_ && designer_->IsControlSelected() && DesignerCalls.ToolSettingsChanged) {
         DesignerCalls.ToolSettingsChanged(*designer_);
+        announcer_.note(*designer_);  // the tool window shows these settings already
+      }
       return;
     case Event::Accepted:
       takeAccepted(window_.field());
@@ -147,20 +151,16 @@ bool DesignerWindow::takeCanvasEvent() {
   return false;
 }
 
-// A left click while the tool window runs without a tool chosen tells it what is current now.
+// A left click while the tool window runs without a tool chosen makes the clicked control the
+// current entry of its band and shows it; the announcer tells the tool window after the event.
 void DesignerWindow::takeToolSelection() {
   if (window_.event() != Event::AlertKey || window_.keyCode() != Key::LeftButton || Glo_ToolboxThread == 0 ||
-      GLO_CONTROL_DROPPING != ToolArrow || !designOpen_)
+      GLO_CONTROL_DROPPING != ToolArrow || !designOpen_ || !designer_->IsControlSelected())
     return;
-  if (designer_->IsControlSelected()) {
-    if (BandClass* band = designer_->band(static_cast<std::size_t>(designer_->CURRENTBAND)))
-      band->FindBandControl(designer_->CURRENTCONTROL);
-    designer_->SELECTEDCTRL = SelectedControl;
-    designer_->ShowSelectionStatus();
-    postToToolWindow(DesignerEvent::ControlSelected);
-  } else {
-    postToToolWindow(DesignerEvent::NothingSelected);
-  }
+  if (BandClass* band = designer_->band(static_cast<std::size_t>(designer_->CURRENTBAND)))
+    band->FindBandControl(designer_->CURRENTCONTROL);
+  designer_->SELECTEDCTRL = SelectedControl;
+  designer_->ShowSelectionStatus();
 }
 
 void DesignerWindow::closeDown() {

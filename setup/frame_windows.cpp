@@ -8,6 +8,7 @@
 #include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
 #include "setup/report_types.h"
+#include "setup/translation_editor.h"
 
 namespace setup {
 
@@ -15,12 +16,13 @@ void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
   windows.THEREPORTDESIGNER = designer::THEREPORTDESIGNER;
   windows.AboutWindow = AboutWindow;
+  windows.EditTranslationFile = EditTranslationFile;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   windows.BrowseReportTypes = BrowseReportTypes;
   windows.BrowsePaperFormats = BrowsePaperFormats;
   // Not built yet, their menu items disabled until then:
-  // windows.EditTranslationFile, windows.BrowseFields, windows.BrowseFieldsOnReportType.
+  // windows.BrowseFields, windows.BrowseFieldsOnReportType.
 }
 
 }  // namespace setup
