@@ -4,6 +4,7 @@
 #include "designer/report_designer.h"
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
+#include "setup/fields.h"
 #include "setup/import_window.h"
 #include "setup/paper_formats.h"
 #include "setup/printer_setup.h"
@@ -16,13 +17,13 @@ void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
   windows.THEREPORTDESIGNER = designer::THEREPORTDESIGNER;
   windows.AboutWindow = AboutWindow;
+  windows.BrowseFields = BrowseFields;
+  windows.BrowseFieldsOnReportType = BrowseFieldsOnReportType;
   windows.EditTranslationFile = EditTranslationFile;
   windows.ImportReportFiles = ImportReportFiles;
   windows.PrinterSetup = PrinterSetup;
   windows.BrowseReportTypes = BrowseReportTypes;
   windows.BrowsePaperFormats = BrowsePaperFormats;
-  // Not built yet, their menu items disabled until then:
-  // windows.BrowseFields, windows.BrowseFieldsOnReportType.
 }
 
 }  // namespace setup
