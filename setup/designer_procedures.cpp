@@ -2,12 +2,14 @@
 #include "setup/designer_procedures.h"
 
 #include "designer/designer_window_calls.h"
+#include "setup/paper_formats.h"
 #include "setup/update_merge.h"
 
 namespace setup {
 
 void OfferSetupProceduresToDesigner() {
   designer::DesignerCalls.UpdateNewReports = UpdateNewReports;
+  designer::DesignerCalls.BrowsePaperFormats = BrowsePaperFormats;
 }
 
 }  // namespace setup
