@@ -1,7 +1,8 @@
 // The update-form pattern on a small form over the report types: numbering a new record and
 // removing it again when the insert is cancelled, saving an insert or a change, the duplicate and
 // numbering failures, a change another station made meanwhile with the ditto key, the field check,
-// the update failure's question, and a delete on request.
+// the update failure's question, a delete on request, a resizable form's rescaling, and the form's
+// record known by name to expressions.
 #include "frame/update_form.h"
 
 #include <QImage>
