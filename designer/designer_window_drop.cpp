@@ -3,7 +3,6 @@
 // DesignerClass, the field through R_Fields.
 #include <string>
 
-#include "designer/designer_events.h"
 #include "designer/designer_globals.h"
 #include "designer/layout_record.h"
 #include "frame/design_database.h"
@@ -79,8 +78,7 @@ void DesignerWindow::placeNewControl(BandClass& band, std::unique_ptr<ReportCont
   d.ShowSelectionStatus();
   d.RefreshDesignWindow();
   d.DESIGNCHANGED = 1;
-  postToToolWindow(DesignerEvent::ControlSelected);
-  updateMenus();
+  updateMenus();  // the announcer after the event tells the tool window of the new control
 }
 
 void DesignerWindow::dropField() {

@@ -44,8 +44,12 @@ void DesignerWindow::run() {
   Glo_DesignerThread = ui::currentThread();
   resetWindow();
 
-  while (window_.accept())
+  while (window_.accept()) {
     takeEvent();
+    // Whatever the event changed of the current control, the tool window shows it (and never
+    // hands the settings of a control that is no longer current onto another).
+    announcer_.announce(*designer_);
+  }
 
   // The window has really closed: only now do the tool window and the running mark go.
   postToToolWindow(Event::CloseWindow);
@@ -111,8 +115,10 @@ void DesignerWindow::takeEvent() {
       postToToolWindow(DesignerEvent::ToolConsumed);
       return;
     case DesignerEvent::ToolSettingsChanged:
-      if (designOpen_ && designer_->IsControlSelected() && DesignerCalls.ToolSettingsChanged)
+      if (designOpen_ && designer_->IsControlSelected() && DesignerCalls.ToolSettingsChanged) {
         DesignerCalls.ToolSettingsChanged(*designer_);
+        announcer_.note(*designer_);  // the tool window already shows what it handed over
+      }
       return;
     case Event::Accepted:
       takeAccepted(window_.field());
@@ -147,7 +153,8 @@ bool DesignerWindow::takeCanvasEvent() {
   return false;
 }
 
-// A left click while the tool window runs without a tool chosen tells it what is current now.
+// A left click while the tool window runs without a tool chosen makes the current control current
+// again and shows it; the announcer after the event tells the tool window.
 void DesignerWindow::takeToolSelection() {
   if (window_.event() != Event::AlertKey || window_.keyCode() != Key::LeftButton || Glo_ToolboxThread == 0 ||
       GLO_CONTROL_DROPPING != ToolArrow || !designOpen_)
@@ -157,9 +164,6 @@ void DesignerWindow::takeToolSelection() {
       band->FindBandControl(designer_->CURRENTCONTROL);
     designer_->SELECTEDCTRL = SelectedControl;
     designer_->ShowSelectionStatus();
-    postToToolWindow(DesignerEvent::ControlSelected);
-  } else {
-    postToToolWindow(DesignerEvent::NothingSelected);
   }
 }
 

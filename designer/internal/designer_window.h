@@ -11,6 +11,7 @@
 
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
+#include "designer/tool_settings.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
 #include "platform/ui/window.h"
@@ -92,6 +93,7 @@ class DesignerWindow {
   std::string designName_;         // the open design's name, for the title
   std::string typeName_;           // its report type's name, for the title
   bool closeAfterSave_ = false;    // the window closes when the save the closing question asked for succeeds
+  CurrentControlAnnouncer announcer_;  // keeps the tool window showing the current control
 };
 
 }  // namespace designer
