@@ -1,5 +1,5 @@
-// The designer window's calls as the designer itself offers them (its dialogs and its tool
-// window); the program adds the setup layer's. Layer: designer/; plain values.
+// The designer window's calls as the designer itself offers them; the program adds the setup
+// layer's. Layer: designer/; plain values.
 #include "designer/designer_window_calls.h"
 
 #include "designer/band_properties_dialog.h"
@@ -16,9 +16,9 @@ DesignerWindowCalls DesignerOwnCalls() {
   calls.dialogs.selectNewBand = SelectNewBandByDialog;
   calls.dialogs.reportProperties = EditReportProperties;
   calls.dialogs.bandProperties = BandProperties;
+  calls.controlPropertiesDialog = true;
   calls.ControlsAndFieldsWindow = ControlsAndFieldsWindow;
   calls.ToolSettingsChanged = ApplyToolSettings;
-  calls.controlPropertiesDialog = true;
   return calls;
 }
 

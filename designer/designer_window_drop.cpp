@@ -78,7 +78,7 @@ void DesignerWindow::placeNewControl(BandClass& band, std::unique_ptr<ReportCont
   d.ShowSelectionStatus();
   d.RefreshDesignWindow();
   d.DESIGNCHANGED = 1;
-  updateMenus();  // the announcer after the event tells the tool window of the new control
+  updateMenus();
 }
 
 void DesignerWindow::dropField() {

@@ -46,8 +46,6 @@ void DesignerWindow::run() {
 
   while (window_.accept()) {
     takeEvent();
-    // Whatever the event changed of the current control, the tool window shows it (and never
-    // hands the settings of a control that is no longer current onto another).
     announcer_.announce(*designer_);
   }
 
@@ -117,7 +115,7 @@ void DesignerWindow::takeEvent() {
     case DesignerEvent::ToolSettingsChanged:
       if (designOpen_ && designer_->IsControlSelected() && DesignerCalls.ToolSettingsChanged) {
         DesignerCalls.ToolSettingsChanged(*designer_);
-        announcer_.note(*designer_);  // the tool window already shows what it handed over
+        announcer_.note(*designer_);  // the tool window shows these settings already
       }
       return;
     case Event::Accepted:
@@ -153,18 +151,16 @@ bool DesignerWindow::takeCanvasEvent() {
   return false;
 }
 
-// A left click while the tool window runs without a tool chosen makes the current control current
-// again and shows it; the announcer after the event tells the tool window.
+// A left click while the tool window runs without a tool chosen makes the clicked control the
+// current entry of its band and shows it; the announcer tells the tool window after the event.
 void DesignerWindow::takeToolSelection() {
   if (window_.event() != Event::AlertKey || window_.keyCode() != Key::LeftButton || Glo_ToolboxThread == 0 ||
-      GLO_CONTROL_DROPPING != ToolArrow || !designOpen_)
+      GLO_CONTROL_DROPPING != ToolArrow || !designOpen_ || !designer_->IsControlSelected())
     return;
-  if (designer_->IsControlSelected()) {
-    if (BandClass* band = designer_->band(static_cast<std::size_t>(designer_->CURRENTBAND)))
-      band->FindBandControl(designer_->CURRENTCONTROL);
-    designer_->SELECTEDCTRL = SelectedControl;
-    designer_->ShowSelectionStatus();
-  }
+  if (BandClass* band = designer_->band(static_cast<std::size_t>(designer_->CURRENTBAND)))
+    band->FindBandControl(designer_->CURRENTCONTROL);
+  designer_->SELECTEDCTRL = SelectedControl;
+  designer_->ShowSelectionStatus();
 }
 
 void DesignerWindow::closeDown() {

@@ -94,8 +94,8 @@ class FieldsOnTypeWindow {
     window_.alert(control("?LIST"), ui::Key::Delete);
     browse.setSheet("?SHEET1");
     browse.setCloseButton("?CLOSE");
+    enableButtons();
     while (window_.accept()) {
-      enableButtons();
       const int event = window_.event();
       const int field = window_.field();
       if (event == Event::OpenWindow) {
@@ -116,6 +116,8 @@ class FieldsOnTypeWindow {
       } else if (!browse.takeEvent() && event == Event::Accepted) {
         accepted(field);
       }
+      // The buttons follow what the event changed at once, not only when the next event comes.
+      enableButtons();
     }
     browse_ = nullptr;
     FreeFieldOnTypeTags();

@@ -93,7 +93,8 @@ class DesignerWindow {
   std::string designName_;         // the open design's name, for the title
   std::string typeName_;           // its report type's name, for the title
   bool closeAfterSave_ = false;    // the window closes when the save the closing question asked for succeeds
-  CurrentControlAnnouncer announcer_;  // keeps the tool window showing the current control
+  // Tells the tool window about every change of the current control, after each event.
+  CurrentControlAnnouncer announcer_;
 };
 
 }  // namespace designer

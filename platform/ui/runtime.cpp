@@ -75,3 +75,12 @@ std::string lineBreaks(std::string_view text) {
 }
 
 }  // namespace ui::detail
+
+#ifdef TOLMERIN_SANITIZE
+// Libraries under Qt keep memory for the process's life that the leak checker reports at exit:
+// fontconfig its cache, and libdbus (the desktop bus Qt uses on a real X display) its connection.
+// Here, so that the programs get it as well as the test programs.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus-1\n";
+}
+#endif

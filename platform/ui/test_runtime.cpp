@@ -619,10 +619,3 @@ TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
 }
 
 }  // namespace ui::test
-
-#ifdef TOLMERIN_SANITIZE
-// Fontconfig keeps a cache for the process's life that the leak checker reports at exit.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}
-#endif

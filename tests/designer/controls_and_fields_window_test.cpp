@@ -1,11 +1,10 @@
 // The controls-and-fields tool window beside the designer, each on its own logical thread: the
 // current control shown, its settings handed back by the user events, the styles and sizes as the
 // designer keeps them, the tools, the field list dragged onto a band, rolling, resizing and moving,
-// the place kept in the settings file, and a screenshot of the two windows side by side.
+// the place kept in the settings file. The program's designer window with this tool window is
+// tested in designer_with_tool_window_test.cpp.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -246,42 +245,6 @@ TEST_F(ControlsAndFieldsWindowTest, ItsPlaceIsKeptInTheSettingsFile) {
   EXPECT_EQ(std::make_tuple(toolWindow().property(0, Prop::Xpos).number(),
                             toolWindow().property(0, Prop::Ypos).number()),
             std::make_tuple(70L, 21L));
-}
-
-// One picture of the designer with the tool window beside it, showing the current control's settings.
-TEST_F(ControlsAndFieldsWindowTest, ScreenshotOfTheDesignerWithTheToolWindow) {
-  startToolWindow();
-  clickCanvas(1000, 1100);  // A
-  clickTool("?BOLDOPTION");
-  ASSERT_TRUE(rt_.screenshot(designerThread, "designer_part.png"));
-  ASSERT_TRUE(rt_.screenshot(tool, "tool_window_part.png"));
-  const QImage canvas("designer_part.png"), box("tool_window_part.png");
-  ASSERT_FALSE(canvas.isNull());
-  ASSERT_FALSE(box.isNull());
-  QImage both(canvas.width() + 8 + box.width(), std::max(canvas.height(), box.height()),
-              QImage::Format_RGB32);
-  both.fill(QColor(96, 96, 96));
-  QPainter painter(&both);
-  painter.drawImage(0, 0, canvas);
-  painter.drawImage(canvas.width() + 8, 0, box);
-  painter.end();
-  const QString file = QString::fromStdString(workingFolder() + "/designer_with_tool_window.png");
-  ASSERT_TRUE(both.save(file));
-
-  const QImage shot(file);
-  const int left = canvas.width() + 8;
-  auto colour = [&](int x, int y) { return shot.pixelColor(x, y).name().toStdString(); };
-  EXPECT_EQ(colour(400 * 96 / 1000, 6000 * 96 / 1000), "#ffffff") << "the designer's paper";
-  const auto strip = rt_.shownRect(tool, toolControl("?REGION1"));
-  ASSERT_GT(strip.width, 0);
-  EXPECT_EQ(colour(left + strip.x + strip.width - 3, strip.y + strip.height / 2), "#000080")
-      << "the caption strip";
-  const auto bold = rt_.shownRect(tool, toolControl("?BOLDOPTION"));
-  ASSERT_GT(bold.width, 0);
-  EXPECT_EQ(colour(left + bold.x + 1, bold.y + 1), "#a8c8e8") << "bold shown as checked";
-  const auto list = rt_.shownRect(tool, toolControl("?LIST3"));
-  ASSERT_GT(list.width, 0);
-  EXPECT_EQ(colour(left + list.x + list.width / 2, list.y + list.height - 3), "#ffffff") << "the field list";
 }
 
 }  // namespace

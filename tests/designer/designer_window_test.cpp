@@ -7,8 +7,6 @@
 #include <QImage>
 
 #include "designer/stored_designs.h"
-#include "designer/tool_settings.h"
-#include "platform/files/file_system.h"
 #include "platform/ui/message.h"
 #include "tests/designer/designer_window_fixture.h"
 
@@ -439,52 +437,6 @@ TEST_F(DesignerWindowTest, TheContextMenusOfAControlAndABand) {
   rt_.answerMessage(Button::No);
   menu(Item::Exit);
   EXPECT_TRUE(returned_);
-}
-
-// With the program's own tool window: it starts with the design, a field dragged from its list and a
-// box placed with its tool land on the detail band, it shows the new box, a size chosen in it goes
-// to the box, and it closes with the designer.
-TEST_F(DesignerWindowTest, WithTheProgramsToolWindow) {
-  // It keeps its place in the settings file of the current directory: a fresh one here.
-  struct Directory {
-    std::string kept = files::currentDirectory();
-    ~Directory() { files::setCurrentDirectory(kept); }
-  } directory;
-  ASSERT_TRUE(files::setCurrentDirectory(path("")));
-  DesignerCalls = DesignerOwnCalls();
-  startDesigner();
-  EXPECT_EQ(disabled(Item::ToolboxButton), 0);
-  newDesign("Invoices");
-  const int tool = Glo_ToolboxThread;
-  ASSERT_NE(tool, 0);
-  ui::Window& tools = *rt_.window(tool);
-  const int list = tools.control("?LIST3");
-  ASSERT_EQ(rt_.shownRows(tool, list),
-            (std::vector<std::vector<std::string>>{{"Amount"}, {"Customer"}, {"Page number"}}));
-  // Well to the right of the tool window, which opens over the canvas's left edge.
-  const Box lines = bandBox(kLines);
-  rt_.clickRow(tool, list, 1);
-  rt_.drag(tool, list, designer_, 0, lines.x + 3000, lines.y + 20);
-  rt_.click(tool, tools.control("?BOXOPTION"));
-  rt_.click(designer_, 0, lines.x + 5000, lines.y + 30);
-  const auto placed = controlsOf(kLines);
-  ASSERT_EQ(placed.size(), 2u);
-  EXPECT_EQ(placed[0]->FIELDNAME, "INV:Amount");
-  EXPECT_EQ(placed[1]->CONTROLTYPE, BoxControl);
-  EXPECT_EQ(GLO_CONTROL_DROPPING, ToolArrow);
-
-  // The new field, made current again with a click, takes the size chosen in the tool window.
-  rt_.click(designer_, 0, placed[0]->CTRL->WINXPOS + 10, placed[0]->CTRL->WINYPOS + 10);
-  const auto& sizes = ToolFontSizes();
-  rt_.chooseItem(tool, tools.control("?LOC:FONTSIZE"),
-                 static_cast<int>(std::find(sizes.begin(), sizes.end(), 14) - sizes.begin()) + 1);
-  EXPECT_EQ(placed[0]->FONTSIZE, 14);
-
-  rt_.answerMessage(Button::No);
-  menu(Item::Exit);
-  EXPECT_TRUE(returned_);
-  EXPECT_EQ(Glo_ToolboxThread, 0) << "the tool window closes with the designer";
-  EXPECT_EQ(rt_.window(tool), nullptr);
 }
 
 // Starting the designer while one runs only brings the running one to the front.

@@ -1,8 +1,8 @@
-// A stand-in for the controls-and-fields tool window, until that window is part of the program: a
-// small window on a logical thread of its own that lists the fields of Glo_ToolboxReportType as
-// strings to drag onto the designer's canvas, offers the tools as buttons (GLO_CONTROL_DROPPING),
-// keeps Glo_ToolboxThread, and records the events the designer posts to it. Test helper of
-// tests/designer and the end-to-end program.
+// A stand-in for the controls-and-fields tool window, for the tests of the designer window itself
+// (the program's tool window is tested with it in designer_with_tool_window_test.cpp): a small window on a
+// logical thread of its own that lists the fields of Glo_ToolboxReportType as strings to drag onto the
+// designer's canvas, offers the tools as buttons (GLO_CONTROL_DROPPING), keeps Glo_ToolboxThread, and records
+// the events the designer posts to it. Test helper of tests/designer and the end-to-end program.
 #pragma once
 
 #include <string>

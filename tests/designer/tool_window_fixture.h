@@ -61,8 +61,6 @@ class ToolWindowFixture : public DesignFixture {
   void pressCanvas(int keyCode) { rt_.pressKey(designerThread, 0, keyCode); }
 
   DesignerClass& designer() { return *designer_; }
-  // The test's own working folder (under build/), where screenshots stay.
-  const std::string& workingFolder() const { return keptDirectory_; }
   ReportControlClass& controlNumbered(std::int32_t number) {
     for (const auto& band : *designer_->BANDS)
       if (ReportControlClass* found = band->FindBandControl(number)) return *found;

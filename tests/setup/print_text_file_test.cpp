@@ -11,6 +11,7 @@
 #include "frame/request_response.h"
 #include "platform/ui/events.h"
 #include "platform/ui/test_runtime.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 #include "setup/print_text_file.h"
 #include "tests/setup/preview_fixture.h"
@@ -210,7 +211,10 @@ TEST_F(PrintTextFileTest, CancelledWhileGeneratingPreviewsAndPrintsNothing) {
   for (int line = 0; line < 20000; ++line)
     text += "A line of a long log\n";
   testsupport::writeFile(file_, text);
-  thread_ = rt_.start([this] {
+  // Started without running until idle: the progress window's ticks come as fast as a batch
+  // ends, so running until idle would run the whole job on a slow machine (or a sanitized build)
+  // before the test could cancel it. The thread runs until it first waits, with the window open.
+  thread_ = ui::start([this] {
     setup::PrintTextFile(file_);
     response_ = *Glo_Response;
     ended_ = true;

@@ -380,11 +380,11 @@ TEST_F(ReportTypesTest, ABandChangedAndDeleted) {
     R_B->TYPENUMBER = 1;
     R_B->DETAILNUMBER = 2;
     ASSERT_TRUE(R_BonTypes->get(R_B_TYPENUMBERKEY));
-    EXPECT_EQ(R_B->XPOS, 250);
-    EXPECT_EQ(R_B->HEIGHT, 1200);
-    EXPECT_EQ(R_B->PAGEBEFORE, 1);
-    EXPECT_EQ(R_B->PAGEAFTER, 0);
-    EXPECT_EQ(R_B->WITHPRIOR, 2);
+    EXPECT_EQ(int{R_B->XPOS}, 250);  // packed fields are read as values
+    EXPECT_EQ(int{R_B->HEIGHT}, 1200);
+    EXPECT_EQ(int{R_B->PAGEBEFORE}, 1);
+    EXPECT_EQ(int{R_B->PAGEAFTER}, 0);
+    EXPECT_EQ(int{R_B->WITHPRIOR}, 2);
   }
 
   clickRow(thread, "?LIST", 1);

@@ -1,0 +1,155 @@
+// The designer window with the program's own controls-and-fields tool window: started with a new
+// design and again by the toolbox button, a field dragged from its list onto a band, the settings it
+// hands over applied to the designer's current control and nothing handed while none is current,
+// its place written when the designer closes, and a picture of the two windows side by side.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+
+#include "designer/tool_settings.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/message.h"
+#include "tests/designer/designer_window_fixture.h"
+#include "tests/support/scratch_files.h"
+
+namespace designer::test {
+namespace {
+
+using ui::Button;
+using ui::Prop;
+
+constexpr std::size_t kPageHeader = 2;
+constexpr std::size_t kLines = 4;  // the detail band
+
+class DesignerWithToolWindowTest : public DesignerWindowFixture {
+ protected:
+  // The program's calls, the tool window among them; the current directory (where the tool window
+  // keeps its place in the settings file) a fresh folder.
+  void SetUp() override {
+    DesignerWindowFixture::SetUp();
+    DesignerCalls = DesignerOwnCalls();
+    keptDirectory_ = files::currentDirectory();
+    ASSERT_TRUE(files::setCurrentDirectory(path("")));
+    // The tool window's place right of the paper, so that it never lies over the place of a drop.
+    testsupport::writeFile("qosimes.ini", "[PropertiesBox]\nWindowXposition=620\nWindowYposition=40\n");
+  }
+  void TearDown() override {
+    files::setCurrentDirectory(keptDirectory_);
+    DesignerWindowFixture::TearDown();
+  }
+
+  ui::Window& toolWindow() { return *rt_.window(Glo_ToolboxThread); }
+  int toolControl(const char* use) { return toolWindow().control(use); }
+  long shown(const char* use, Prop prop) { return toolWindow().property(use, prop).number(); }
+  void clickTool(const char* use) { rt_.click(Glo_ToolboxThread, toolControl(use)); }
+  // A field of the tool window's list (its row, from 1) dragged to a canvas position.
+  void dragField(int row, int x, int y) {
+    const int list = toolControl("?LIST3");
+    rt_.clickRow(Glo_ToolboxThread, list, row);
+    rt_.drag(Glo_ToolboxThread, list, designer_, 0, x, y);
+  }
+  // A new Invoices design with the Customer field dropped into its page header, current.
+  ReportControlClass& customerInHeader() {
+    newDesign("Invoices");
+    EXPECT_NE(Glo_ToolboxThread, 0) << "the tool window starts with the design";
+    const Box header = bandBox(kPageHeader);
+    dragField(2, header.x + 300, header.y + 40);  // Customer
+    const auto placed = controlsOf(kPageHeader);
+    EXPECT_EQ(placed.size(), 1u);
+    return const_cast<ReportControlClass&>(*placed.at(0));
+  }
+
+  std::string keptDirectory_;
+};
+
+TEST_F(DesignerWithToolWindowTest, TheToolWindowShowsTheCurrentControlAndHandsItsSettingsOver) {
+  startDesigner();
+  EXPECT_EQ(disabled(Item::ToolboxButton), 0);
+  ReportControlClass& customer = customerInHeader();
+  EXPECT_EQ(rt_.shownRows(Glo_ToolboxThread, toolControl("?LIST3")),
+            (std::vector<std::vector<std::string>>{{"Amount"}, {"Customer"}, {"Page number"}}));
+  EXPECT_EQ(customer.USERFIELDNAME, "Customer");
+  EXPECT_EQ(toolWindow().property("?LOC:STRINGFIELDTEXT", Prop::Text).text(), "@s30")
+      << "the dropped field is current and shown";
+  EXPECT_EQ(shown("?LOC:STRINGFIELDTEXT", Prop::Disable), 0);
+
+  clickTool("?BOLDOPTION");
+  clickTool("?ALIGNMENTRIGHT");
+  EXPECT_EQ(customer.FONTSTYLE, 700);
+  EXPECT_EQ(customer.JUSTIFICATION, 'R');
+  EXPECT_EQ(design().DESIGNCHANGED, 1);
+
+  // A click on the detail band leaves no control current: the tool window shows none and hands
+  // nothing to the designer.
+  const Box lines = bandBox(kLines);
+  rt_.click(designer_, 0, lines.x + 3000, lines.y + 20);
+  EXPECT_EQ(shown("?LOC:STRINGFIELDTEXT", Prop::Disable), 1);
+  clickTool("?ITALICOPTION");
+  EXPECT_EQ(customer.FONTSTYLE, 700);
+
+  // Closed by its own button, the toolbox button starts it again, showing the current control.
+  const Box header = bandBox(kPageHeader);
+  rt_.click(designer_, 0, header.x + 320, header.y + 50);
+  clickTool("?CLOSEBUTTON");
+  EXPECT_EQ(Glo_ToolboxThread, 0);
+  menu(Item::ToolboxButton);
+  ASSERT_NE(Glo_ToolboxThread, 0);
+  EXPECT_EQ(toolWindow().property("?LOC:STRINGFIELDTEXT", Prop::Text).text(), "@s30");
+  EXPECT_EQ(shown("?LOC:FONTBOLD", Prop::Checked), 1);
+
+  // The designer closes it as it closes; its place is written to the settings file.
+  rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+  EXPECT_TRUE(returned_);
+  EXPECT_EQ(Glo_ToolboxThread, 0);
+  EXPECT_NE(testsupport::readFile("qosimes.ini").find("[PropertiesBox]"), std::string::npos);
+}
+
+// One picture of the designer window with the tool window beside it, kept under build/: the
+// designer's paper, the tool window's caption strip, its bold picture checked for the current
+// control and its field list.
+TEST_F(DesignerWithToolWindowTest, ScreenshotOfTheDesignerWithTheToolWindow) {
+  startDesigner();
+  customerInHeader();
+  clickTool("?BOLDOPTION");
+  const int tool = Glo_ToolboxThread;
+  ASSERT_TRUE(rt_.screenshot(designer_, "designer_part.png"));
+  ASSERT_TRUE(rt_.screenshot(tool, "tool_window_part.png"));
+  const QImage canvas("designer_part.png"), box("tool_window_part.png");
+  ASSERT_FALSE(canvas.isNull());
+  ASSERT_FALSE(box.isNull());
+  QImage both(canvas.width() + 8 + box.width(), std::max(canvas.height(), box.height()),
+              QImage::Format_RGB32);
+  both.fill(QColor(96, 96, 96));
+  QPainter painter(&both);
+  painter.drawImage(0, 0, canvas);
+  painter.drawImage(canvas.width() + 8, 0, box);
+  painter.end();
+  const QString file = QString::fromStdString(keptDirectory_ + "/designer_with_tool_window.png");
+  ASSERT_TRUE(both.save(file));
+
+  const QImage shot(file);
+  const int left = canvas.width() + 8;
+  auto colour = [&](int x, int y) { return shot.pixelColor(x, y).name().toStdString(); };
+  const auto lines = rt_.shownRect(designer_, design().band(kLines)->CTRL->CTRLNO);
+  ASSERT_GT(lines.width, 0);
+  EXPECT_EQ(colour(lines.x + lines.width - 20, lines.y + lines.height / 2), "#ffffff") << "the paper";
+  const auto strip = rt_.shownRect(tool, toolControl("?REGION1"));
+  ASSERT_GT(strip.width, 0);
+  EXPECT_EQ(colour(left + strip.x + strip.width - 3, strip.y + strip.height / 2), "#000080")
+      << "the caption strip";
+  const auto bold = rt_.shownRect(tool, toolControl("?BOLDOPTION"));
+  ASSERT_GT(bold.width, 0);
+  EXPECT_EQ(colour(left + bold.x + 1, bold.y + 1), "#a8c8e8") << "bold shown as checked";
+  const auto list = rt_.shownRect(tool, toolControl("?LIST3"));
+  ASSERT_GT(list.width, 0);
+  EXPECT_EQ(colour(left + list.x + list.width / 2, list.y + list.height - 3), "#ffffff") << "the field list";
+  rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+}
+
+}  // namespace
+}  // namespace designer::test
