@@ -17,8 +17,6 @@ using ui::Event;
 using ui::Key;
 using ui::Prop;
 
-constexpr std::size_t kLines = 4;  // the detail band
-
 class DesignerWindowDialogsTest : public DesignerWindowFixture {};
 
 TEST_F(DesignerWindowDialogsTest, EveryDialogIsReachedByItsItemsAndKeys) {

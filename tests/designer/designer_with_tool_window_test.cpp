@@ -22,9 +22,6 @@ namespace {
 using ui::Button;
 using ui::Prop;
 
-constexpr std::size_t kPageHeader = 2;
-constexpr std::size_t kLines = 4;  // the detail band
-
 class DesignerWithToolWindowTest : public DesignerWindowFixture {
  protected:
   // The program's calls, the tool window among them; the current directory (where the tool window
