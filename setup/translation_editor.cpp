@@ -241,12 +241,16 @@ void TranslationEditor::alertKey(int field, int keyCode) {
 }
 
 void TranslationEditor::listMoved(int event) {
+  // Where the user moved to is read first: storing the edit shows the list again, which puts the
+  // list's selection and thumb back where they were.
+  const long chosenRow = window_.property(list_, Prop::Selected).number();
+  const long thumb = window_.property(list_, Prop::VScrollPos).number();
   // Moving away from a line being edited keeps what was typed there.
   acceptEdit();
   if (event == Event::NewSelection)
-    paging_.chooseRow(window_.property(list_, Prop::Selected).number());
+    paging_.chooseRow(chosenRow);
   else if (event == Event::ScrollDrag)
-    paging_.dragTo(window_.property(list_, Prop::VScrollPos).number());
+    paging_.dragTo(thumb);
   else
     paging_.scroll(event);
   showList();

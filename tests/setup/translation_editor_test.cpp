@@ -1,7 +1,8 @@
-// The translation-file editor driven by a script in a scratch current folder: the file loaded
-// beside its English texts, three texts edited in place and saved with every other line as it
-// was, F10 after a failed load, a read-only file, lines that cannot be edited, searching, Save As,
-// the question about unsaved changes, printing through the preview, and a screenshot.
+// The translation-file editor driven by a script in a scratch current folder: the file loaded beside
+// its English texts, three texts edited in place and saved with every other line as it was, an edit
+// kept when the highlight moves, F10 after a failed load, a read-only file, lines that cannot be
+// edited, searching, Save As, the question about unsaved changes, printing through the preview, and a
+// screenshot.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -169,6 +170,20 @@ TEST_F(TranslationEditorTest, LinesThatAreNotKeyAndTextCannotBeEdited) {
   EXPECT_TRUE(ended_);  // nothing changed: no question
 }
 
+TEST_F(TranslationEditorTest, MovingToAnotherLineWhileEditingKeepsWhatWasTyped) {
+  open();
+  rt_.clickRow(thread_, list(), 3, Key::LeftDoubleClick);
+  ASSERT_TRUE(isShown("?EDITENTRY"));
+  window().setProperty("?EDITENTRY", Prop::Text, "Entwurf");
+  rt_.clickRow(thread_, list(), 9);
+  EXPECT_FALSE(isShown("?EDITENTRY"));
+  EXPECT_EQ(rt_.shownRows(thread_, list())[2][3], "Entwurf");
+  EXPECT_EQ(rt_.shownHighlight(thread_, list()), 9);
+  rt_.pressKey(thread_, list(), kF10);
+  savedlines::expectOnlyChanged(kFile, testsupport::readFile("qosimes.ini"),
+                                {{3, "Title=Entwurf"}, {4, "Save= Speichern"}});
+}
+
 TEST_F(TranslationEditorTest, FailedLoadShowsNothingToSaveAndF10LeavesTheFile) {
   testsupport::writeFile("qosimes.ini", kFile);
   files::TextLineFile holder;  // another program holding the file for writing
@@ -301,6 +316,13 @@ TEST_F(TranslationEditorTest, LongFileScrollsAndEditsBelowTheFirstPage) {
   const long items = window().property(list(), Prop::Items).number();
   ASSERT_GT(items, 3);
   ASSERT_LT(items, 61);
+  // Dragging the thumb away from a line being edited keeps the text and still moves the list.
+  rt_.clickRow(thread_, list(), 2, Key::LeftDoubleClick);
+  ASSERT_TRUE(isShown("?EDITENTRY"));
+  window().setProperty("?EDITENTRY", Prop::Text, "First");
+  rt_.dragThumb(thread_, list(), 100);
+  EXPECT_FALSE(isShown("?EDITENTRY"));
+  EXPECT_EQ(rt_.shownRows(thread_, list()).back()[1], "Key60");
   rt_.pressKey(thread_, list(), Key::End);
   EXPECT_EQ(rt_.shownRows(thread_, list()).back()[1], "Key60");
   EXPECT_EQ(rt_.shownHighlight(thread_, list()), items);
@@ -310,6 +332,7 @@ TEST_F(TranslationEditorTest, LongFileScrollsAndEditsBelowTheFirstPage) {
   EXPECT_EQ(rt_.shownRows(thread_, list())[0][1], "[ReportDesigner]");
   rt_.post(Event::Accepted, "?SAVEBUTTON", thread_);
   EXPECT_NE(testsupport::readFile("qosimes.ini").find("Key60=Last\n"), std::string::npos);
+  EXPECT_NE(testsupport::readFile("qosimes.ini").find("Key1=First\n"), std::string::npos);
 }
 
 TEST_F(TranslationEditorTest, PrintsThroughThePreviewToPageImagesAndAPdf) {
