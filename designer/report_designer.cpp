@@ -138,8 +138,12 @@ bool DesignerWindow::takeCanvasEvent() {
   // A press on the canvas gives it the keyboard: the arrow keys then move what it selected.
   const int key = window_.keyCode() & ~(Key::Ctrl | Key::Shift);
   if (event == Event::PreAlert && key >= Key::LeftButton && key <= Key::RightDoubleClick) window_.select(0);
-  if (event == Event::AlertKey && window_.keyCode() == Key::LeftButton && Glo_ToolboxThread != 0 &&
-      GLO_CONTROL_DROPPING != ToolArrow) {
+  const bool placesTool =
+      window_.keyCode() == Key::LeftButton && Glo_ToolboxThread != 0 && GLO_CONTROL_DROPPING != ToolArrow;
+  // With a tool chosen the press always comes back as AlertKey and places the tool: the designer
+  // would keep a press on what is selected for a drag, and the tool would not be placed there.
+  if (event == Event::PreAlert && placesTool) return true;
+  if (event == Event::AlertKey && placesTool) {
     window_.post(DesignerEvent::InsertTool);
     return true;
   }

@@ -66,6 +66,18 @@ bool LibraryEntry(int reason) {
   return true;
 }
 
+bool EnsureApplicationForCall() {
+  if (QCoreApplication::instance()) return false;
+  EnsureApplication();
+  return true;
+}
+
+void ReleaseApplicationMadeForCall(bool madeForCall) {
+  if (!madeForCall || !ownApplication) return;
+  delete ownApplication;
+  ownApplication = nullptr;
+}
+
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;
   // Qt keeps argc and argv for the application's life.

@@ -25,6 +25,13 @@ bool FinaliserHasRun();
 // Qt's own statics are gone would crash the host's exit).
 void EnsureApplication();
 
+// For one call that needs an application only while it runs (the designer): makes one as
+// EnsureApplication does when the process has none, and answers whether it did. Pass the answer
+// to ReleaseApplicationMadeForCall when the call ends.
+bool EnsureApplicationForCall();
+// Deletes the application when madeForCall, so a host without Qt has none between its calls.
+void ReleaseApplicationMadeForCall(bool madeForCall);
+
 // True when message boxes can be seen and answered: a display, and no offscreen platform.
 // Without one, the library's warnings go to standard error (no application is made before them),
 // since a box nobody can see would wait for ever.

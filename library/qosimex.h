@@ -1,5 +1,9 @@
-/* The host interface of libqosimex.so: building a host's report from a stored design, and the names
- * of the design database. Public C header of library/; declares the exports only.
+/* The host interface of libqosimex.so: the report designer, building a host's report from a stored
+ * design, the key rebuild, and the names of the design database. Public C header of library/;
+ * declares the exports only.
+ *
+ * A host sets Glo_RptDes1_Name and Glo_Layoutfile_Name (and Glo_File_I_Files for an update
+ * database, or leaves it blank), then calls THEREPORTDESIGNER to let its user lay out designs.
  *
  * A host sets Glo_RptDes1_Name and Glo_Layoutfile_Name, then calls RDREPORTSTART with a report
  * type's and a design's name, RDREADTOREPORT once with action 1 for the page set-up, then for each
@@ -23,6 +27,12 @@ extern "C" {
 /* The host's report: a report::Report of the report engine (platform/report), built and printed by
  * the host with the engine of the same build. */
 typedef struct QosimexReport QosimexReport;
+
+/* Runs the report designer window on the calling thread until its user closes it. It builds the table
+ * names, loads its texts and merges the update database first. A host with a Qt application keeps
+ * it: the designer runs inside that application's event processing. A host without one gets one for
+ * the call, deleted when it returns (offscreen when there is no display: then nobody can close it). */
+void THEREPORTDESIGNER(void);
 
 /* RDREADTOREPORT actions. */
 enum {

@@ -3,6 +3,7 @@
 // variables are exported as they are defined in frame (a STRING(255) is 255 plain bytes).
 #include "library/qosimex.h"
 
+#include "library/designer_for_host.h"
 #include "library/host_string.h"
 #include "library/key_rebuild.h"
 #include "library/library_names.h"
@@ -10,6 +11,10 @@
 #include "library/report_building.h"
 
 extern "C" {
+
+void THEREPORTDESIGNER(void) {
+  library::RunDesignerForHost();
+}
 
 void RDREPORTSTART(const char* typeName, size_t typeNameLength, const char* designName,
                    size_t designNameLength) {

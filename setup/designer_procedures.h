@@ -5,7 +5,7 @@
 namespace setup {
 
 // Fills designer::DesignerCalls with what this layer offers: the update merge at the designer's
-// start (and, as they are built, the exchange of designs and the paper-format browse).
+// start, the exchange of designs and the paper-format browse.
 void OfferSetupProceduresToDesigner();
 
 }  // namespace setup

@@ -1,6 +1,7 @@
 // The frame's windows: one line per window, added as each window is built. Layer: setup/.
 #include "setup/frame_windows.h"
 
+#include "designer/report_designer.h"
 #include "frame/setup_frame.h"
 #include "setup/about_window.h"
 #include "setup/fields.h"
@@ -14,6 +15,7 @@ namespace setup {
 
 void OfferFrameWindows() {
   frame::FrameWindows& windows = frame::FrameProcedures;
+  windows.THEREPORTDESIGNER = designer::THEREPORTDESIGNER;
   windows.AboutWindow = AboutWindow;
   windows.BrowseFields = BrowseFields;
   windows.BrowseFieldsOnReportType = BrowseFieldsOnReportType;
@@ -22,8 +24,6 @@ void OfferFrameWindows() {
   windows.PrinterSetup = PrinterSetup;
   windows.BrowseReportTypes = BrowseReportTypes;
   windows.BrowsePaperFormats = BrowsePaperFormats;
-  // Not built yet, their menu items disabled until then:
-  // windows.THEREPORTDESIGNER.
 }
 
 }  // namespace setup

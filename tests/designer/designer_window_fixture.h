@@ -20,6 +20,10 @@ namespace designer::test {
 
 using Item = resources::DesignerControl;
 
+// The places of a new Invoices design's bands that the tests use.
+inline constexpr std::size_t kPageHeader = 2;
+inline constexpr std::size_t kLines = 4;  // the detail band
+
 class DesignerWindowFixture : public PickerFixture {
  protected:
   bool seeded() const override { return false; }

@@ -18,9 +18,6 @@ using ui::Event;
 using ui::Key;
 using ui::Prop;
 
-constexpr std::size_t kPageHeader = 2;
-constexpr std::size_t kLines = 4;  // the detail band
-
 class DesignerWindowTest : public DesignerWindowFixture {
  protected:
   // The records without their sequence numbers, sorted.

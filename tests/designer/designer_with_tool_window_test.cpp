@@ -1,6 +1,7 @@
 // The designer window with the program's own controls-and-fields tool window: started with a new
 // design and again by the toolbox button, a field dragged from its list onto a band, the settings it
-// hands over applied to the designer's current control and nothing handed while none is current,
+// hands over applied to the designer's current control and nothing handed while none is current, a
+// string placed with its tool and its text dialog,
 // its place written when the designer closes, and a picture of the two windows side by side.
 #include <gtest/gtest.h>
 
@@ -20,9 +21,6 @@ namespace {
 
 using ui::Button;
 using ui::Prop;
-
-constexpr std::size_t kPageHeader = 2;
-constexpr std::size_t kLines = 4;  // the detail band
 
 class DesignerWithToolWindowTest : public DesignerWindowFixture {
  protected:
@@ -89,6 +87,17 @@ TEST_F(DesignerWithToolWindowTest, TheToolWindowShowsTheCurrentControlAndHandsIt
   EXPECT_EQ(shown("?LOC:STRINGFIELDTEXT", Prop::Disable), 1);
   clickTool("?ITALICOPTION");
   EXPECT_EQ(customer.FONTSTYLE, 700);
+
+  // The string tool places a string; its text is edited in the "Enter text" dialog.
+  clickTool("?STRINGOPTION");
+  rt_.click(designer_, 0, lines.x + 3000, lines.y + 20);
+  ASSERT_EQ(controlsOf(kLines).size(), 1u);
+  const ReportControlClass& text = *controlsOf(kLines)[0];
+  EXPECT_EQ(text.CONTROLTYPE, StringControl);
+  clickTool("?PICTUREBUTTON");
+  ASSERT_EQ(rt_.shownText(Glo_ToolboxThread, 0), "Enter text");
+  rt_.post(ui::Event::Accepted, "?CANCEL", Glo_ToolboxThread);
+  EXPECT_EQ(text.PICTURE, "XxXxXxXxXxXxXxXxXxXx") << "cancelled: as it was";
 
   // Closed by its own button, the toolbox button starts it again, showing the current control.
   const Box header = bandBox(kPageHeader);

@@ -20,6 +20,7 @@
 #include "platform/base/fixed_string.h"
 #include "platform/report/render_outputs.h"
 #include "platform/report/report_job.h"
+#include "tests/library/loaded_library.h"
 #include "tests/library/stored_design.h"
 #include "tests/support/scratch_files.h"
 
@@ -34,43 +35,6 @@ extern "C" const char* __lsan_default_options() {
 namespace {
 
 using namespace testsupport;
-
-// The library loaded for one test, its exports looked up by name.
-class LoadedLibrary {
- public:
-  LoadedLibrary() : handle_(dlopen(QOSIMEX_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {}
-  ~LoadedLibrary() {
-    if (handle_) dlclose(handle_);
-  }
-  LoadedLibrary(const LoadedLibrary&) = delete;
-  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-  bool isLoaded() const { return handle_ != nullptr; }
-  template <class T>
-  T* symbol(const char* name) const {
-    return reinterpret_cast<T*>(dlsym(handle_, name));
-  }
-  char* name(const char* variable) const { return symbol<char>(variable); }
-  void setName(const char* variable, const std::string& value) const {
-    char* target = name(variable);
-    std::fill_n(target, 255, ' ');
-    std::copy_n(value.data(), std::min<std::size_t>(value.size(), 255), target);
-  }
-
-  void start(const std::string& type, const std::string& design) const {
-    symbol<void(const char*, size_t, const char*, size_t)>("RDREPORTSTART")(type.data(), type.size(),
-                                                                            design.data(), design.size());
-  }
-  int16_t read(report::Report& r, int16_t action, int16_t detail, int32_t band, int32_t& counter,
-               std::array<char, 32>& fieldName) const {
-    return symbol<int16_t(void*, int16_t, int16_t, int32_t, int32_t*, char*, size_t)>("RDREADTOREPORT")(
-        &r, action, detail, band, &counter, fieldName.data(), fieldName.size());
-  }
-  void end() const { symbol<void()>("RDREPORTEND")(); }
-
- private:
-  void* handle_;
-};
 
 std::string clipped(const char* text, std::size_t length) {
   return std::string(store::clip({text, length}));
@@ -294,11 +258,11 @@ std::vector<std::string> versionScriptExports() {
 }
 
 TEST(QosimexHost, ExportsAreExactlyTheVersionScriptsInTheExportTablesOrder) {
-  // The export table's order, without the designer (1) not yet built.
-  const std::vector<std::string> exportTable{"RDREADTOREPORT",      "RDREPORTSTART",     "RDREPORTEND",
-                                             "SETRPTDESFILENAMES",  "RDREBUILDKEYS",     "Glo_R_Design_Name",
-                                             "Glo_R_Types_Name",    "Glo_R_StdDes_Name", "Glo_RptDes1_Name",
-                                             "Glo_Layoutfile_Name", "Glo_File_I_Files"};
+  // The export table, ordinals 1 to 12 in order.
+  const std::vector<std::string> exportTable{"THEREPORTDESIGNER", "RDREADTOREPORT",      "RDREPORTSTART",
+                                             "RDREPORTEND",       "SETRPTDESFILENAMES",  "RDREBUILDKEYS",
+                                             "Glo_R_Design_Name", "Glo_R_Types_Name",    "Glo_R_StdDes_Name",
+                                             "Glo_RptDes1_Name",  "Glo_Layoutfile_Name", "Glo_File_I_Files"};
   EXPECT_EQ(versionScriptExports(), exportTable);
 
   FILE* nm = popen("nm -D --defined-only " QOSIMEX_LIBRARY, "r");
@@ -313,6 +277,43 @@ TEST(QosimexHost, ExportsAreExactlyTheVersionScriptsInTheExportTablesOrder) {
   }
   ASSERT_EQ(pclose(nm), 0);
   EXPECT_EQ(defined, std::set<std::string>(exportTable.begin(), exportTable.end()));
+}
+
+}  // namespace
+
+namespace {
+
+// The functions the built library holds, demangled ("setup::AboutWindow" ...).
+std::set<std::string> functionsInTheLibrary() {
+  std::set<std::string> functions;
+  FILE* nm = popen("nm -C --defined-only " QOSIMEX_LIBRARY, "r");
+  if (!nm) return functions;
+  char line[4096];
+  while (fgets(line, sizeof line, nm)) {
+    std::string symbol = line;
+    const std::size_t name = symbol.find(' ', symbol.find(' ') + 1);
+    if (name == std::string::npos) continue;
+    symbol = symbol.substr(name + 1);
+    functions.insert(symbol.substr(0, symbol.find('(')));
+  }
+  pclose(nm);
+  return functions;
+}
+
+// The library carries the designer with what it starts and the update merge, and leaves out the
+// setup program's own windows and start-up.
+TEST(QosimexHost, TheLibraryHoldsTheDesignerAndLeavesOutTheSetupProgramsWindows) {
+  const std::set<std::string> functions = functionsInTheLibrary();
+  ASSERT_FALSE(functions.empty());
+  for (const char* present : {"designer::THEREPORTDESIGNER", "designer::ControlsAndFieldsWindow",
+                              "setup::BrowsePaperFormats", "setup::UpdateNewReports"})
+    EXPECT_EQ(functions.count(present), 1u) << present;
+  for (const char* absent :
+       {"frame::SetupFrame", "frame::RunProgram", "frame::SelectDatabaseFiles", "frame::RebuildDesignKeys",
+        "setup::BrowseReportTypes", "setup::BrowseFields", "setup::BrowseFieldsOnReportType",
+        "setup::EditTranslationFile", "setup::ImportReportFiles", "setup::PrintTextFile",
+        "setup::ReportPreview", "setup::AboutWindow"})
+    EXPECT_EQ(functions.count(absent), 0u) << absent;
 }
 
 }  // namespace

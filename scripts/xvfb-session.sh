@@ -1,0 +1,57 @@
+# Sourced by the end-to-end scripts that drive a program under a real X server: starts Xvfb on a free
+# display of the caller's range, and gives step, fail, window, focus and ended. The caller sets
+# `name` (its messages' prefix) and `app` (the pid of the program it started, or empty).
+# Usage: source scripts/xvfb-session.sh; start_xvfb <first display> <last display> <screen size>
+# Exits 77 (skipped) when Xvfb or xdotool is missing; scripts/install-deps installs both.
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$name: $tool is missing (scripts/install-deps installs it)"; exit 77; }
+done
+app=""
+xvfb=""
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+step() { echo "$name: $*"; }
+# The failure, with the ends of the logs in the current folder; on_failure, when the caller
+# defines it, runs first (a screenshot, say).
+fail() {
+  echo "$name: FAILED: $*" >&2
+  if declare -F on_failure >/dev/null; then on_failure || true; fi
+  tail -n 20 ./*.log >&2 2>/dev/null || true
+  exit 1
+}
+
+# A display no other run uses (its lock file says it is taken), with the screen size given.
+start_xvfb() {
+  local display=""
+  for n in $(seq "$1" "$2"); do
+    if [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display"
+  Xvfb ":$display" -screen 0 "$3" -nolisten tcp >xvfb.log 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# The id of the visible window whose title matches, waiting for it.
+window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+  [ -n "$id" ] || fail "no window \"$1\""
+  echo "$id"
+}
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.3; }
+# Waits up to $2 seconds for the program to end; its exit status must be 0.
+ended() {
+  local limit=$(($2 * 10)) status=0
+  for _ in $(seq "$limit"); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "$1 did not end"
+  wait "$app" || status=$?
+  app=""
+  [ "$status" = 0 ] || fail "$1 ended with status $status"
+}
