@@ -280,3 +280,40 @@ TEST(QosimexHost, ExportsAreExactlyTheVersionScriptsInTheExportTablesOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The functions the built library holds, demangled ("setup::AboutWindow" ...).
+std::set<std::string> functionsInTheLibrary() {
+  std::set<std::string> functions;
+  FILE* nm = popen("nm -C --defined-only " QOSIMEX_LIBRARY, "r");
+  if (!nm) return functions;
+  char line[4096];
+  while (fgets(line, sizeof line, nm)) {
+    std::string symbol = line;
+    const std::size_t name = symbol.find(' ', symbol.find(' ') + 1);
+    if (name == std::string::npos) continue;
+    symbol = symbol.substr(name + 1);
+    functions.insert(symbol.substr(0, symbol.find('(')));
+  }
+  pclose(nm);
+  return functions;
+}
+
+// The library carries the designer with what it starts and the update merge, and leaves out the
+// setup program's own windows and start-up.
+TEST(QosimexHost, TheLibraryHoldsTheDesignerAndLeavesOutTheSetupProgramsWindows) {
+  const std::set<std::string> functions = functionsInTheLibrary();
+  ASSERT_FALSE(functions.empty());
+  for (const char* present : {"designer::THEREPORTDESIGNER", "designer::ControlsAndFieldsWindow",
+                              "setup::BrowsePaperFormats", "setup::UpdateNewReports"})
+    EXPECT_EQ(functions.count(present), 1u) << present;
+  for (const char* absent :
+       {"frame::SetupFrame", "frame::RunProgram", "frame::SelectDatabaseFiles", "frame::RebuildDesignKeys",
+        "setup::BrowseReportTypes", "setup::BrowseFields", "setup::BrowseFieldsOnReportType",
+        "setup::EditTranslationFile", "setup::ImportReportFiles", "setup::PrintTextFile",
+        "setup::ReportPreview", "setup::AboutWindow"})
+    EXPECT_EQ(functions.count(absent), 0u) << absent;
+}
+
+}  // namespace
