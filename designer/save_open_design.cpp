@@ -70,13 +70,7 @@ class SaveOpenDesignWindow {
   // Saving: only the caller's type, in record order; opening: every type by number, with a locator
   // on the number.
   frame::BrowseSetup reportTypes() {
-    frame::BrowseSetup setup;
-    setup.prefix = "BRW2";
-    setup.table = &R_Types.get();
-    setup.label = "R_Types";
-    setup.fields = {
-        {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
-    setup.columns = {{0, {}}};
+    frame::BrowseSetup setup = frame::ReportTypesBesideDesignsBrowse();
     frame::BrowseOrder order;
     order.thumb = frame::ThumbKind::Approximate;
     if (saving()) {
@@ -87,7 +81,6 @@ class SaveOpenDesignWindow {
       order.locatorField = "TYPENUMBER";
     }
     setup.orders = {order};
-    setup.updateKeys = false;
     return setup;
   }
 

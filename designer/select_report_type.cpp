@@ -7,6 +7,7 @@
 
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
@@ -24,17 +25,8 @@ using ui::Key;
 using ui::Prop;
 
 frame::BrowseSetup reportTypesByName() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW1";
-  setup.table = &R_Types.get();
-  setup.label = "R_Types";
-  setup.fields = {{&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "TYPENUMBER"}};
-  setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = R_T_TYPENAMEKEY;
-  byName.thumb = frame::ThumbKind::Step;
-  byName.thumbField = "TYPENAME";
-  setup.orders = {byName};
+  frame::BrowseSetup setup = frame::ReportTypesByNameBrowse();
+  setup.orders[0].locator = frame::LocatorKind::None;  // the window's own entry is the locator
   setup.menu = frame::BrowseMenu::SelectOnly;
   setup.updateKeys = false;  // the list has no New, Change or Delete
   return setup;

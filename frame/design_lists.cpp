@@ -16,6 +16,39 @@ BrowseOrder OrderByName(const store::Key& key, std::string nameField) {
   return byName;
 }
 
+BrowseOrder StepOrderByName(const store::Key& key, const std::string& nameField) {
+  BrowseOrder byName;
+  byName.key = key;
+  byName.thumb = ThumbKind::Step;
+  byName.thumbField = nameField;
+  byName.locator = LocatorKind::Text;
+  byName.locatorField = nameField;
+  return byName;
+}
+
+BrowseSetup ReportTypesByNameBrowse() {
+  BrowseSetup setup;
+  setup.prefix = "BRW1";
+  setup.table = &R_Types.get();
+  setup.label = "R_Types";
+  setup.fields = {{&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "TYPENUMBER"}};
+  setup.columns = {{0, {}}};
+  setup.orders = {StepOrderByName(R_T_TYPENAMEKEY, "TYPENAME")};
+  return setup;
+}
+
+BrowseSetup ReportTypesBesideDesignsBrowse() {
+  BrowseSetup setup;
+  setup.prefix = "BRW2";
+  setup.table = &R_Types.get();
+  setup.label = "R_Types";
+  setup.fields = {
+      {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
+  setup.columns = {{0, {}}};
+  setup.updateKeys = false;
+  return setup;
+}
+
 BrowseSetup DesignsOfTypeBrowse(store::Table& designs, const store::Key& byTypeAndName, std::string filter) {
   BrowseSetup setup;
   setup.prefix = "BRW1";  // filters may name the range value BRW1::Sort1:Reset:R_T:TypeNumber

@@ -1,5 +1,5 @@
-// Browse lists over the design database that several windows show: a design list ranged on the
-// report type highlighted beside it, and the by-name order such lists use.
+// Browse lists over the design database that several windows show: the report types by name, a
+// design list ranged on the report type highlighted beside it, and the by-name orders such lists use.
 // Layer: frame; parameters for frame's browse lists, no window of its own.
 #pragma once
 
@@ -12,6 +12,18 @@ namespace frame {
 // An order by key (whose last part is a name) with an approximate thumb and a letter locator on
 // nameField.
 BrowseOrder OrderByName(const store::Key& key, std::string nameField);
+
+// An order by key (whose last part is a name) with a step thumb made of nameField and a letter
+// locator on it.
+BrowseOrder StepOrderByName(const store::Key& key, const std::string& nameField);
+
+// The report types (R_Types) by name, prefix "BRW1": their names shown, their numbers kept, a step
+// thumb and a letter locator on the name; no update form and no menu.
+BrowseSetup ReportTypesByNameBrowse();
+
+// The report types beside a design list, prefix "BRW2": their names shown, their standard design
+// and number kept; no order yet, no buttons and no menu.
+BrowseSetup ReportTypesBesideDesignsBrowse();
 
 // The designs of the report type highlighted in the types list (designs: R_Design or E_Design, by
 // byTypeAndName, ranged on R_T:TYPENUMBER and filtered by filter), their names shown, their type

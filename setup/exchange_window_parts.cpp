@@ -8,15 +8,8 @@
 namespace setup {
 
 frame::BrowseSetup ReportTypesBrowse() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW2";
-  setup.table = &R_Types.get();
-  setup.label = "R_Types";
-  setup.fields = {
-      {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
-  setup.columns = {{0, {}}};
+  frame::BrowseSetup setup = frame::ReportTypesBesideDesignsBrowse();
   setup.orders = {frame::OrderByName(R_T_TYPENAMEKEY, "TYPENAME")};
-  setup.updateKeys = false;
   return setup;
 }
 

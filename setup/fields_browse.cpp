@@ -3,6 +3,7 @@
 // Change and Delete call the field form. Layer: setup/.
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
 #include "platform/ui/window.h"
@@ -13,16 +14,6 @@ namespace setup {
 
 namespace {
 
-frame::BrowseOrder orderOn(const store::Key& key, const char* field) {
-  frame::BrowseOrder order;
-  order.key = key;
-  order.thumb = frame::ThumbKind::Step;
-  order.thumbField = field;
-  order.locator = frame::LocatorKind::Text;
-  order.locatorField = field;
-  return order;
-}
-
 frame::BrowseSetup fieldList(const frame::BrowseWindow& window) {
   frame::BrowseSetup setup;
   setup.prefix = "BRW1";
@@ -32,7 +23,8 @@ frame::BrowseSetup fieldList(const frame::BrowseWindow& window) {
       {&R_Fields.get(), "FIELDNAME"}, {&R_Fields.get(), "USERFIELDNAME"}, {&R_Fields.get(), "FIELDNUMBER"}};
   setup.columns = {{0, {}}, {1, {}}};
   // Order 1 by field name, order 2 by user field name; any tab but the second runs on order 1.
-  setup.orders = {orderOn(R_F_FIELDNAMEKEY, "FIELDNAME"), orderOn(R_F_USERFIELDKEY, "USERFIELDNAME")};
+  setup.orders = {frame::StepOrderByName(R_F_FIELDNAMEKEY, "FIELDNAME"),
+                  frame::StepOrderByName(R_F_USERFIELDKEY, "USERFIELDNAME")};
   setup.chooseOrder = [&window] { return window.chosenTab() == 2 ? 2 : 1; };
   setup.updateForm = UpdateField;
   setup.menu = frame::BrowseMenu::WithSelect;

@@ -7,6 +7,7 @@
 
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/procedure_request.h"
 #include "frame/request_response.h"
 #include "frame/tables_in_use.h"
@@ -60,12 +61,7 @@ frame::BrowseSetup otherFieldsList(const std::int32_t& chosenType) {
   setup.fields = {
       {&R_Fields.get(), "FIELDNAME"}, {&R_Fields.get(), "USERFIELDNAME"}, {&R_Fields.get(), "FIELDNUMBER"}};
   setup.columns = {{0, [] { return IsFieldTagged() ? 2 : 1; }}, {1, {}}};
-  frame::BrowseOrder order;
-  order.key = R_F_FIELDNAMEKEY;
-  order.thumb = frame::ThumbKind::Approximate;
-  order.locator = frame::LocatorKind::Text;
-  order.locatorField = "FIELDNAME";
-  setup.orders = {order};
+  setup.orders = {frame::OrderByName(R_F_FIELDNAMEKEY, "FIELDNAME")};
   setup.recordTest = [&chosenType] {
     R_O->TYPENUMBER = chosenType;
     R_O->FIELDNUMBER = R_F->FIELDNUMBER;

@@ -5,6 +5,7 @@
 
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
@@ -51,13 +52,7 @@ frame::BrowseSetup formatList() {
   setup.label = "R_Pformats";
   setup.fields = {{&R_Pformats.get(), "FORMATNAME"}};
   setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = R_P_FORMATKEY;
-  byName.thumb = frame::ThumbKind::Step;
-  byName.thumbField = "FORMATNAME";
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "FORMATNAME";
-  setup.orders = {byName};
+  setup.orders = {frame::StepOrderByName(R_P_FORMATKEY, "FORMATNAME")};
   setup.updateForm = UpdatePaperFormat;
   setup.menu = frame::BrowseMenu::WithSelect;
   return setup;

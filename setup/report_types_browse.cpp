@@ -2,6 +2,7 @@
 // New, Change and Delete run the report-type form. Layer: setup/.
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
 #include "platform/ui/window.h"
@@ -13,19 +14,7 @@ namespace setup {
 namespace {
 
 frame::BrowseSetup typeList() {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW1";
-  setup.table = &R_Types.get();
-  setup.label = "R_Types";
-  setup.fields = {{&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "TYPENUMBER"}};
-  setup.columns = {{0, {}}};
-  frame::BrowseOrder byName;
-  byName.key = R_T_TYPENAMEKEY;
-  byName.thumb = frame::ThumbKind::Step;
-  byName.thumbField = "TYPENAME";
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = "TYPENAME";
-  setup.orders = {byName};
+  frame::BrowseSetup setup = frame::ReportTypesByNameBrowse();
   setup.updateForm = UpdateReportType;
   setup.menu = frame::BrowseMenu::WithSelect;
   return setup;
