@@ -9,6 +9,7 @@
 #include "designer/stored_designs.h"
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
@@ -62,23 +63,8 @@ class SaveOpenDesignWindow {
   bool saving() const { return LOC_DialogType == SaveDesignMode; }
 
   // The designs of the type highlighted on the right, by name, with a letter locator.
-  frame::BrowseSetup designsOfType() {
-    frame::BrowseSetup setup;
-    setup.prefix = "BRW1";
-    setup.table = &R_Design.get();
-    setup.label = "R_Design";
-    setup.fields = {
-        {&R_Design.get(), "DESIGNNAME"}, {&R_Design.get(), "TYPENUMBER"}, {&R_Design.get(), "DESIGNNUMBER"}};
-    setup.columns = {{0, {}}};
-    frame::BrowseOrder byName;
-    byName.key = R_D_TYPEKEY;
-    byName.range = frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }};
-    byName.thumb = frame::ThumbKind::Approximate;
-    byName.locator = frame::LocatorKind::Text;
-    byName.locatorField = "DESIGNNAME";
-    setup.orders = {byName};
-    setup.updateKeys = false;
-    return setup;
+  static frame::BrowseSetup designsOfType() {
+    return frame::DesignsOfTypeBrowse(R_Design.get(), R_D_TYPEKEY);
   }
 
   // Saving: only the caller's type, in record order; opening: every type by number, with a locator

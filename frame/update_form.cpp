@@ -95,6 +95,7 @@ void UpdateForm::run() {
   request_ = &request;
   store::Table& table = *setup_.table;
   tables_ = std::make_unique<TablesInUse>(setup_.tables);
+  store::bindFields(names_, table);
   if (setup_.saveLinkValue) setup_.saveLinkValue();
   if (history_.record.empty()) {
     // Cleared the first time the form opens: the ditto key then recalls blanks and zeros.
@@ -126,6 +127,7 @@ void UpdateForm::run() {
   if (request_->response != RequestCompleted) removeNumberedRecord();
   resize_.reset();
   window_.reset();
+  store::unbindFields(names_, table);
   tables_.reset();
   request_ = nullptr;
 }

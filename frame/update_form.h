@@ -14,6 +14,7 @@
 
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
+#include "platform/expr/bindings.h"
 #include "platform/store/table.h"
 #include "platform/ui/resize_support.h"
 #include "platform/ui/window.h"
@@ -103,6 +104,9 @@ class UpdateForm {
   ProcedureRequest& request() { return *request_; }
   const UpdateFormSetup& setup() const { return setup_; }
   ui::Window* window() { return window_.get(); }
+  // While run() runs: the form's record known by name to expressions ("R_T:TypeName"), each read
+  // from the table's buffer, so as the user's accepted entries have left it. A form may bind more.
+  expr::Bindings& names() { return names_; }
 
  protected:
   // The window has opened (its controls are there, the record not shown yet).
@@ -142,6 +146,7 @@ class UpdateForm {
   FormHistory& history_;
   ProcedureRequest* request_ = nullptr;  // run()'s own, while it runs
   std::unique_ptr<TablesInUse> tables_;
+  expr::Bindings names_;
   std::unique_ptr<ui::Window> window_;
   std::optional<ui::ResizeSupport> resize_;  // a resizable form's, while its window is open
   std::vector<BoundField> fields_;

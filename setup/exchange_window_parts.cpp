@@ -1,32 +1,11 @@
 // The parts the export and import windows of designs share. Layer: setup/.
 #include "setup/exchange_window_parts.h"
 
-#include <optional>
-#include <utility>
-
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "platform/ui/window.h"
 
 namespace setup {
-
-namespace {
-
-// A list's one order: by a key whose last part is a name, with an approximate thumb and a letter
-// locator on that name; no buttons, so the keys are never updated from the list.
-void orderByName(frame::BrowseSetup& setup, const store::Key& key, std::string nameField,
-                 std::optional<frame::BrowseRange> range = {}, std::string filter = {}) {
-  frame::BrowseOrder byName;
-  byName.key = key;
-  byName.range = std::move(range);
-  byName.filter = std::move(filter);
-  byName.thumb = frame::ThumbKind::Approximate;
-  byName.locator = frame::LocatorKind::Text;
-  byName.locatorField = std::move(nameField);
-  setup.orders = {byName};
-  setup.updateKeys = false;
-}
-
-}  // namespace
 
 frame::BrowseSetup ReportTypesBrowse() {
   frame::BrowseSetup setup;
@@ -36,21 +15,8 @@ frame::BrowseSetup ReportTypesBrowse() {
   setup.fields = {
       {&R_Types.get(), "TYPENAME"}, {&R_Types.get(), "STANDARDDESIGN"}, {&R_Types.get(), "TYPENUMBER"}};
   setup.columns = {{0, {}}};
-  orderByName(setup, R_T_TYPENAMEKEY, "TYPENAME");
-  return setup;
-}
-
-frame::BrowseSetup DesignsOfTypeBrowse(store::Table& designs, const store::Key& byTypeAndName,
-                                       std::string filter) {
-  frame::BrowseSetup setup;
-  setup.prefix = "BRW1";  // the filters name the range value BRW1::Sort1:Reset:R_T:TypeNumber
-  setup.table = &designs;
-  setup.label = designs.declaration().label;
-  setup.fields = {{&designs, "DESIGNNAME"}, {&designs, "TYPENUMBER"}, {&designs, "DESIGNNUMBER"}};
-  setup.columns = {{0, {}}};
-  orderByName(setup, byTypeAndName, "DESIGNNAME",
-              frame::BrowseRange{"TYPENUMBER", "R_T:TypeNumber", [] { return R_T->TYPENUMBER; }},
-              std::move(filter));
+  setup.orders = {frame::OrderByName(R_T_TYPENAMEKEY, "TYPENAME")};
+  setup.updateKeys = false;
   return setup;
 }
 

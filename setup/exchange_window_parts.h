@@ -1,5 +1,6 @@
 // What the export and import windows of designs share: the list of report types, the progress of a
-// copy shown in the window, and the texts set on their controls at opening.
+// copy shown in the window, and the texts set on their controls at opening (their design lists are
+// frame::DesignsOfTypeBrowse).
 // Layer: setup/; over frame's browse lists and the window runtime.
 #pragma once
 
@@ -21,12 +22,6 @@ namespace setup {
 // The report types by name (R_Types, its name shown, its standard design and number kept), with an
 // approximate thumb and a letter locator, no buttons and no menu.
 frame::BrowseSetup ReportTypesBrowse();
-
-// The designs of the report type highlighted in the types list (R_Design or E_Design, by
-// byTypeAndName, ranged on the type's number and filtered by filter), their names shown, their
-// numbers and types kept; no buttons and no menu.
-frame::BrowseSetup DesignsOfTypeBrowse(store::Table& designs, const store::Key& byTypeAndName,
-                                       std::string filter);
 
 // Shows a copy's progress: the content records copied in ?LOC:COUNTER and the share of designs
 // done in ?LOC:PERCENT, pausing now and then so that the window is drawn meanwhile.

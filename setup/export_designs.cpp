@@ -7,6 +7,7 @@
 
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
@@ -30,8 +31,8 @@ using ui::Prop;
 
 // The designs of the highlighted report type, each with its tag icon (1 untagged, 2 tagged).
 frame::BrowseSetup designsList() {
-  frame::BrowseSetup setup =
-      DesignsOfTypeBrowse(R_Design.get(), R_D_TYPEKEY, "R_D:TypeNumber = BRW1::Sort1:Reset:R_T:TypeNumber");
+  frame::BrowseSetup setup = frame::DesignsOfTypeBrowse(R_Design.get(), R_D_TYPEKEY,
+                                                        "R_D:TypeNumber = BRW1::Sort1:Reset:R_T:TypeNumber");
   setup.columns[0].icon = [] { return IsDesignTagged() ? 2 : 1; };
   return setup;
 }

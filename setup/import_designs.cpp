@@ -7,6 +7,7 @@
 
 #include "frame/browse_window.h"
 #include "frame/design_database.h"
+#include "frame/design_lists.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
 #include "frame/tables_in_use.h"
@@ -58,7 +59,8 @@ class ImportWindow {
     frame::BrowseWindow browse(window_, request_);
     types_ = &browse.addList(ReportTypesBrowse(), {"?LIST:2"});
     designs_ = &browse.addList(
-        DesignsOfTypeBrowse(E_Design.get(), E_D_TYPEKEY, "E_D:TypeNumber = R_T:TypeNumber"), {"?LIST"});
+        frame::DesignsOfTypeBrowse(E_Design.get(), E_D_TYPEKEY, "E_D:TypeNumber = R_T:TypeNumber"),
+        {"?LIST"});
     store::bindFields(designs_->names(), R_Types.get());  // the filter names the highlighted type
     while (window_.accept()) {
       const int event = window_.event();

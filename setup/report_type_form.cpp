@@ -55,7 +55,9 @@ class ReportTypeForm : public frame::UpdateForm {
     bandList_->FetchHighlighted();
     return true;
   }
-  // The bands added to the new type carry its number: they go with it in one transaction.
+  // The bands added to the new type carry its number: they go with it in one transaction. When
+  // that fails (its warning shown) the type is left rather than deleted alone, which would strand
+  // its bands under a number the next new type is given.
   bool removeAbandonedInsert() override {
     DeleteReportTypeCascade();
     return true;

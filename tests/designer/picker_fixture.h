@@ -16,7 +16,8 @@
 #include "platform/ui/window.h"
 #include "tests/frame/design_fixture.h"
 
-// What a picker left for its caller when it returned.
+// What a picker left for its caller when it returned. Its records are packed: their numbers are
+// compared by value (+field), since a reference to a misaligned field is undefined.
 struct PickerResult {
   bool returned = false;
   std::int32_t response = -1;

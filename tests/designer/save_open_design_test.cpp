@@ -95,8 +95,8 @@ TEST_F(SaveOpenDesignTest, ANewNameIsAddedUnderTheNextNumberOverAllTypes) {
     press(thread, "?OK");
     ASSERT_TRUE(result_.returned) << name;
     EXPECT_EQ(result_.response, frame::RequestCompleted);
-    EXPECT_EQ(result_.design.DESIGNNUMBER, 6);
-    EXPECT_EQ(result_.design.TYPENUMBER, 1);
+    EXPECT_EQ(+result_.design.DESIGNNUMBER, 6);
+    EXPECT_EQ(+result_.design.TYPENUMBER, 1);
     EXPECT_EQ(result_.design.DESIGNNAME, name);
     std::vector<DesignRow> expected = seededDesigns;
     expected.push_back(DesignRow{6, 1, name});
@@ -128,7 +128,7 @@ TEST_F(SaveOpenDesignTest, AnExistingNameIsOverwrittenOnlyWhenConfirmed) {
   press(thread, "?OK");
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCompleted);
-  EXPECT_EQ(result_.design.DESIGNNUMBER, 1) << "the existing number";
+  EXPECT_EQ(+result_.design.DESIGNNUMBER, 1) << "the existing number";
   EXPECT_EQ(storedDesigns(), seededDesigns) << "nothing added";
 }
 
@@ -161,8 +161,8 @@ TEST_F(SaveOpenDesignTest, OpenChoosesTheHighlightedDesignByOkOrDoubleClick) {
   press(thread, "?OK");
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCompleted);
-  EXPECT_EQ(result_.design.DESIGNNUMBER, 2);
-  EXPECT_EQ(result_.type.TYPENUMBER, 1);
+  EXPECT_EQ(+result_.design.DESIGNNUMBER, 2);
+  EXPECT_EQ(+result_.type.TYPENUMBER, 1);
 
   result_ = {};
   thread = startDialog(OpenDesignMode, 1, 2, "Compact");
@@ -171,8 +171,8 @@ TEST_F(SaveOpenDesignTest, OpenChoosesTheHighlightedDesignByOkOrDoubleClick) {
   clickRow(thread, "?LIST", "Summary");
   clickRow(thread, "?LIST", "Summary", Key::LeftDoubleClick);
   ASSERT_TRUE(result_.returned);
-  EXPECT_EQ(result_.design.DESIGNNUMBER, 5);
-  EXPECT_EQ(result_.type.TYPENUMBER, 2);
+  EXPECT_EQ(+result_.design.DESIGNNUMBER, 5);
+  EXPECT_EQ(+result_.type.TYPENUMBER, 2);
   EXPECT_EQ(result_.type.TYPENAME, "Orders");
 }
 
@@ -191,7 +191,7 @@ TEST_F(SaveOpenDesignTest, OpeningATypeWithoutDesignsSaysTheNameDoesNotExist) {
   press(thread, "?CANCEL");
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCancelled);
-  EXPECT_EQ(result_.type.TYPENUMBER, 3) << "Cancel leaves the highlighted type";
+  EXPECT_EQ(+result_.type.TYPENUMBER, 3) << "Cancel leaves the highlighted type";
 }
 
 // The line beside the check box names the design the type's standard-design record points to,

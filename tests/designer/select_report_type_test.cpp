@@ -54,7 +54,7 @@ TEST_F(SelectReportTypeTest, OpensOnTheCallersTypeAndSelectAnswersItsRecord) {
   rt_.post(Event::Accepted, "?SELECT:2", thread);
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCompleted);
-  EXPECT_EQ(result_.type.TYPENUMBER, 3);
+  EXPECT_EQ(+result_.type.TYPENUMBER, 3);
   EXPECT_EQ(result_.type.TYPENAME, "Labels");
 }
 
@@ -93,7 +93,7 @@ TEST_F(SelectReportTypeTest, ALetterTypedInTheListAndEnterInTheLocatorFindTheFir
   EXPECT_EQ(shownHighlight(thread, list), "Labels") << "no type begins with K: the next name after it";
   EXPECT_EQ(window(thread).property("?R_T:TYPENAME", Prop::Text).text(), "") << "blanked after the refresh";
   rt_.post(Event::Accepted, "?SELECT:2", thread);
-  EXPECT_EQ(result_.type.TYPENUMBER, 3);
+  EXPECT_EQ(+result_.type.TYPENUMBER, 3);
 }
 
 TEST_F(SelectReportTypeTest, CloseCancelsWithTheHighlightedRowInTheBuffer) {
@@ -101,7 +101,7 @@ TEST_F(SelectReportTypeTest, CloseCancelsWithTheHighlightedRowInTheBuffer) {
   rt_.post(Event::Accepted, "?CLOSE", thread);
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCancelled);
-  EXPECT_EQ(result_.type.TYPENUMBER, 1);
+  EXPECT_EQ(+result_.type.TYPENUMBER, 1);
 }
 
 class SelectReportTypeOnEmptyTable : public SelectReportTypeTest {
@@ -122,7 +122,7 @@ TEST_F(SelectReportTypeOnEmptyTable, NothingCanBeSelected) {
   rt_.post(Event::Accepted, "?CLOSE", thread);
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCancelled);
-  EXPECT_EQ(result_.type.TYPENUMBER, 0);
+  EXPECT_EQ(+result_.type.TYPENUMBER, 0);
   EXPECT_TRUE(result_.type.TYPENAME.isBlank()) << "the buffer is cleared";
 }
 

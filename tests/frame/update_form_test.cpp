@@ -1,11 +1,13 @@
 // The update-form pattern on a small form over the report types: numbering a new record and
 // removing it again when the insert is cancelled, saving an insert or a change, the duplicate and
 // numbering failures, a change another station made meanwhile with the ditto key, the field check,
-// the update failure's question, and a delete on request.
+// the update failure's question, a delete on request, a resizable form's rescaling, and the form's
+// record known by name to expressions.
 #include "frame/update_form.h"
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "frame/referential_integrity.h"
 #include "frame/request_response.h"
 #include "frame/tables_in_use.h"
+#include "platform/expr/expression.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
 #include "resources/sample_form_window.h"
@@ -28,27 +31,71 @@ using ui::Prop;
 
 frame::FormHistory sampleHistory;  // the form procedure's history copy, new for each test
 
-// The sample form procedure: a report type numbered on its number, its name unique, its number of
-// detail bands primed to 3 and checked to be at most 99.
+// The sample form's parameters: a report type numbered on its number, its name unique, its number
+// of detail bands primed to 3 and checked to be at most 99.
+frame::UpdateFormSetup sampleSetup() {
+  return {
+      .table = &*R_Types,
+      .tables = {R_Types},
+      .window = &resources::sampleFormWindow(),
+      .insertCaption = "Adding a report type",
+      .changeCaption = "Changing a report type",
+      .prime = [] { R_T->NUMBEROFDETAILS = 3; },
+      .numbering = frame::Numbering{R_T_TYPENUMBERKEY, "TYPENUMBER", ""},
+      .uniqueKeys = {{R_T_TYPENAMEKEY, "the report type's name"}},
+      .deleteRecord = DeleteReportTypeCascade,
+      .updateRecord = UpdateReportTypeCascade,
+      .saveLinkValue = SaveTypeLinkValue,
+      .fields = {{"?Number", "TYPENUMBER"}, {"?Name", "TYPENAME"}, {"?Details", "NUMBEROFDETAILS"}},
+      .checks = {{"?Details", "Detail bands", "0 and 99", [] { return R_T->NUMBEROFDETAILS <= 99; }}},
+  };
+}
+
+// The sample form procedure.
 void UpdateSampleType() {
-  frame::UpdateForm form(
-      {
-          .table = &*R_Types,
-          .tables = {R_Types},
-          .window = &resources::sampleFormWindow(),
-          .insertCaption = "Adding a report type",
-          .changeCaption = "Changing a report type",
-          .prime = [] { R_T->NUMBEROFDETAILS = 3; },
-          .numbering = frame::Numbering{R_T_TYPENUMBERKEY, "TYPENUMBER", ""},
-          .uniqueKeys = {{R_T_TYPENAMEKEY, "the report type's name"}},
-          .deleteRecord = DeleteReportTypeCascade,
-          .updateRecord = UpdateReportTypeCascade,
-          .saveLinkValue = SaveTypeLinkValue,
-          .fields = {{"?Number", "TYPENUMBER"}, {"?Name", "TYPENAME"}, {"?Details", "NUMBEROFDETAILS"}},
-          .checks = {{"?Details", "Detail bands", "0 and 99", [] { return R_T->NUMBEROFDETAILS <= 99; }}},
-      },
-      sampleHistory);
+  frame::UpdateForm form(sampleSetup(), sampleHistory);
   form.run();
+}
+
+// The sample form declared resizable.
+void UpdateSampleTypeResizable() {
+  static const ui::WindowSpec window = [] {
+    ui::WindowSpec w = resources::sampleFormWindow();
+    w.resizable = true;
+    return w;
+  }();
+  frame::UpdateFormSetup setup = sampleSetup();
+  setup.window = &window;
+  setup.resizable = true;
+  frame::UpdateForm form(std::move(setup), sampleHistory);
+  form.run();
+}
+
+// What expressions over the form's record gave while the form ran, and whether its names were
+// still known after it ended.
+struct ReadByName {
+  std::vector<std::string> values;  // "name|details + 1" at each check of the detail bands
+  bool boundAfterwards = true;
+};
+ReadByName readByName;
+
+// The sample form whose check of the detail bands also reads the record through its names.
+void UpdateSampleTypeReadingByName() {
+  frame::UpdateFormSetup setup = sampleSetup();
+  frame::UpdateForm* running = nullptr;
+  setup.checks.push_back({"?Details", "", "", [&running] {
+                            auto read = [&](const char* text) {
+                              const std::optional<expr::Value> value = expr::evaluate(text, running->names());
+                              return value ? std::string(store::clip(value->toText())) : "(does not compile)";
+                            };
+                            readByName.values.push_back(read("R_T:TypeName") + "|" +
+                                                        read("R_T:NumberOfDetails + 1"));
+                            return true;
+                          }});
+  frame::UpdateForm form(std::move(setup), sampleHistory);
+  running = &form;
+  form.run();
+  readByName.boundAfterwards = form.names().isBound("R_T:TypeName");
 }
 
 class UpdateFormTest : public DesignFixture {
@@ -56,6 +103,7 @@ class UpdateFormTest : public DesignFixture {
   void SetUp() override {
     DesignFixture::SetUp();
     sampleHistory = {};
+    readByName = {};
     for (store::Table* table : std::initializer_list<store::Table*>{&*R_Types, &*R_BonTypes, &*R_Design,
                                                                     &*R_Content, &*R_FonT, &*R_StdDes})
       createEmpty(*table);
@@ -97,7 +145,7 @@ class UpdateFormTest : public DesignFixture {
         ASSERT_TRUE(R_Types->reget(R_T_TYPENUMBERKEY, R_Types->position(R_T_TYPENUMBERKEY)));
       }
       *Glo_Request = request;
-      UpdateSampleType();
+      formProcedure_();
       response_ = *Glo_Response;
       left_ = std::string(R_T->TYPENAME.clipped());
     });
@@ -106,6 +154,7 @@ class UpdateFormTest : public DesignFixture {
   std::string shown(int thread, const char* use) { return form(thread).property(use, Prop::Text).text(); }
   void press(int thread, const char* use) { rt_.post(Event::Accepted, use, thread); }
 
+  void (*formProcedure_)() = UpdateSampleType;  // the form procedure startForm calls
   std::int32_t response_ = 0;
   std::string left_;  // the name in the buffer the form left
 };
@@ -284,6 +333,64 @@ TEST_F(UpdateFormTest, ADeleteAsksFirstAndNeverOpensTheWindow) {
     EXPECT_EQ(response_, c.response);
     EXPECT_EQ(types(), c.left);
   }
+}
+
+// A resizable form keeps its opening size as its least and places and sizes its entries in
+// proportion to a larger window; a form that is not resizable leaves them where they were.
+TEST_F(UpdateFormTest, AResizableFormScalesItsControlsWithTheWindow) {
+  struct Place {
+    const char* use;
+    long x, y, width, height;
+  };
+  const struct {
+    const char* why;
+    void (*procedure)();
+    long leastWidth, leastHeight;  // 0: no least size
+    std::vector<Place> after;      // at twice the opening size (200 by 86)
+  } cases[] = {
+      {"resizable",
+       UpdateSampleTypeResizable,
+       200,
+       86,
+       {{"?Name", 160, 48, 220, 24}, {"?OK", 172, 128, 100, 28}}},
+      {"fixed", UpdateSampleType, 0, 0, {{"?Name", 80, 24, 110, 12}, {"?OK", 86, 64, 50, 14}}},
+  };
+  addType(5, "Invoices");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    formProcedure_ = c.procedure;
+    const int thread = startForm(frame::ChangeRecord, 5);
+    ui::Window& window = form(thread);
+    EXPECT_EQ(window.property(0, Prop::MinWidth).number(), c.leastWidth);
+    EXPECT_EQ(window.property(0, Prop::MinHeight).number(), c.leastHeight);
+    rt_.resizeWindow(thread, 400, 172);
+    EXPECT_EQ(window.property(0, Prop::Width).number(), 400);
+    for (const Place& p : c.after) {
+      SCOPED_TRACE(p.use);
+      EXPECT_EQ(window.property(p.use, Prop::Xpos).number(), p.x);
+      EXPECT_EQ(window.property(p.use, Prop::Ypos).number(), p.y);
+      EXPECT_EQ(window.property(p.use, Prop::Width).number(), p.width);
+      EXPECT_EQ(window.property(p.use, Prop::Height).number(), p.height);
+    }
+    EXPECT_EQ(shown(thread, "?Name"), "Invoices") << "redisplayed after the size change";
+    press(thread, "?Cancel");
+    EXPECT_EQ(rt_.window(thread), nullptr);
+  }
+}
+
+// Expressions over the form's record read it as the accepted entries left it (the stored record
+// still says "Invoices" and 0 then); the names are known only while the form runs.
+TEST_F(UpdateFormTest, TheFormsRecordIsKnownByNameAsEdited) {
+  addType(5, "Invoices");
+  formProcedure_ = UpdateSampleTypeReadingByName;
+  const int thread = startForm(frame::ChangeRecord, 5);
+  form(thread).setProperty("?Name", Prop::Text, "Mine");
+  form(thread).setProperty("?Details", Prop::Text, "7");
+  press(thread, "?OK");
+  EXPECT_EQ(rt_.window(thread), nullptr);
+  EXPECT_EQ(readByName.values, (std::vector<std::string>{"Mine|8"}));
+  EXPECT_FALSE(readByName.boundAfterwards);
+  EXPECT_EQ(types(), (std::vector<std::string>{"5 Mine 7"}));
 }
 
 // The form as a person sees it, kept under build/: the name's entry is white where it stands.
