@@ -8,13 +8,24 @@
 
 namespace library {
 
+namespace {
+bool designerRunning = false;  // a host's call is inside the designer
+}  // namespace
+
 void RunDesignerForHost() {
+  if (designerRunning) {
+    // The designer itself brings its running window to the front; the outer call finishes the rest.
+    designer::THEREPORTDESIGNER();
+    return;
+  }
+  designerRunning = true;
   const bool madeForCall = EnsureApplicationForCall();
   setup::OfferSetupProceduresToDesigner();
   designer::THEREPORTDESIGNER();
   // The tool window has been asked to close with the designer; a browse the designer started closes
   // when its user closes it. The call returns when they have gone.
   ui::run();
+  designerRunning = false;
   ReleaseApplicationMadeForCall(madeForCall);
 }
 

@@ -4,12 +4,13 @@
 
 namespace library {
 
-// Runs THEREPORTDESIGNER on the calling thread with the update merge, the exchange of designs and
-// the paper formats of the setup layer; the tool window and the paper-format browse it starts run
-// on logical threads of their own and close with it. A host with a Qt application keeps it, and the
-// designer's waits run that application's events (no second event loop); a host without one gets
-// one for the call, deleted when the call returns. Returns once every window the call opened has
-// closed; Glo:Response is then 2.
+// Runs THEREPORTDESIGNER on the calling thread with the setup layer's procedures the designer calls
+// (the update merge, the paper-format browse, and what else setup offers it); the tool window and
+// the paper-format browse it starts run on logical threads of their own. A call made while the
+// designer runs (from a host's timer, say) brings it to the front and returns at once. A host with a Qt
+// application keeps it, and the designer's waits run that application's events (no second event loop); a host
+// without one gets one for the call, deleted when the call returns. Returns once every window the call opened
+// has closed; Glo:Response is then 2.
 void RunDesignerForHost();
 
 }  // namespace library

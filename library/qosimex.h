@@ -3,9 +3,8 @@
  * declares the exports only.
  *
  * A host sets Glo_RptDes1_Name and Glo_Layoutfile_Name (and Glo_File_I_Files for an update
- * database, or leaves it blank), then calls THEREPORTDESIGNER to let its user lay out designs.
- *
- * A host sets Glo_RptDes1_Name and Glo_Layoutfile_Name, then calls RDREPORTSTART with a report
+ * database, or leaves it blank) before any other call. THEREPORTDESIGNER lets its user lay out
+ * designs. For a report it calls RDREPORTSTART with a report
  * type's and a design's name, RDREADTOREPORT once with action 1 for the page set-up, then for each
  * band of its report with the field name blank, attaching its variable to the control numbered
  * *controlCounter while the call returns 1; it prints, then calls RDREPORTEND. All calls come from

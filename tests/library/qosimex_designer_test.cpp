@@ -1,6 +1,7 @@
 // The report designer opened through libqosimex.so by a host that loaded it with dlopen: closed by
-// its user (a timer of the host here) and opened again, in a Qt host that keeps its application and
-// in a host without Qt that gets one for each call; and the library loaded and unloaded twice.
+// its user (a timer of the host here) and opened again, asked for again while it runs, in a Qt host that
+// keeps its application and in a host without Qt that gets one for each call; and the library loaded and
+// unloaded twice.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,6 +56,10 @@ struct DesignerWatch {
 };
 DesignerWatch watch;
 Qt::HANDLE hostThread = nullptr;
+// When set, the first shown designer is asked for again before it is closed: a second call while
+// one runs brings it to the front and returns.
+const LoadedLibrary* callAgainWhileOpen = nullptr;
+bool calledAgain = false;
 
 // The user's part, on each tick: a shown designer window is closed through its close box.
 void closeShownDesigner() {
@@ -63,6 +68,10 @@ void closeShownDesigner() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (!widget->isVisible() || !widget->windowTitle().startsWith("Report Designer")) continue;
     if (widget->property("closedByTest").toBool()) continue;
+    if (callAgainWhileOpen && !calledAgain) {
+      calledAgain = true;
+      callAgainWhileOpen->design();
+    }
     widget->setProperty("closedByTest", true);
     ++watch.closed;
     widget->close();
@@ -97,8 +106,10 @@ void nameDatabases(const LoadedLibrary& lib, const ScratchDir& dir) {
   LoadedLibrary lib;
   if (!lib.isLoaded()) std::exit(NoLibrary);
   nameDatabases(lib, dir);
+  callAgainWhileOpen = &lib;
   for (int round = 0; round < 2; ++round)
     if (!designOnce(lib)) std::exit(DesignerNotShown);
+  if (!calledAgain) std::exit(DesignerNotShown);
   if (watch.nestedLoop || watch.otherThread) std::exit(NestedEventLoop);
   if (QCoreApplication::instance() != &application) std::exit(ApplicationLost);
   std::exit(Done);
