@@ -1,6 +1,8 @@
 // The host's designer call. Layer: library/; the designer window is designer/'s.
 #include "library/designer_for_host.h"
 
+#include <cstdio>
+
 #include "designer/report_designer.h"
 #include "library/library_startup.h"
 #include "platform/ui/threads.h"
@@ -16,6 +18,12 @@ void RunDesignerForHost() {
   if (designerRunning) {
     // The designer itself brings its running window to the front; the outer call finishes the rest.
     designer::THEREPORTDESIGNER();
+    return;
+  }
+  if (OnlyAnUnseenApplicationCanBeMade()) {
+    // The designer returns only when its user closes it: offscreen nobody could, and the host
+    // would wait for ever. A platform the host named (offscreen for its tests) is kept.
+    std::fputs("THEREPORTDESIGNER: there is no display to show the designer on\n", stderr);
     return;
   }
   designerRunning = true;

@@ -21,6 +21,11 @@ bool isSet(const char* variable) {
   return value && *value;
 }
 
+// Where a made application goes offscreen: nobody named a platform and there is nothing to show on.
+bool NoDisplayAndNoPlatformNamed() {
+  return !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
+}
+
 // Registered when the application is made, so while the host runs: at the process's end it runs
 // before the loader finalises the libraries (and before Qt's statics made until then are
 // destroyed), at an unloading after the library's finaliser.
@@ -44,6 +49,10 @@ bool HasScreen() {
     return name != "offscreen" && name != "minimal";
   }
   return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+bool OnlyAnUnseenApplicationCanBeMade() {
+  return !QCoreApplication::instance() && NoDisplayAndNoPlatformNamed();
 }
 
 bool LibraryEntry(int reason) {
@@ -86,7 +95,7 @@ void EnsureApplication() {
   static char platformOption[] = "-platform";
   static char offscreen[] = "offscreen";
   static char* argv[] = {name, platformOption, offscreen, nullptr};
-  if (!HasScreen() && !isSet("QT_QPA_PLATFORM")) argc = 3;
+  if (NoDisplayAndNoPlatformNamed()) argc = 3;
   ownApplication = new QApplication(argc, argv);
   std::atexit(ReleaseApplicationAtExit);
 }

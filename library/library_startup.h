@@ -32,6 +32,11 @@ bool EnsureApplicationForCall();
 // Deletes the application when madeForCall, so a host without Qt has none between its calls.
 void ReleaseApplicationMadeForCall(bool madeForCall);
 
+// True when the process has no Qt application and the one EnsureApplication would make is
+// offscreen: no display, and no platform named by the host or its user. A window shown in it can
+// be neither seen nor closed by anyone.
+bool OnlyAnUnseenApplicationCanBeMade();
+
 // True when message boxes can be seen and answered: a display, and no offscreen platform.
 // Without one, the library's warnings go to standard error (no application is made before them),
 // since a box nobody can see would wait for ever.

@@ -30,7 +30,8 @@ typedef struct QosimexReport QosimexReport;
 /* Runs the report designer window on the calling thread until its user closes it. It builds the table
  * names, loads its texts and merges the update database first. A host with a Qt application keeps
  * it: the designer runs inside that application's event processing. A host without one gets one for
- * the call, deleted when it returns (offscreen when there is no display: then nobody can close it). */
+ * the call, deleted when it returns. A host without one, where there is no display and
+ * QT_QPA_PLATFORM is not set, opens nothing: the call writes one line on standard error and returns. */
 void THEREPORTDESIGNER(void);
 
 /* RDREADTOREPORT actions. */

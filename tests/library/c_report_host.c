@@ -6,13 +6,7 @@
 #include <string.h>
 
 #include "library/qosimex.h"
-
-static void setName(char* variable, const char* value) {
-  size_t length = strlen(value);
-  if (length > 255) length = 255;
-  memset(variable, ' ', 255);
-  memcpy(variable, value, length);
-}
+#include "tests/library/c_host_names.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {

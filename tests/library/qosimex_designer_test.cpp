@@ -1,16 +1,22 @@
 // The report designer opened through libqosimex.so by a host that loaded it with dlopen: closed by
 // its user (a timer of the host here) and opened again, asked for again while it runs, in a Qt host that
 // keeps its application and in a host without Qt that gets one for each call; and the library loaded and
-// unloaded twice.
+// unloaded twice; and a host without Qt and without a display, told there is none.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frame/design_database.h"
 #include "frame/design_names.h"
@@ -149,6 +155,87 @@ void startUserTimer() {
 TEST(QosimexDesigner, AHostWithoutQtGetsAnApplicationForEachCallAcrossTwoLoads) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(hostWithoutQtOpensTheDesignerAcrossTwoLoads(), ::testing::ExitedWithCode(Done), "");
+}
+
+// How a host run by runHostWithoutDisplay ended.
+struct HostRun {
+  bool finished = false;  // false: still running at the deadline, then killed
+  int status = 0;         // waitpid's status when finished
+  std::string errors;     // what the host wrote on standard error
+};
+
+// Runs the program arguments[0] with the rest in an environment without DISPLAY, WAYLAND_DISPLAY and
+// QT_QPA_PLATFORM, collecting its standard error. A host still running after a minute is killed:
+// the deadline only tells a hang from an answer, the call under test returns at once.
+HostRun runHostWithoutDisplay(const std::vector<std::string>& arguments) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string variable(*entry);
+    const std::string name = variable.substr(0, variable.find('='));
+    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+      environment.push_back(variable);
+  }
+  std::vector<char*> argv, envp;
+  for (const std::string& argument : arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  for (const std::string& variable : environment)
+    envp.push_back(const_cast<char*>(variable.c_str()));
+  envp.push_back(nullptr);
+
+  HostRun run;
+  int errorPipe[2];
+  if (pipe(errorPipe) != 0) return run;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(errorPipe[1], STDERR_FILENO);
+    close(errorPipe[0]);
+    close(errorPipe[1]);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(errorPipe[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool pipeOpen = true;
+  while (child > 0 && std::chrono::steady_clock::now() < deadline) {
+    if (pipeOpen) {
+      pollfd readable{errorPipe[0], POLLIN, 0};
+      if (poll(&readable, 1, 100) > 0) {
+        char buffer[512];
+        const ssize_t got = read(errorPipe[0], buffer, sizeof buffer);
+        if (got > 0)
+          run.errors.append(buffer, std::size_t(got));
+        else
+          pipeOpen = false;
+      }
+    } else {
+      usleep(100 * 1000);
+    }
+    if (!pipeOpen && waitpid(child, &run.status, WNOHANG) == child) {
+      run.finished = true;
+      break;
+    }
+  }
+  if (child > 0 && !run.finished) {
+    kill(child, SIGKILL);
+    waitpid(child, &run.status, 0);
+  }
+  close(errorPipe[0]);
+  return run;
+}
+
+// A host without a Qt application where there is no display, and no platform named, would get the
+// designer on an offscreen window nobody could see or close: the call would never return. It opens
+// nothing, says why on standard error, and returns.
+TEST(QosimexDesigner, AHostWithoutQtOrADisplayIsToldSoAndTheCallReturns) {
+  ScratchDir dir;
+  ASSERT_TRUE(makeDesignTables(dir));  // a pair the designer could open: only the display is missing
+  const HostRun run =
+      runHostWithoutDisplay({QOSIMEX_C_DESIGNER_HOST, dir.file("main.db"), dir.file("layout.db")});
+  ASSERT_TRUE(run.finished) << "the designer call did not return\n" << run.errors;
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status) << "\n" << run.errors;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.errors;
+  EXPECT_EQ(run.errors, "THEREPORTDESIGNER: there is no display to show the designer on\n");
 }
 
 }  // namespace
