@@ -9,6 +9,7 @@
 #include "designer/designer_window_calls.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
+#include "frame/rejected_entry.h"
 #include "frame/request_response.h"
 #include "internal/designer_window.h"
 #include "platform/ui/message.h"
@@ -86,9 +87,7 @@ void DesignerWindow::takeEvent() {
       if (designOpen_) dropField();
       return;
     case Event::Rejected:
-      ui::beep();
-      window_.display();
-      window_.select(window_.field());
+      frame::AnswerRejectedEntry(window_);
       return;
     case Event::CloseWindow:
     case Event::CloseDown:

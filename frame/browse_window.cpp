@@ -2,6 +2,7 @@
 // Layer: frame; platform/ui's Window, message and cursor calls only.
 #include "frame/browse_window.h"
 
+#include "frame/rejected_entry.h"
 #include "platform/ui/message.h"
 
 namespace frame {
@@ -174,9 +175,7 @@ bool BrowseWindow::takeEvent() {
       refresh();
       return true;
     case ui::Event::Rejected:
-      ui::beep();
-      window_.display();
-      window_.select(field);
+      frame::AnswerRejectedEntry(window_);
       return true;
     default:
       break;

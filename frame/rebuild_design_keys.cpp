@@ -6,6 +6,7 @@
 #include "frame/design_database.h"
 #include "frame/open_file_checked.h"
 #include "frame/procedure_request.h"
+#include "frame/rejected_entry.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
 #include "platform/ui/window.h"
@@ -36,9 +37,7 @@ class KeyRebuildWindow {
           window_.display();
           break;
         case Event::Rejected:
-          ui::beep();
-          window_.display();
-          window_.select(window_.field());
+          frame::AnswerRejectedEntry(window_);
           break;
         case Event::Accepted:
           if (window_.field() == window_.control("?BUTTON1")) {

@@ -7,6 +7,7 @@
 
 #include "frame/design_database.h"
 #include "frame/procedure_request.h"
+#include "frame/rejected_entry.h"
 #include "platform/files/file_system.h"
 #include "platform/files/settings_file.h"
 #include "platform/ui/dialogs.h"
@@ -70,9 +71,7 @@ class DatabaseChoice {
           window_.display();
           break;
         case Event::Rejected:
-          ui::beep();
-          window_.display();
-          window_.select(window_.field());
+          frame::AnswerRejectedEntry(window_);
           break;
         case Event::Accepted:
           accepted(window_.field());

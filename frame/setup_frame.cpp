@@ -13,6 +13,7 @@
 #include "frame/new_design_tables.h"
 #include "frame/procedure_request.h"
 #include "frame/rebuild_design_keys.h"
+#include "frame/rejected_entry.h"
 #include "frame/request_response.h"
 #include "frame/select_database_files.h"
 #include "platform/ui/events.h"
@@ -83,9 +84,7 @@ class ApplicationFrame {
   void takeEvent() {
     switch (window_.event()) {
       case Event::Rejected:
-        ui::beep();
-        window_.display();
-        window_.select(window_.field());
+        frame::AnswerRejectedEntry(window_);
         return;
       case Event::OpenWindow:
         if (!isAcceptingAll()) window_.display();

@@ -3,8 +3,8 @@
 #include "setup/about_window.h"
 
 #include "frame/procedure_request.h"
+#include "frame/rejected_entry.h"
 #include "platform/ui/events.h"
-#include "platform/ui/message.h"
 #include "platform/ui/window.h"
 #include "resources/about_window.h"
 
@@ -36,9 +36,7 @@ void AboutWindow() {
         window.display();
         break;
       case Event::Rejected:
-        ui::beep();
-        window.display();
-        window.select(window.field());
+        frame::AnswerRejectedEntry(window);
         break;
       default:
         break;

@@ -11,6 +11,7 @@
 #include "designer/queue_list.h"
 #include "frame/design_database.h"
 #include "frame/procedure_request.h"
+#include "frame/rejected_entry.h"
 #include "frame/tables_in_use.h"
 #include "platform/files/file_system.h"
 #include "platform/picture/picture_clock.h"
@@ -70,9 +71,7 @@ class ImportWindow {
           window_.select(control("?LOC:APPFILENAME"));
           break;
         case Event::Rejected:
-          ui::beep();
-          window_.display();
-          window_.select(window_.field());
+          frame::AnswerRejectedEntry(window_);
           break;
         case Event::Accepted:
           accepted(window_.field());
