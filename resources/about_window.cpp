@@ -12,16 +12,9 @@ const ui::WindowSpec& aboutWindow() {
     w.kind = ui::WindowKind::Floating;  // no caption, over the other windows
     w.width = 230;
     w.height = 140;
+    // clang-format off
     w.controls = {
-        {"?STRING2",
-         0,
-         ControlKind::String,
-         10,
-         8,
-         210,
-         14,
-         "Tolmerin Report Designer 1.0",
-         {{Prop::FontName, "Arial"}, {Prop::FontSize, 14}, {Prop::FontStyle, 700}}},
+        {"?STRING2", 0, ControlKind::String, 10, 8, 210, 14, "Tolmerin Report Designer 1.0", {{Prop::FontName, "Arial"}, {Prop::FontSize, 14}, {Prop::FontStyle, 700}}},
         {"?IMAGE1", 0, ControlKind::Image, 12, 30, 43, 40, ":/tolmerin/about_logo.xpm"},
         {"?STRING4", 0, ControlKind::String, 70, 30, 150, 10, "Tolmerin Software"},
         {"?STRING5", 0, ControlKind::String, 70, 40, 150, 10, "4 Quay Street"},
@@ -34,25 +27,10 @@ const ui::WindowSpec& aboutWindow() {
         {"?STRING12", 0, ControlKind::String, 112, 84, 108, 10, "info@tolmerin.example"},
         {"?STRING13", 0, ControlKind::String, 70, 94, 40, 10, "Web:"},
         {"?STRING14", 0, ControlKind::String, 112, 94, 108, 10, "www.tolmerin.example"},
-        {"?STRING3",
-         0,
-         ControlKind::String,
-         10,
-         110,
-         210,
-         12,
-         "Report Setup program",
-         {{Prop::FontName, "Arial"}, {Prop::FontSize, 10}, {Prop::Center, 1}}},
-        {"?STRING1",
-         0,
-         ControlKind::String,
-         10,
-         124,
-         210,
-         10,
-         "Built with Qt, SQLite and Boost",
-         {{Prop::Center, 1}}},
+        {"?STRING3", 0, ControlKind::String, 10, 110, 210, 12, "Report Setup program", {{Prop::FontName, "Arial"}, {Prop::FontSize, 10}, {Prop::Center, 1}}},
+        {"?STRING1", 0, ControlKind::String, 10, 124, 210, 10, "Built with Qt, SQLite and Boost", {{Prop::Center, 1}}},
     };
+    // clang-format on
     return w;
   }();
   return spec;

@@ -19,6 +19,7 @@ const ui::WindowSpec& bandPropertiesWindow() {
     const std::pair<Prop, ui::Value> number{Prop::Picture, "@n_7"};
     const std::pair<Prop, ui::Value> digit{Prop::Picture, "@n1"};
     const std::pair<Prop, ui::Value> boxed{Prop::Boxed, 1};
+    // clang-format off
     w.controls = {
         {"?SHEET1", 1, ControlKind::Sheet, 4, 4, 184, 168, "", {{Prop::Selected, 1}}},
         {"?TAB1", 2, ControlKind::Tab, 0, 0, 0, 0, "Band properties", {}, {}, 1},
@@ -52,6 +53,7 @@ const ui::WindowSpec& bandPropertiesWindow() {
         {"?CANCEL", 30, ControlKind::Button, 192, 26, 50, 14, "Cancel"},
         {"?HELP", 31, ControlKind::Button, 192, 44, 50, 14, "Help"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

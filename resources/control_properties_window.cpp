@@ -14,23 +14,14 @@ const ui::WindowSpec& controlPropertiesWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 300;
     w.height = 232;
+    // clang-format off
     w.controls = {
         {"?SHEET", 1, ControlKind::Sheet, 4, 4, 292, 204},
         {"?TAB2", 2, ControlKind::Tab, 0, 0, 0, 0, "Properties", {}, {}, 1},
         {"?TAB3", 3, ControlKind::Tab, 0, 0, 0, 0, "Extra", {}, {}, 1},
         {"?TAB1", 4, ControlKind::Tab, 0, 0, 0, 0, "Position", {}, {}, 1},
         // Properties
-        {"?GROUP3",
-         10,
-         ControlKind::Group,
-         10,
-         22,
-         280,
-         122,
-         "Control properties",
-         {{Prop::Boxed, 1}},
-         {},
-         2},
+        {"?GROUP3", 10, ControlKind::Group, 10, 22, 280, 122, "Control properties", {{Prop::Boxed, 1}}, {}, 2},
         {"?LOC:CTRLTYPE:PROMPT", 11, ControlKind::Prompt, 16, 36, 60, 10, "Control type", {}, {}, 10},
         {"?LOC:CTRLTYPE", 12, ControlKind::Drop, 80, 34, 84, 12, "", {}, {}, 10},
         {"?LOC:FIELD:PROMPT", 13, ControlKind::Prompt, 16, 52, 60, 10, "Field", {}, {}, 10},
@@ -47,17 +38,7 @@ const ui::WindowSpec& controlPropertiesWindow() {
         {"?LOC:JUST", 24, ControlKind::Drop, 180, 160, 80, 12, "", {}, {}, 20},
         {"?SELECTFONT", 25, ControlKind::Button, 180, 178, 50, 14, "&Font", {}, {}, 20},
         // Extra
-        {"?GROUP2",
-         30,
-         ControlKind::Group,
-         10,
-         22,
-         280,
-         178,
-         "Box / Line properties",
-         {{Prop::Boxed, 1}},
-         {},
-         3},
+        {"?GROUP2", 30, ControlKind::Group, 10, 22, 280, 178, "Box / Line properties", {{Prop::Boxed, 1}}, {}, 3},
         {"?GROUP7", 31, ControlKind::Group, 16, 36, 120, 96, "", {{Prop::Boxed, 1}}, {}, 30},
         {"?LOC:ROUND", 32, ControlKind::Check, 22, 50, 100, 10, "Round corners", {}, {}, 31},
         {"?TESTBOX", 33, ControlKind::Box, 32, 70, 80, 50, "", {}, {}, 31},
@@ -92,6 +73,7 @@ const ui::WindowSpec& controlPropertiesWindow() {
         {"?CANCEL", 71, ControlKind::Button, 190, 212, 50, 14, "Cancel"},
         {"?HELP", 72, ControlKind::Button, 246, 212, 50, 14, "Help"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

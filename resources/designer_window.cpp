@@ -36,58 +36,53 @@ const ui::WindowSpec& designerWindow() {
     w.resizable = true;
     w.dropId = "DragFromFieldList";
     w.statusZones = {200, 0};
+    // clang-format off
     w.menus = {
-        {"?FILES",
-         1,
-         "&File",
-         {{"?FILESNEW", 2, "&New"},
-          {"?FILESOPEN", 3, "&Open"},
-          {"?FILESSAVEAS", 4, "Save &as", {}, true},
-          {"?FILESSAVE", 5, "&Save", {}, true},
-          {"?FILESDELETE", 6, "&Delete", {}, true},
-          {"?FILESIMPORTLAYOUT", 7, "&Import layout"},
-          {"?FILESEXPORTLAYOUT", 8, "&Export layout"},
-          {"?FILESEXIT", 9, "E&xit"}}},
-        {"?REPORT",
-         10,
-         "&Report",
-         {{"?REPORTREPORTPROPORTIRS", 11, "&Report properties"},
-          {"?REPORTSCALE11000INCH", 12, "Scale &1/1000 inch"},
-          {"?REPORTSCALEMILIMETER", 13, "Scale &millimeter"},
-          {"?REPORTBANDWIEV", 14, "&Band view"},
-          {"?REPORTPAGEFORMWIEV", 15, "&Pageform view"},
-          {"?REPORTPAPERFORMATS", 16, "Paper formats"}},
-         true},
-        {"?BANDS",
-         17,
-         "&Bands",
-         {{"?BANDSBANDPROPORTIES", 18, "Band &properties"},
-          {"?BANDSINSERTBAND", 19, "&Insert band"},
-          {"?BANDSDELETEBAND", 20, "&Delete band"}},
-         true},
-        {"?CONTROLS",
-         21,
-         "&Controls",
-         {{"?CONTROLSCONTROLPROPORTIES", 22, "Control &properties"},
-          {"?CONTROLSINSERTCONTROL", 23, "&Insert control"},
-          {"?CONTROLSDELETECONTROL", 24, "&Delete control"},
-          {"?CONTROLSALINGTOP", 25, "Align &top"},
-          {"?CONTROLSALIGNBOTTOM", 26, "Align &bottom"},
-          {"?CONTROLSALIGNLEFT", 27, "Align &left"},
-          {"?CONTROLSALIGNRIGHT", 28, "Align &right"},
-          {"?CONTROLSSAMESIZE", 29, "Same &size"},
-          {"?CONTROLSSAMEHEIGHT", 30, "Same &height"},
-          {"?CONTROLSSAMEWIDTH", 31, "Same &width"}},
-         true},
-        {"?HELP",
-         32,
-         "&Help",
-         {{"?HELPCONTENTS", 33, "&Contents"},
-          {"?HELPSEARCHFORHELPABOUT", 34, "&Search for help about..."},
-          {"?HELPHOWTOUSEHELP", 35, "&How to use help"}}},
+        {"?FILES", 1, "&File", {
+             {"?FILESNEW", 2, "&New"},
+             {"?FILESOPEN", 3, "&Open"},
+             {"?FILESSAVEAS", 4, "Save &as", {}, true},
+             {"?FILESSAVE", 5, "&Save", {}, true},
+             {"?FILESDELETE", 6, "&Delete", {}, true},
+             {"?FILESIMPORTLAYOUT", 7, "&Import layout"},
+             {"?FILESEXPORTLAYOUT", 8, "&Export layout"},
+             {"?FILESEXIT", 9, "E&xit"}
+         }},
+        {"?REPORT", 10, "&Report", {
+             {"?REPORTREPORTPROPORTIRS", 11, "&Report properties"},
+             {"?REPORTSCALE11000INCH", 12, "Scale &1/1000 inch"},
+             {"?REPORTSCALEMILIMETER", 13, "Scale &millimeter"},
+             {"?REPORTBANDWIEV", 14, "&Band view"},
+             {"?REPORTPAGEFORMWIEV", 15, "&Pageform view"},
+             {"?REPORTPAPERFORMATS", 16, "Paper formats"}
+         }, true},
+        {"?BANDS", 17, "&Bands", {
+             {"?BANDSBANDPROPORTIES", 18, "Band &properties"},
+             {"?BANDSINSERTBAND", 19, "&Insert band"},
+             {"?BANDSDELETEBAND", 20, "&Delete band"}
+         }, true},
+        {"?CONTROLS", 21, "&Controls", {
+             {"?CONTROLSCONTROLPROPORTIES", 22, "Control &properties"},
+             {"?CONTROLSINSERTCONTROL", 23, "&Insert control"},
+             {"?CONTROLSDELETECONTROL", 24, "&Delete control"},
+             {"?CONTROLSALINGTOP", 25, "Align &top"},
+             {"?CONTROLSALIGNBOTTOM", 26, "Align &bottom"},
+             {"?CONTROLSALIGNLEFT", 27, "Align &left"},
+             {"?CONTROLSALIGNRIGHT", 28, "Align &right"},
+             {"?CONTROLSSAMESIZE", 29, "Same &size"},
+             {"?CONTROLSSAMEHEIGHT", 30, "Same &height"},
+             {"?CONTROLSSAMEWIDTH", 31, "Same &width"}
+         }, true},
+        {"?HELP", 32, "&Help", {
+             {"?HELPCONTENTS", 33, "&Contents"},
+             {"?HELPSEARCHFORHELPABOUT", 34, "&Search for help about..."},
+             {"?HELPHOWTOUSEHELP", 35, "&How to use help"}
+         }},
     };
+    // clang-format on
     // Left to right: the file commands, the report, band and control commands, the alignments, the
     // tool window, the step, help.
+    // clang-format off
     w.toolbar = {
         {"?PANEL7", 37, ControlKind::Panel, 0, 0, 412, 16, ""},
         iconButton("?BUTTONFILENEW", 40, 2, "filnew", "New layout", false),
@@ -112,26 +107,11 @@ const ui::WindowSpec& designerWindow() {
         iconButton("?BUTTONSAMEWIDTH", 48, 322, "a_swidt", "Same width"),
         iconButton("?PROPTOOLBOXBUTTON", 49, 342, "tools3", "Properties toolbox", false),
         {"?LOC:STEPSIZE:PROMPT", 61, ControlKind::Prompt, 362, 4, 16, 10, "Step"},
-        {"?LOC:STEPSIZE",
-         62,
-         ControlKind::Spin,
-         380,
-         2,
-         30,
-         12,
-         "40",
-         {{Prop::RangeLow, 1}, {Prop::RangeHigh, 9999}, {Prop::Step, 40}, {Prop::Disable, 1}}},
-        {"?BUTTONEXIT",
-         41,
-         ControlKind::Button,
-         414,
-         1,
-         16,
-         14,
-         "",
-         {{Prop::Icon, designerIcon("s_exit")}, {Prop::Tip, "Exit designer"}}},
+        {"?LOC:STEPSIZE", 62, ControlKind::Spin, 380, 2, 30, 12, "40", {{Prop::RangeLow, 1}, {Prop::RangeHigh, 9999}, {Prop::Step, 40}, {Prop::Disable, 1}}},
+        {"?BUTTONEXIT", 41, ControlKind::Button, 414, 1, 16, 14, "", {{Prop::Icon, designerIcon("s_exit")}, {Prop::Tip, "Exit designer"}}},
         {"?HELPBUTTON", 50, ControlKind::Button, 430, 1, 16, 14, "?", {{Prop::Tip, "Help"}}},
     };
+    // clang-format on
     return w;
   }();
   return spec;

@@ -14,19 +14,13 @@ const ui::WindowSpec& enterTextWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 280;
     w.height = 48;
+    // clang-format off
     w.controls = {
         {"?LOC:TEXTENTRY", 1, ControlKind::Entry, 8, 8, 264, 12, "", {{Prop::Picture, "@s255"}}},
-        {"?OK",
-         2,
-         ControlKind::Button,
-         166,
-         28,
-         50,
-         14,
-         "&OK",
-         {{Prop::Default, 1}, {Prop::Tip, "Godkend og afslut"}}},
+        {"?OK", 2, ControlKind::Button, 166, 28, 50, 14, "&OK", {{Prop::Default, 1}, {Prop::Tip, "Godkend og afslut"}}},
         {"?CANCEL", 3, ControlKind::Button, 222, 28, 50, 14, "Cancel"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

@@ -13,28 +13,13 @@ const ui::WindowSpec& importDesignsWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 298;
     w.height = 190;
+    // clang-format off
     w.controls = {
         {"?STRING2", 0, ControlKind::Prompt, 6, 8, 40, 10, "Filename:"},
         {"?GLO:EXPORTFILENAME", 0, ControlKind::Entry, 50, 6, 242, 12, "", {{Prop::Disable, 1}}},
         {"?STRING1", 0, ControlKind::String, 156, 24, 80, 10, "Reports:"},
-        {"?LIST",
-         0,
-         ControlKind::List,
-         6,
-         34,
-         144,
-         108,
-         "",
-         {{Prop::Format, "144L(2)@s32@"}, {Prop::VScroll, 1}}},
-        {"?LIST:2",
-         0,
-         ControlKind::List,
-         156,
-         34,
-         136,
-         108,
-         "",
-         {{Prop::Format, "136L(2)@s32@"}, {Prop::VScroll, 1}}},
+        {"?LIST", 0, ControlKind::List, 6, 34, 144, 108, "", {{Prop::Format, "144L(2)@s32@"}, {Prop::VScroll, 1}}},
+        {"?LIST:2", 0, ControlKind::List, 156, 34, 136, 108, "", {{Prop::Format, "136L(2)@s32@"}, {Prop::VScroll, 1}}},
         {"?R_D:DESIGNNAME:PROMPT", 0, ControlKind::Prompt, 6, 150, 60, 10, "New design name:"},
         {"?LOC:DESIGNNAME", 0, ControlKind::Entry, 6, 162, 144, 12, "", {{Prop::Picture, "@s32"}}},
         {"?IMPORTBUTTON", 0, ControlKind::Button, 156, 148, 66, 14, "Import"},
@@ -43,6 +28,7 @@ const ui::WindowSpec& importDesignsWindow() {
         {"?OK", 0, ControlKind::Button, 156, 170, 66, 14, "Close", {{Prop::Default, 1}}},
         {"?HELPBUTTON", 0, ControlKind::Button, 226, 170, 66, 14, "Help"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

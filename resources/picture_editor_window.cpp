@@ -16,6 +16,7 @@ const ui::WindowSpec& pictureEditorWindow() {
     w.height = 214;
     // The sheet's pages lie at 80 and below; the separators serve dates and times alike, so they lie
     // on the window beside the date and time formats.
+    // clang-format off
     w.controls = {
         {"?LOC:PICTURETYPE:PROMPT", 1, ControlKind::Prompt, 8, 8, 52, 10, "Picture type"},
         {"?LOC:PICTURETYPE", 2, ControlKind::Drop, 62, 6, 76, 12, ""},
@@ -26,15 +27,7 @@ const ui::WindowSpec& pictureEditorWindow() {
         {"?STRING7", 7, ControlKind::String, 8, 46, 52, 10, "Example"},
         {"?LOC:RESULTOFPICTURE", 8, ControlKind::String, 62, 46, 194, 10, ""},
         {"?LOC:TOTALSIZE:PROMPT", 9, ControlKind::Prompt, 8, 62, 52, 10, "Total size"},
-        {"?LOC:TOTALSIZE",
-         10,
-         ControlKind::Spin,
-         62,
-         60,
-         34,
-         12,
-         "20",
-         {{Prop::RangeLow, 1}, {Prop::RangeHigh, 255}}},
+        {"?LOC:TOTALSIZE", 10, ControlKind::Spin, 62, 60, 34, 12, "20", {{Prop::RangeLow, 1}, {Prop::RangeHigh, 255}}},
         {"?SHEET1", 11, ControlKind::Sheet, 4, 76, 254, 112, "", {{Prop::Wizard, 1}}},
         {"?TAB1", 12, ControlKind::Tab, 0, 0, 0, 0, "String", {}, {}, 11},
         {"?TAB2", 13, ControlKind::Tab, 0, 0, 0, 0, "Numeric", {}, {}, 11},
@@ -43,17 +36,7 @@ const ui::WindowSpec& pictureEditorWindow() {
         {"?TAB5", 16, ControlKind::Tab, 0, 0, 0, 0, "Manual", {}, {}, 11},
         // Numeric
         {"?LOC:PLACES:PROMPT", 20, ControlKind::Prompt, 12, 88, 56, 10, "Places", {}, {}, 13},
-        {"?LOC:PLACES",
-         21,
-         ControlKind::Spin,
-         70,
-         86,
-         30,
-         12,
-         "",
-         {{Prop::RangeLow, 0}, {Prop::RangeHigh, 99}},
-         {},
-         13},
+        {"?LOC:PLACES", 21, ControlKind::Spin, 70, 86, 30, 12, "", {{Prop::RangeLow, 0}, {Prop::RangeHigh, 99}}, {}, 13},
         {"?LOC:SIGN:PROMPT", 22, ControlKind::Prompt, 12, 104, 56, 10, "Sign", {}, {}, 13},
         {"?LOC:SIGN", 23, ControlKind::Drop, 70, 102, 62, 12, "", {}, {}, 13},
         {"?LOC:FILLING:PROMPT", 24, ControlKind::Prompt, 12, 120, 56, 10, "Filling", {}, {}, 13},
@@ -82,6 +65,7 @@ const ui::WindowSpec& pictureEditorWindow() {
         {"?CANCEL", 51, ControlKind::Button, 150, 194, 50, 14, "Cancel"},
         {"?HELPBUTTON", 52, ControlKind::Button, 206, 194, 50, 14, "Help"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

@@ -13,23 +13,15 @@ const ui::WindowSpec& rebuildKeysWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 304;
     w.height = 80;
+    // clang-format off
     w.controls = {
-        {"?PROMPT1", 1, ControlKind::Prompt, 8, 10, 288, 10,
-         "Be sure that you are using the correct environment (.ENV) file for non-english collating "
-         "sequence before rebuilding keys!"},
+        {"?PROMPT1", 1, ControlKind::Prompt, 8, 10, 288, 10, "Be sure that you are using the correct environment (.ENV) file for non-english collating " "sequence before rebuilding keys!"},
         {"?STRING2", 2, ControlKind::String, 8, 32, 84, 10, "Building keys for file:", {{Prop::Hide, 1}}},
-        {"?LOC:FILENAME",
-         3,
-         ControlKind::String,
-         94,
-         32,
-         100,
-         10,
-         "",
-         {{Prop::Hide, 1}, {Prop::FontStyle, 700}}},
+        {"?LOC:FILENAME", 3, ControlKind::String, 94, 32, 100, 10, "", {{Prop::Hide, 1}, {Prop::FontStyle, 700}}},
         {"?BUTTON1", 4, ControlKind::Button, 8, 58, 80, 14, "Rebuild keys", {{Prop::Default, 1}}},
         {"?CLOSE", 5, ControlKind::Button, 216, 58, 80, 14, "&Close window"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

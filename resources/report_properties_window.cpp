@@ -15,34 +15,15 @@ const ui::WindowSpec& reportPropertiesWindow() {
     w.width = 300;
     w.height = 196;
     const std::pair<Prop, ui::Value> number{Prop::Picture, "@n_7"};
+    // clang-format off
     w.controls = {
         {"?SHEET1", 1, ControlKind::Sheet, 4, 4, 292, 168, "", {{Prop::Selected, 1}}},
         {"?TAB1", 2, ControlKind::Tab, 0, 0, 0, 0, "Report properties", {}, {}, 1},
         {"?GROUP1", 3, ControlKind::Group, 10, 22, 280, 84, "Paper", {{Prop::Boxed, 1}}, {}, 2},
         {"?LOC:PAPER:PROMPT", 4, ControlKind::Prompt, 16, 34, 100, 10, "Paper type", {}, {}, 3},
-        {"?LOC:PAPER",
-         5,
-         ControlKind::List,
-         16,
-         46,
-         120,
-         54,
-         "",
-         {{Prop::Format, "160L(2)|M~Paper format~@s40@"}},
-         {},
-         3},
+        {"?LOC:PAPER", 5, ControlKind::List, 16, 46, 120, 54, "", {{Prop::Format, "160L(2)|M~Paper format~@s40@"}}, {}, 3},
         {"?LOC:SCALE:PROMPT", 6, ControlKind::Prompt, 146, 36, 56, 10, "Unit", {}, {}, 3},
-        {"?LOC:SCALE",
-         7,
-         ControlKind::Drop,
-         204,
-         34,
-         78,
-         12,
-         "",
-         {{Prop::From, "1/1000 inch|Millimeter"}},
-         {},
-         3},
+        {"?LOC:SCALE", 7, ControlKind::Drop, 204, 34, 78, 12, "", {{Prop::From, "1/1000 inch|Millimeter"}}, {}, 3},
         {"?LOC:ORIENTATION:PROMPT", 8, ControlKind::Prompt, 146, 52, 56, 10, "Orientation", {}, {}, 3},
         {"?LOC:ORIENTATION", 9, ControlKind::Drop, 204, 50, 78, 12, "", {}, {}, 3},
         {"?LOC:PAPERWIDTH:PROMPT", 10, ControlKind::Prompt, 146, 70, 56, 10, "Width", {}, {}, 3},
@@ -63,6 +44,7 @@ const ui::WindowSpec& reportPropertiesWindow() {
         {"?CANCEL", 25, ControlKind::Button, 190, 178, 50, 14, "Cancel"},
         {"?HELP", 26, ControlKind::Button, 246, 178, 50, 14, "Help"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

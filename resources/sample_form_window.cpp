@@ -13,6 +13,7 @@ const ui::WindowSpec& sampleFormWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 200;
     w.height = 86;
+    // clang-format off
     w.controls = {
         {"?NumberPrompt", 1, ControlKind::Prompt, 8, 10, 60, 10, "Number:"},
         {"?Number", 2, ControlKind::Entry, 80, 8, 40, 12, ""},
@@ -23,6 +24,7 @@ const ui::WindowSpec& sampleFormWindow() {
         {"?OK", 7, ControlKind::Button, 86, 64, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?Cancel", 8, ControlKind::Button, 142, 64, 50, 14, "Cancel"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

@@ -14,6 +14,7 @@ const ui::WindowSpec& saveOpenDesignWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 300;
     w.height = 178;
+    // clang-format off
     w.controls = {
         {"?LIST", 0, ControlKind::List, 6, 18, 140, 100, "", {{Prop::Format, "128L(2)|M@s32@"}}},
         {"?STRING1", 0, ControlKind::String, 154, 6, 100, 10, "Reports:"},
@@ -27,6 +28,7 @@ const ui::WindowSpec& saveOpenDesignWindow() {
         {"?HELPBUTTON", 0, ControlKind::Button, 118, 158, 50, 14, "Help"},
         {"?BUTTON4", 0, ControlKind::Button, 244, 158, 50, 14, "Delete"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

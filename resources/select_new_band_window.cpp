@@ -14,12 +14,14 @@ const ui::WindowSpec& selectNewBandWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 184;
     w.height = 52;
+    // clang-format off
     w.controls = {
         {"?LOC:SELECTEDBAND:PROMPT", 1, ControlKind::Prompt, 8, 10, 50, 10, "Select band"},
         {"?LOC:SELECTEDBAND", 2, ControlKind::Drop, 60, 8, 116, 12, ""},
         {"?OK", 3, ControlKind::Button, 70, 32, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 4, ControlKind::Button, 126, 32, 50, 14, "Cancel"},
     };
+    // clang-format on
     return w;
   }();
   return spec;

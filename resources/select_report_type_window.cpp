@@ -13,6 +13,7 @@ const ui::WindowSpec& selectReportTypeWindow() {
     w.kind = ui::WindowKind::Dialog;
     w.width = 220;
     w.height = 150;
+    // clang-format off
     w.controls = {
         {"?STRING1", 0, ControlKind::String, 6, 7, 40, 10, "Reports:"},
         {"?R_T:TYPENAME", 0, ControlKind::Entry, 48, 5, 110, 12, "", {{Prop::Tip, "Report type name"}}},
@@ -21,6 +22,7 @@ const ui::WindowSpec& selectReportTypeWindow() {
         {"?CLOSE", 0, ControlKind::Button, 164, 40, 50, 14, "&Close"},
         {"?HELP", 0, ControlKind::Button, 164, 130, 50, 14, "&Help"},
     };
+    // clang-format on
     return w;
   }();
   return spec;
