@@ -125,6 +125,7 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
   header.FONTSTYLE = 400;
   header.FONTSIZE = 10;
   header.FONTCOLOR = 0;
+  header.BCTYPE = designer::kDetailNumberedHeader;  // the REPORT line's kind: positions by detail number
   EXPECT_EQ(std::get<LayoutHeader>(all[0].record), header);
 
   std::vector<BandRow> bandRows;
