@@ -149,7 +149,7 @@ void ParseControlLine(std::string_view line, ReportStructureEntry& entry) {
   const std::string word = store::upperLatin1(parts.word);
   if (word == "STRING" || word == "GROUP" || word == "CHECK" || word == "IMAGE" || word == "OPTION" ||
       word == "RADIO") {
-    entry.LOC_RQTEXT = StripBrackets(GetAttributeValue(TrimBlanks(line), parts.word));
+    entry.LOC_RQTEXT = TextParameter(GetAttributeValue(TrimBlanks(line), parts.word));
   }
   if (word == "STRING") entry.LOC_RQANGLE = StructureNumber(StripBrackets(GetAttributeValue(tail, ",ANGLE")));
 
