@@ -1,5 +1,5 @@
 // Attribute values, parameters, brackets, keywords and numbers of report-structure statements.
-// Layer: setup/; pure text functions over Latin-1 bytes, no I/O.
+// Layer: setup/; pure text functions over the file's bytes, no I/O.
 #include "setup/structure_attributes.h"
 
 #include <algorithm>
