@@ -520,6 +520,14 @@ int TestRuntime::shownHighlight(int thread, int control) const {
   return controlOf<widgets::ListWidget>(host, control, "list")->shownHighlight();
 }
 
+int TestRuntime::focusedControl(int thread) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* outer = host->widget() ? host->widget()->outer() : nullptr;
+  if (!focus || !outer || (focus != outer && !outer->isAncestorOf(focus))) return -1;
+  return host->controlAt(focus);
+}
+
 void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
   auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
   const QRect at = list->rowRect(row);

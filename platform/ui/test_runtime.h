@@ -135,6 +135,9 @@ class TestRuntime {
   // the row it highlights (1-based, 0 none).
   std::vector<std::vector<std::string>> shownRows(int thread, int control) const;
   int shownHighlight(int thread, int control) const;
+  // The control of the thread's top window that has the keyboard focus: 0 its client area, -1
+  // none of that window's.
+  int focusedControl(int thread) const;
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;
