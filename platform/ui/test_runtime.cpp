@@ -530,11 +530,21 @@ int TestRuntime::focusedControl(int thread) const {
 
 void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
   auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
-  const QRect at = list->rowRect(row);
-  if (at.isEmpty())
-    throw std::logic_error("test: list " + std::to_string(control) + " shows no row " + std::to_string(row));
   QWidget* area = list->rowsArea();
-  const QPointF local = area->mapFrom(list, at.center());
+  QPointF local;
+  if (row == 0) {
+    // Just above the bottom edge, where no row lies unless the rows fill the list.
+    local = QPointF(area->width() / 2.0, area->height() - 2);
+    const int rows = static_cast<int>(list->shownRows().size());
+    if (rows > 0 && list->rowRect(rows).bottom() >= area->mapTo(list, local.toPoint()).y())
+      throw std::logic_error("test: list " + std::to_string(control) + " has no space below its rows");
+  } else {
+    const QRect at = list->rowRect(row);
+    if (at.isEmpty())
+      throw std::logic_error("test: list " + std::to_string(control) + " shows no row " +
+                             std::to_string(row));
+    local = area->mapFrom(list, at.center());
+  }
   sendClick(area, local, area->mapToGlobal(local), keyCode);
   runUntilIdle();
 }

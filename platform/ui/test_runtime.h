@@ -109,10 +109,10 @@ class TestRuntime {
   void mouseDown(int thread, int control, int x, int y, int keyCode = Key::LeftButton);
   void moveMouse(int thread, int control, int x, int y);
   void mouseUp(int thread, int control, int x, int y);
-  // Lists: a click on a row (1-based) with the button of keyCode (Key::LeftButton, RightButton,
-  // LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and let go; a click on
-  // the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside the
-  // thumb, ScrollTop, ScrollBottom at its ends).
+  // Lists: a click on a row (1-based; 0 the space below the rows) with the button of keyCode
+  // (Key::LeftButton, RightButton, LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and
+  // let go; a click on the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside
+  // the thumb, ScrollTop, ScrollBottom at its ends).
   void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);
