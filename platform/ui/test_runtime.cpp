@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -579,6 +581,26 @@ void TestRuntime::clickScrollBar(int thread, int control, int event) {
       return;
     }
   throw std::logic_error("test: no click on a scroll bar gives event " + std::to_string(event));
+}
+
+void TestRuntime::highlightMenuItem(int thread, int item) {
+  WindowHost* host = hostOf(thread);
+  const ControlView* view = host->state(item);
+  QMenu* menu = nullptr;
+  for (QObject* holder : view && view->action ? view->action->associatedObjects() : QObjectList{})
+    if (!menu) menu = qobject_cast<QMenu*>(holder);
+  QMenuBar* bar = host->widget() ? host->widget()->menuBar() : nullptr;
+  if (!menu || !bar || !bar->actions().contains(menu->menuAction()))
+    throw std::logic_error("test: control " + std::to_string(item) + " is no item of a menu on the menu bar");
+  if (!menu->isVisible()) bar->setActiveAction(menu->menuAction());  // as a click on its title
+  menu->setActiveAction(view->action);
+  runUntilIdle();
+}
+
+void TestRuntime::closeMenus() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) menu->hide();
+  runUntilIdle();
 }
 
 void TestRuntime::chooseTab(int thread, int control, int tab) {

@@ -116,6 +116,10 @@ class TestRuntime {
   void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);
+  // A menu opened from the menu bar with one of its items highlighted, as the user's mouse runs
+  // down it; the open menus closed again without a choice.
+  void highlightMenuItem(int thread, int item);
+  void closeMenus();
   // A sheet's tab, or a drop list's item, chosen by the user (1-based).
   void chooseTab(int thread, int control, int tab);
   void chooseItem(int thread, int control, int item);
