@@ -500,6 +500,17 @@ std::string TestRuntime::shownText(int thread, int control, int zone) const {
   return text.toStdString();
 }
 
+bool TestRuntime::shownEnabled(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  const ControlView* view = host->state(control);
+  if (!view || !view->action) return widgetOf(host, control)->isEnabled();
+  for (; view; view = view->menuOwner ? host->state(view->menuOwner) : nullptr) {
+    if (!view->action->isEnabled() || (view->menu && !view->menu->isEnabled())) return false;
+    if (!view->menuOwner) break;
+  }
+  return true;
+}
+
 std::vector<std::vector<std::string>> TestRuntime::shownRows(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   std::vector<std::vector<std::string>> rows;
@@ -638,8 +649,13 @@ void TestRuntime::resizeWindow(int thread, int width, int height) {
   WindowHost* host = hostOf(thread);
   QWidget* outer = host->widget()->outer();
   const QSize extra = outer->size() - host->client()->size();
-  outer->windowHandle()->resize(int(std::lround(host->pixelsX(width))) + extra.width(),
-                                int(std::lround(host->pixelsY(height))) + extra.height());
+  const QSize size(int(std::lround(host->pixelsX(width))) + extra.width(),
+                   int(std::lround(host->pixelsY(height))) + extra.height());
+  // A child in the frame is sized by its sub-window's border, which has no window of its own.
+  if (outer->isWindow())
+    outer->windowHandle()->resize(size);
+  else
+    outer->resize(size);
   runUntilIdle();
 }
 
@@ -656,6 +672,11 @@ TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
   if (!widget || !host->widget() || !widget->isVisible()) return {};
   const QPoint at = widget->mapTo(host->widget()->outer(), QPoint(0, 0));
   return {at.x(), at.y(), widget->width(), widget->height()};
+}
+
+TestRuntime::PixelRect TestRuntime::shownPlace(int thread) const {
+  const QRect place = hostOf(thread)->widget()->outer()->frameGeometry();
+  return {place.x(), place.y(), place.width(), place.height()};
 }
 
 }  // namespace ui::test

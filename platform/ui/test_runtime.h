@@ -135,6 +135,9 @@ class TestRuntime {
   // The text the thread's top window shows a person, as UTF-8: for control 0 its caption, or with
   // a zone the status bar's zone; for a control what its widget or menu item shows.
   std::string shownText(int thread, int control, int zone = 0) const;
+  // Whether a person can use a control now: its widget is enabled; for a menu or menu item, it and
+  // every menu it lies in are enabled on the menu bar.
+  bool shownEnabled(int thread, int control) const;
   // What a list or drop list shows a person, as UTF-8: each row's cells (a drop list's items), and
   // the row it highlights (1-based, 0 none).
   std::vector<std::vector<std::string>> shownRows(int thread, int control) const;
@@ -154,6 +157,9 @@ class TestRuntime {
     int height = 0;
   };
   PixelRect shownRect(int thread, int control) const;
+  // Where the thread's top window lies, frame and caption included: a child of the application
+  // frame in the frame's client area, any other window on the screen.
+  PixelRect shownPlace(int thread) const;
 };
 
 }  // namespace ui::test
