@@ -140,8 +140,8 @@ int appendDesigns(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& pro
       showCannotExport(ERRORCODE(), ERROR());
     } else {
       ++written;
+      progress.designDone(static_cast<std::int32_t>(i * 100 / total));  // a refused design leaves it
     }
-    progress.designDone(static_cast<std::int32_t>(i * 100 / total));
   }
   return written;
 }
