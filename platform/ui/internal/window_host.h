@@ -19,6 +19,7 @@
 #include <QSize>
 
 class QWidget;
+class QAbstractButton;
 class QTimer;
 class QAction;
 class QMdiArea;
@@ -100,6 +101,10 @@ class WindowHost : public WindowView {
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // The button Enter presses when it began at control (0 the client area) and no control took
+  // it: that control when it is a button the user can press, else the window's default button
+  // (the first shown and enabled one); nullptr when there is none.
+  QAbstractButton* buttonForEnter(int control) const;
   // The user's input on a control, queued as its event (at the last mouse position).
   void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
   // Shows again what a change of prop on a control affects, as when the program writes it (for a
