@@ -383,6 +383,14 @@ void WindowHost::queueInput(int event, int control, int keyCode, char keyChar) {
   model_.enqueue(std::move(record));
 }
 
+void WindowHost::queueTakenInput(int event, int control, std::initializer_list<Prop> props, int keyCode) {
+  EventRecord record = model_.inputEvent(event, control, keyCode);
+  if (const ControlModel* found = model_.state(control))
+    for (Prop prop : props)
+      record.input.emplace_back(prop, model_.controlProperty(*found, prop));
+  model_.enqueue(std::move(record));
+}
+
 void WindowHost::showChanged(int control, Prop prop) {
   if (ControlModel* found = model_.state(control)) controlChanged(*found, prop);
 }

@@ -3,6 +3,7 @@
 // it, the widgets (window_widgets, input_filter) feed it input.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,6 +108,9 @@ class WindowHost : public WindowView {
   QAbstractButton* buttonForEnter(int control) const;
   // The user's input on a control, queued as its event (at the last mouse position).
   void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
+  // The same for input the model has taken (WindowModel::takeInput): the event carries the values
+  // of props as taken, which the procedure finds again when it takes the event.
+  void queueTakenInput(int event, int control, std::initializer_list<Prop> props, int keyCode = 0);
   // Shows again what a change of prop on a control affects, as when the program writes it (for a
   // choice the user made, which the model took as input).
   void showChanged(int control, Prop prop);
