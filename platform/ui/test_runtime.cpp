@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -547,13 +548,31 @@ int TestRuntime::shownHighlight(int thread, int control) const {
   return controlOf<widgets::ListWidget>(host, control, "list")->shownHighlight();
 }
 
+int TestRuntime::focusedControl(int thread) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* outer = host->widget() ? host->widget()->outer() : nullptr;
+  if (!focus || !outer || (focus != outer && !outer->isAncestorOf(focus))) return -1;
+  return host->controlAt(focus);
+}
+
 void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
   auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
-  const QRect at = list->rowRect(row);
-  if (at.isEmpty())
-    throw std::logic_error("test: list " + std::to_string(control) + " shows no row " + std::to_string(row));
   QWidget* area = list->rowsArea();
-  const QPointF local = area->mapFrom(list, at.center());
+  QPointF local;
+  if (row == 0) {
+    // Just above the bottom edge, where no row lies unless the rows fill the list.
+    local = QPointF(area->width() / 2.0, area->height() - 2);
+    const int rows = static_cast<int>(list->shownRows().size());
+    if (rows > 0 && list->rowRect(rows).bottom() >= area->mapTo(list, local.toPoint()).y())
+      throw std::logic_error("test: list " + std::to_string(control) + " has no space below its rows");
+  } else {
+    const QRect at = list->rowRect(row);
+    if (at.isEmpty())
+      throw std::logic_error("test: list " + std::to_string(control) + " shows no row " +
+                             std::to_string(row));
+    local = area->mapFrom(list, at.center());
+  }
   sendClick(area, local, area->mapToGlobal(local), keyCode);
   runUntilIdle();
 }
@@ -588,6 +607,26 @@ void TestRuntime::clickScrollBar(int thread, int control, int event) {
       return;
     }
   throw std::logic_error("test: no click on a scroll bar gives event " + std::to_string(event));
+}
+
+void TestRuntime::highlightMenuItem(int thread, int item) {
+  WindowHost* host = hostOf(thread);
+  const ControlView* view = host->state(item);
+  QMenu* menu = nullptr;
+  for (QObject* holder : view && view->action ? view->action->associatedObjects() : QObjectList{})
+    if (!menu) menu = qobject_cast<QMenu*>(holder);
+  QMenuBar* bar = host->widget() ? host->widget()->menuBar() : nullptr;
+  if (!menu || !bar || !bar->actions().contains(menu->menuAction()))
+    throw std::logic_error("test: control " + std::to_string(item) + " is no item of a menu on the menu bar");
+  if (!menu->isVisible()) bar->setActiveAction(menu->menuAction());  // as a click on its title
+  menu->setActiveAction(view->action);
+  runUntilIdle();
+}
+
+void TestRuntime::closeMenus() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) menu->hide();
+  runUntilIdle();
 }
 
 void TestRuntime::chooseTab(int thread, int control, int tab) {

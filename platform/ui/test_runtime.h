@@ -109,13 +109,17 @@ class TestRuntime {
   void mouseDown(int thread, int control, int x, int y, int keyCode = Key::LeftButton);
   void moveMouse(int thread, int control, int x, int y);
   void mouseUp(int thread, int control, int x, int y);
-  // Lists: a click on a row (1-based) with the button of keyCode (Key::LeftButton, RightButton,
-  // LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and let go; a click on
-  // the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside the
-  // thumb, ScrollTop, ScrollBottom at its ends).
+  // Lists: a click on a row (1-based; 0 the space below the rows) with the button of keyCode
+  // (Key::LeftButton, RightButton, LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and
+  // let go; a click on the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside
+  // the thumb, ScrollTop, ScrollBottom at its ends).
   void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);
+  // A menu opened from the menu bar with one of its items highlighted, as the user's mouse runs
+  // down it; the open menus closed again without a choice.
+  void highlightMenuItem(int thread, int item);
+  void closeMenus();
   // A sheet's tab, or a drop list's item, chosen by the user (1-based).
   void chooseTab(int thread, int control, int tab);
   void chooseItem(int thread, int control, int item);
@@ -138,6 +142,9 @@ class TestRuntime {
   // the row it highlights (1-based, 0 none).
   std::vector<std::vector<std::string>> shownRows(int thread, int control) const;
   int shownHighlight(int thread, int control) const;
+  // The control of the thread's top window that has the keyboard focus: 0 its client area, -1
+  // none of that window's.
+  int focusedControl(int thread) const;
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;

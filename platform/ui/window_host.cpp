@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -229,12 +230,23 @@ void WindowHost::buildMenus() {
     if (state.kind == ControlKind::Menu) {
       view.menu = into ? into->addMenu(toQt(item.text)) : widget_->menuBar()->addMenu(toQt(item.text));
       view.action = view.menu->menuAction();
+      if (!into) {
+        // While a menu is open its highlighted item's message stands in the status bar's first
+        // zone; what stood there before comes back when the menu closes.
+        QObject::connect(view.menu, &QMenu::aboutToShow,
+                         [this] { statusBeforeMenu_ = model_.property(0, Prop::StatusText, 1); });
+        QObject::connect(view.menu, &QMenu::aboutToHide,
+                         [this] { model_.setProperty(0, Prop::StatusText, statusBeforeMenu_, 1); });
+      }
       for (const MenuSpec& inner : item.items)
         addItem(view.menu, number, inner);
     } else if (item.text.empty()) {
       view.action = into->addSeparator();
     } else {
       view.action = into->addAction(toQt(item.text));
+      QObject::connect(view.action, &QAction::hovered, [this, number] {
+        model_.setProperty(0, Prop::StatusText, model_.property(number, Prop::Msg, 0), 1);
+      });
       if (item.key) view.action->setShortcut(keySequenceOf(item.key));
       StandardAction standard = item.action;
       QObject::connect(view.action, &QAction::triggered, [this, number, standard] {

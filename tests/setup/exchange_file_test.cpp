@@ -80,7 +80,9 @@ TEST_F(ExchangeFile, AppendLeavesOutWhatTheFileRefuses) {
   tag({3, 5, 20, 77});  // 3 is in the file by number; 77 does not exist (skipped silently)
   rt_.answerMessage(ui::Button::Ok);
   rt_.answerMessage(ui::Button::Ok);
+  progress_.percents.clear();
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 1);
+  EXPECT_EQ(progress_.percents, std::vector<std::int32_t>{50}) << "only the design written moves the bar";
   EXPECT_EQ(messagesAsked(),
             (std::vector<std::string>{
                 "Error in Export: Can not export the design, error: 40, Creates Duplicate Key",

@@ -180,6 +180,7 @@ class WindowHost : public WindowView {
   };
   mutable std::map<int, Measured> measured_;
   std::vector<QLabel*> statusZones_;
+  Value statusBeforeMenu_;  // the status bar's first zone when a menu opened
 };
 
 }  // namespace ui
