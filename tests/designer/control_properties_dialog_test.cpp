@@ -139,6 +139,7 @@ TEST_F(ControlPropertiesDialogTest, DefaultSizesRoundTripAsMinusOne) {
 TEST_F(ControlPropertiesDialogTest, TheFirstClickAfterTypingAcceptsTheEntryAndChooses) {
   exchangeFor(StringControl, 8);
   Glo_ControlProperties.height = -1;
+  Glo_ControlProperties.picture = "Total:";
   open();
   rt_.chooseTab(thread, window().control("?SHEET"), 3);
   const int width = window().control("?LOC:W");
