@@ -127,7 +127,8 @@ std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure&
   return ordered;
 }
 
-LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log, const ImportPause& pause) {
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log,
+                                const ImportPause& pause) {
   LayoutImportResult result;
   const std::string typeName(parse.LOC_REPORTTYPE.clipped());
   const std::string layoutName(parse.LOC_REPORTNAME.clipped());

@@ -21,7 +21,8 @@ namespace setup {
 // A missing type or an existing design of that name shows its message and writes nothing. Records
 // that cannot be written are logged and listed in the result, and the import goes on.
 // pause is called between two records written.
-LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log, const ImportPause& pause = {});
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log,
+                                const ImportPause& pause = {});
 
 // A detail band of an imported design: one the detail list names, or one whose band line the
 // reader placed in a band the list does not name (a DETAIL without a "?" USE).

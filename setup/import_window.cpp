@@ -1,6 +1,6 @@
 // The import window: its file list, the import runs (pausing for the window's timer now and then),
-// the log's title and end, and the print of the log. Layer: setup/; a window procedure over the window runtime; the
-// import itself is ImportReportFile's.
+// the log's title and end, and the print of the log. Layer: setup/; a window procedure over the window
+// runtime; the import itself is ImportReportFile's.
 #include "setup/import_window.h"
 
 #include <cstddef>
@@ -83,7 +83,6 @@ class ImportWindow {
   }
 
  private:
-
   int control(std::string_view use) const { return window_.control(use); }
   bool isChecked(std::string_view use) const { return window_.property(use, Prop::Checked).number() != 0; }
   void enable(std::string_view use, bool enabled) {
@@ -113,7 +112,8 @@ class ImportWindow {
       lookUpApplication();
     } else if (field == control("?LOC:IMPVARIABLES")) {
       // The group and the boxes in it: a disabled group leaves its controls as they are.
-      for (std::string_view use : {"?GROUP2", "?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER", "?LOC:ONDETAIL"})
+      for (std::string_view use :
+           {"?GROUP2", "?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER", "?LOC:ONDETAIL"})
         enable(use, isChecked("?LOC:IMPVARIABLES"));
     } else if (field == control("?IMPORTONEBUTTON")) {
       importHighlighted();

@@ -42,10 +42,11 @@ std::string structureFile(const std::string& layout) {
                      : "Detail" + std::to_string(b - 1) + "  DETAIL,AT(,,7500,3000),USE(?Detail" +
                            std::to_string(b - 1) + ")\n";
     for (int c = b; c < kControls; c += bands) {
-      const std::string at = ",AT(" + std::to_string(c % 70 * 100) + "," + std::to_string(c / 70 % 40 * 70) +
-                             ",90,60)";
-      text += c % 2 ? "           STRING(@s20)" + at + ",USE(VAR:" + std::to_string(c % kVariables) + "),RIGHT\n"
-                    : "           STRING('Text " + std::to_string(c) + "')" + at + ",FONT('Arial',8)\n";
+      const std::string at =
+          ",AT(" + std::to_string(c % 70 * 100) + "," + std::to_string(c / 70 % 40 * 70) + ",90,60)";
+      text +=
+          c % 2 ? "           STRING(@s20)" + at + ",USE(VAR:" + std::to_string(c % kVariables) + "),RIGHT\n"
+                : "           STRING('Text " + std::to_string(c) + "')" + at + ",FONT('Arial',8)\n";
     }
     text += "         END\n";
   }
@@ -62,9 +63,9 @@ void BM_ImportStructureOf5000Controls(benchmark::State& state) {
   Glo_RptDes1_Name.assign(dir.file("main.db"));
   Glo_Layoutfile_Name.assign(dir.file("layout.db"));
   SETRPTDESFILENAMES();
-  for (store::Table* table : std::initializer_list<store::Table*>{&R_Types.get(), &R_Fields.get(), &R_FonT.get(),
-                                                                   &R_BonTypes.get(), &R_Design.get(),
-                                                                   &R_Content.get(), &R_StdDes.get()}) {
+  for (store::Table* table :
+       std::initializer_list<store::Table*>{&R_Types.get(), &R_Fields.get(), &R_FonT.get(), &R_BonTypes.get(),
+                                            &R_Design.get(), &R_Content.get(), &R_StdDes.get()}) {
     if (!table->create() || !table->open()) {
       state.SkipWithError("the design database could not be made");
       return;

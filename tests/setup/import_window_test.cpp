@@ -171,7 +171,8 @@ TEST_F(ImportWindowTest, TheOptionsAndTheProgressBarAsAPersonMeetsThem) {
   EXPECT_GT(rt_.shownRect(thread, window.control("?LOC:PERCENT")).width, 0);
   EXPECT_EQ(window.property("?LOC:PERCENT", Prop::Progress).number(), 0);
 
-  const std::vector<const char*> bandBoxes = {"?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER", "?LOC:ONDETAIL"};
+  const std::vector<const char*> bandBoxes = {"?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER",
+                                              "?LOC:ONDETAIL"};
   auto boxesShown = [&](bool enabled) {
     return previewtest::waitFor(rt_, [&] {
       for (const char* box : bandBoxes)
@@ -313,11 +314,13 @@ TEST_F(ImportWindowTest, TwoWindowsNeverShareTheLog) {
 TEST_F(ImportWindowTest, ACloseDuringALongImportEndsItAfterTheFileInHand) {
   std::string controls;
   for (int c = 0; c < 5000; ++c)
-    controls += "           STRING('Text " + std::to_string(c) + "'),AT(" + std::to_string(c % 70 * 100) + ",0,90,60)\n";
-  write("ORDER000.RDF", variable("Orders", "Large", "Order number", "ORD:Number", "FIELD", "R", "@n_7") +
-                            "ReportType: Orders\nLayoutName: Large\nReport REPORT,AT(500,1000,7500,9000),THOUS\n"
-                            "Lines    DETAIL,AT(,,7500,250),USE(?DetailLines)\n" +
-                            controls + "         END\n       END\nDETAILS AND NUMBERS\n  1 ?DetailLines\n");
+    controls += "           STRING('Text " + std::to_string(c) + "'),AT(" + std::to_string(c % 70 * 100) +
+                ",0,90,60)\n";
+  write("ORDER000.RDF",
+        variable("Orders", "Large", "Order number", "ORD:Number", "FIELD", "R", "@n_7") +
+            "ReportType: Orders\nLayoutName: Large\nReport REPORT,AT(500,1000,7500,9000),THOUS\n"
+            "Lines    DETAIL,AT(,,7500,250),USE(?DetailLines)\n" +
+            controls + "         END\n       END\nDETAILS AND NUMBERS\n  1 ?DetailLines\n");
   bool ended = false;
   const int thread = rt_.start([&ended] {
     setup::ImportReportFiles();
