@@ -514,6 +514,13 @@ std::vector<std::vector<std::string>> TestRuntime::shownRows(int thread, int con
   return rows;
 }
 
+int TestRuntime::focusedControl(int thread) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* focus = host->widget()->focusWidget();
+  if (!focus || !host->widget()->isAncestorOf(focus)) return -1;
+  return focus == host->client() ? 0 : std::max(-1, host->controlAt(focus));
+}
+
 int TestRuntime::shownHighlight(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   if (auto* drop = qobject_cast<QComboBox*>(widgetOf(host, control))) return drop->currentIndex() + 1;

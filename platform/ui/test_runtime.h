@@ -136,6 +136,10 @@ class TestRuntime {
   std::vector<std::vector<std::string>> shownRows(int thread, int control) const;
   int shownHighlight(int thread, int control) const;
 
+  // Where the keys go while the thread's top window is active: the control its focus is on, 0 the
+  // client area itself, -1 nothing of the window.
+  int focusedControl(int thread) const;
+
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;
   // Where a control (0: the client area) of the thread's top window lies in that screenshot, in

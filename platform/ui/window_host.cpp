@@ -169,7 +169,7 @@ void WindowHost::buildWidget() {
   // Widgets are made bottom first, so that each later one stacks over the earlier ones.
   for (auto [stacked, number] : model_.stackingOrder())
     createWidget(*model_.state(number));
-  linkPrompts(false);  // each prompt is shown below
+  linkPrompts();  // each prompt is shown below
   for (auto& [number, state] : model_.controls())
     applyAll(state);
   int width = int(std::lround(pixelsX(spec.width)));
@@ -306,7 +306,7 @@ void WindowHost::adopt(QWidget* widget, int number) {
 void WindowHost::controlMade(ControlModel& state) {
   if (!widget_) return;
   createWidget(state);
-  linkPrompts(true);
+  relinkPrompts(state.number, false);
   applyAll(state);
   if (state.kind == ControlKind::Tab)
     showChanged(state.parent, Prop::Selected);  // its sheet shows one tab more
@@ -323,40 +323,13 @@ void WindowHost::showChanged(int control, Prop prop) {
 }
 
 void WindowHost::controlDestroyed(ControlModel& state) {
+  if (widget_) relinkPrompts(state.number, true);
   auto found = views_.find(state.number);
   if (found != views_.end()) {
     delete found->second.widget;
     views_.erase(found);
   }
   measured_.erase(state.number);
-  if (widget_) linkPrompts(true);
-}
-
-void WindowHost::linkPrompts(bool showAgain) {
-  // The control after a prompt (in the order of their numbers) that can take the focus is where
-  // its access key goes; prompts with none after them have no key. A buddy deleted with its
-  // control is let go by Qt itself, so showAgain shows every prompt, not only those relinked.
-  std::vector<QLabel*> waiting;
-  std::vector<int> prompts;
-  auto link = [&](QWidget* to) {
-    for (QLabel* prompt : waiting)
-      prompt->setBuddy(to);
-    waiting.clear();
-  };
-  for (auto& [number, state] : model_.controls()) {
-    QWidget* widget = controlWidget(number);
-    if (!widget) continue;
-    if (state.kind == ControlKind::Prompt) {
-      waiting.push_back(static_cast<QLabel*>(widget));
-      prompts.push_back(number);
-    } else if (widget->focusPolicy() != Qt::NoFocus) {
-      link(widget);
-    }
-  }
-  link(nullptr);
-  if (showAgain)
-    for (int number : prompts)
-      showChanged(number, Prop::Text);
 }
 
 ControlView* WindowHost::state(int number) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,7 @@ class WindowHost : public WindowView {
   void controlChanged(ControlModel& control, Prop prop) override;
   void windowChanged(Prop prop, int index) override;
   void actOnPosted(const EventRecord& record) override;
+  bool mayClose() override;  // frame_closing.cpp
   void closed() override;
   void keptOpen() override;
 
@@ -125,9 +127,14 @@ class WindowHost : public WindowView {
   void buildMenus();
   void runStandardAction(StandardAction action);
   void createWidget(ControlModel& state);
-  // Gives each prompt the control its access key moves to (its buddy); with showAgain shows each
-  // prompt's text again, which depends on whether it has one.
-  void linkPrompts(bool showAgain);
+  // Gives each prompt the control its access key moves to (its buddy): the first control after it,
+  // in the order of their numbers, that can take the focus; prompts with none after them have no
+  // key (prompt_links.cpp).
+  void linkPrompts();
+  // Only the prompts that a control made, or about to be destroyed, takes or leaves as their buddy
+  // (a window's many controls made one by one each cost the same), their texts shown again: a
+  // prompt's text shows whether it has a buddy.
+  void relinkPrompts(int number, bool destroyed);
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
@@ -162,6 +169,8 @@ class WindowHost : public WindowView {
   };
   mutable std::map<int, Measured> measured_;
   std::vector<QLabel*> statusZones_;
+  std::set<int> prompts_;     // the prompts shown, by number
+  std::set<int> focusables_;  // the other controls shown whose widgets can take the focus, by number
 };
 
 }  // namespace ui
