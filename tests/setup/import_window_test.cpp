@@ -205,7 +205,8 @@ TEST_F(ImportWindowTest, ImportsOneByOneThenAllWithALogPrintedThroughThePreview)
                             }));
 
   // The log line by line (the title's date and time aside).
-  const std::regex title(" {14,}Data imported on .+ at \\d{1,2}:\\d\\d:\\d\\d");
+  // Hours before ten show with a leading blank (" 0:08:54").
+  const std::regex title(" {14,}Data imported on .+ at [ \\d]\\d:\\d\\d:\\d\\d");
   const std::string fieldsHeading = fieldRow({"Label", "Description", "Type", "Just.", "Picture"});
   auto fileBlock = [&](const std::string& name, const std::string& report, const std::string& design,
                        const std::vector<std::string>& rows) {
