@@ -3,6 +3,9 @@
 // the close also on a real (offscreen) window of the runtime, so that the two stand side by side.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
 #include "frame/design_database.h"
@@ -149,6 +152,14 @@ void onWindow(benchmark::State& state, Measure measure) {
   state.SetComplexityN(state.range(0));
 }
 
+// What the event loop does next with the window's widgets: polish and paint the new ones, delete
+// those gone. It belongs to the time a person waits.
+void deliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
+}
+
 // Loading onto the window, beside BM_LoadLayout's load onto an in-memory canvas.
 void BM_LoadLayoutOnWindow(benchmark::State& state) {
   onWindow(state, [&state](DesignerClass& designer, RuntimeCanvas& canvas,
@@ -156,8 +167,10 @@ void BM_LoadLayoutOnWindow(benchmark::State& state) {
     for (auto _ : state) {
       designer.InitDesign(canvas, details);
       designer.LoadLayout(kDesign);
+      deliverPostedEvents();
       state.PauseTiming();
       designer.DisposeDesign();
+      deliverPostedEvents();
       state.ResumeTiming();
     }
   });
@@ -179,8 +192,10 @@ void BM_CloseLayoutOnWindow(benchmark::State& state) {
       state.PauseTiming();
       designer.InitDesign(canvas, details);
       designer.LoadLayout(kDesign);
+      deliverPostedEvents();
       state.ResumeTiming();
       designer.DisposeDesign();
+      deliverPostedEvents();
     }
   });
 }

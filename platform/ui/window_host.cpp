@@ -280,7 +280,8 @@ void WindowHost::createWidget(ControlModel& state) {
   adopt(widget, state.number);
   views_[state.number].widget = widget;
   widget->show();
-  widget->raise();
+  // Made last, it lies on top already; raising looks through all its siblings.
+  if (parent->children().constLast() != widget) widget->raise();
   // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
   if (state.kind != ControlKind::Region) {
     const auto& order = model_.stackingOrder();
@@ -326,7 +327,19 @@ void WindowHost::controlDestroyed(ControlModel& state) {
   if (widget_) relinkPrompts(state.number, true);
   auto found = views_.find(state.number);
   if (found != views_.end()) {
-    delete found->second.widget;
+    if (QWidget* widget = found->second.widget) {
+      // Deleting a widget looks through every event Qt has posted and not yet delivered, and a
+      // widget made since the event loop last ran has some (its polish request): thousands of
+      // controls made and replaced at once (a design loaded) would cost the square of their number.
+      // Gone from the window at once, the widget is deleted once the event loop has delivered what
+      // was posted to it.
+      widget->hide();
+      for (QWidget* part : widget->findChildren<QWidget*>())
+        part->removeEventFilter(filter_.get()), part->setProperty(controlTag, QVariant());
+      widget->removeEventFilter(filter_.get());
+      widget->setProperty(controlTag, QVariant());
+      widget->deleteLater();
+    }
     views_.erase(found);
   }
   measured_.erase(state.number);
