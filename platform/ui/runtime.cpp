@@ -3,6 +3,7 @@
 #include "internal/runtime.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <algorithm>
 
 #include "internal/scheduler.h"
@@ -78,6 +79,18 @@ std::vector<WindowHost*> Runtime::blockThread(int thread, WindowHost* except) {
 void Runtime::unblock(const std::vector<WindowHost*>& blocked) {
   for (WindowHost* window : blocked)
     if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->setBlocked(false);
+}
+
+WindowHost* Runtime::activeAmong(const std::vector<WindowHost*>& blocked) const {
+  for (WindowHost* window : blocked)
+    if (window->isActive()) return window;
+  return nullptr;
+}
+
+void Runtime::activateAgain(WindowHost* window) {
+  if (!window || std::find(windows_.begin(), windows_.end(), window) == windows_.end()) return;
+  QWidget* active = QApplication::activeWindow();
+  if (!active || !active->isVisible()) window->activate();
 }
 
 void Runtime::setTestHooks(TestHooks* hooks) {

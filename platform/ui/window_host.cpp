@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "internal/control_kinds.h"
 #include "internal/input_filter.h"
@@ -61,7 +62,10 @@ void WindowHost::open() {
   model_.reset(Scheduler::instance().currentThread());
   buildWidget();
   runtime.addWindow(this);
-  if (model_.spec().kind == WindowKind::Dialog) blocked_ = runtime.blockThread(model_.thread(), this);
+  if (model_.spec().kind == WindowKind::Dialog) {
+    blocked_ = runtime.blockThread(model_.thread(), this);
+    openedFrom_ = runtime.activeAmong(blocked_);
+  }
   WindowHost* frame = runtime.frame();
   if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {
     openInFrame(*frame->mdiArea_);
@@ -135,6 +139,7 @@ void WindowHost::closed() {
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr;
+  runtime.activateAgain(std::exchange(openedFrom_, nullptr));
   if (model_.spec().kind == WindowKind::Frame) {
     // Closing the application frame closes down the other threads' windows.
     for (WindowHost* window : runtime.windows())
@@ -442,6 +447,22 @@ void WindowHost::select(int control) {
 void WindowHost::display() {
   for (auto& [number, view] : views_)
     if (view.widget) view.widget->update();
+}
+
+bool WindowHost::isActive() const {
+  if (!widget_) return false;
+  QWidget* outer = widget_->outer();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(outer))
+    return sub->isActiveWindow() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+  return outer->isActiveWindow();
+}
+
+void WindowHost::activate() {
+  if (!widget_) return;
+  QWidget* outer = widget_->outer();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(outer); sub && sub->mdiArea())
+    sub->mdiArea()->setActiveSubWindow(sub);
+  outer->activateWindow();
 }
 
 void WindowHost::setBlocked(bool blocked) {

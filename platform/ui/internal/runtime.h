@@ -40,6 +40,11 @@ class Runtime {
   void tie(int first, int second);
   void untie(int first, int second);
   void unblock(const std::vector<WindowHost*>& blocked);
+  // The window among blocked that has the keyboard (the one a modal call was made from), nullptr
+  // when none has; and giving it the keyboard back once the modal call's own window is gone, unless
+  // the user went to another window meanwhile. Qt leaves no window active when a dialog closes.
+  WindowHost* activeAmong(const std::vector<WindowHost*>& blocked) const;
+  void activateAgain(WindowHost* window);
 
   // The running test's hooks; nullptr outside tests. Installing hooks enters test mode,
   // nullptr leaves it.

@@ -95,6 +95,9 @@ class WindowHost : public WindowView {
   QWidget* controlWidget(int number) const;
   int controlAt(QWidget* widget) const;  // the control a widget shows, 0 for the client area
   void setBlocked(bool blocked);         // thread-modal disabling
+  // Whether the window has the keyboard now; making it the active window (in its frame too).
+  bool isActive() const;
+  void activate();
   // A text control's editor, made in place of its painted stand-in when first needed.
   QWidget* textEditor(int number);
   // The window's hidden editor that paints text controls still without one.
@@ -153,6 +156,7 @@ class WindowHost : public WindowView {
   int leastWidth_ = 60;  // pixels: the window is never made narrower than its toolbar, every tool in view
   std::map<int, ControlView> views_;
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
+  WindowHost* openedFrom_ = nullptr;  // a dialog: the window that had the keyboard when it opened
   std::unique_ptr<widgets::InputFilter> filter_;
   widgets::WindowWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
