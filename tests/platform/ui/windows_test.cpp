@@ -57,6 +57,8 @@ TEST(Windows, ModalDialogDisablesOnlyItsOwnThreadsWindows) {
   });
   int other = rt.start([] { runWindow(windowOf(ui::WindowKind::Window, "Other")); });
   QWidget* browse = outerOf(rt, caller);
+  rt.window(caller)->setProperty(0, Prop::Active, 1);  // the user works in it
+  rt.runUntilIdle();
   rt.post(Event::User, 0, caller);
   EXPECT_EQ(rt.window(caller)->property(0, Prop::Text), "Form");
   EXPECT_FALSE(browse->isEnabled());
@@ -65,6 +67,7 @@ TEST(Windows, ModalDialogDisablesOnlyItsOwnThreadsWindows) {
   rt.post(Event::CloseWindow, 0, caller);         // closes the dialog, the top window
   EXPECT_EQ(rt.window(caller)->property(0, Prop::Text), "Browse");
   EXPECT_TRUE(browse->isEnabled());
+  EXPECT_TRUE(browse->isActiveWindow()) << "the keyboard back where the dialog was opened from";
 }
 
 TEST(Windows, MessageBoxBlocksOnlyItsOwnThreadsWindows) {
