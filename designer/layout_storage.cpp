@@ -236,6 +236,8 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   SAVEBYPLACE = byPlace && !UNSHOWNRECORDS.empty();
   if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode), caption);
 
+  FitPaperToOrientation();
+
   if (PAPERSCALE != rememberedScale) {
     if (PAPERSCALE == 'M') {
       window.setUnitMillimetres(true);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/windows1252.h"
+
 frame::SortedQueue<FONT_Q_Entry> FONT_Q;
 
 void AddFontFace(std::int32_t /*length*/, const char* faceName) {
@@ -27,13 +29,14 @@ int EnumFontFaceCallback(const FontFamilyRecord& font, FontFaceProcedure context
 void FillFontFaceList() {
   FONT_Q.free();
   for (const QString& family : QFontDatabase::families()) {
-    // Face names are Latin-1 in this program; a family whose name Latin-1 cannot spell could never
-    // be chosen again by name, so it is not offered.
-    bool representable = std::all_of(family.begin(), family.end(), [](QChar c) { return c.unicode() < 256; });
-    if (!representable || family.isEmpty()) continue;
+    // Face names are Windows-1252 in this program; a family whose name the code page cannot spell
+    // could never be chosen again by name, so it is not offered.
     FontFamilyRecord record;
-    const QByteArray name = family.left(sizeof record.faceName - 1).toLatin1();
-    std::memcpy(record.faceName, name.constData(), static_cast<std::size_t>(name.size()));
+    const std::string name = text::toWindows1252(QStringView(family).left(sizeof record.faceName - 1));
+    if (family.isEmpty() ||
+        text::fromWindows1252(name) != QStringView(family).left(sizeof record.faceName - 1))
+      continue;
+    std::memcpy(record.faceName, name.data(), name.size());
     if (EnumFontFaceCallback(record, AddFontFace) != 1) break;
   }
 }
@@ -46,10 +49,6 @@ std::string ListedFontFace(std::string_view faceName) {
   };
   if (faceName.empty()) return {};
   if (listed(faceName)) return std::string(faceName);
-  const QByteArray printed =
-      QFontInfo(QFont(QString::fromLatin1(faceName.data(), static_cast<qsizetype>(faceName.size()))))
-          .family()
-          .toLatin1();
-  const std::string face(printed.constData(), static_cast<std::size_t>(printed.size()));
+  const std::string face = text::toWindows1252(QFontInfo(QFont(text::fromWindows1252(faceName))).family());
   return listed(face) ? face : std::string();
 }

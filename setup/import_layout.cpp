@@ -12,6 +12,7 @@
 #include "frame/design_database.h"
 #include "platform/base/latin1_case.h"
 #include "platform/ui/message.h"
+#include "setup/structure_units.h"
 
 namespace setup {
 
@@ -52,6 +53,7 @@ std::uint8_t byteCount(std::int32_t value) {
 // number, with the attributes of its band line (cleared ones when no line is in it).
 void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber, ImportLog& log,
                     LayoutImportResult& result) {
+  const StructureScale scale = ScaleOfStructure(parse);
   for (const DetailNumberEntry& detail : parse.DetailNumberQueue) {
     if (designer::detailBandPosition(detail.LOC_DQDETAILNR) != 0) continue;
     // No band position can name it, so the design could not hold it either.
@@ -75,10 +77,10 @@ void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber,
       R_B->PAGEAFTER = band->LOC_RQPAGEAFTER;
       R_B->WITHPRIOR = byteCount(band->LOC_RQWITHPRIOR);
       R_B->WITHNEXT = byteCount(band->LOC_RQWITHNEXT);
-      R_B->XPOS = band->LOC_RQXPOS;
-      R_B->YPOS = band->LOC_RQYPOS;
-      R_B->WIDTH = band->LOC_RQWIDTH;
-      R_B->HEIGHT = band->LOC_RQHEIGHT;
+      R_B->XPOS = scale.x(band->LOC_RQXPOS);
+      R_B->YPOS = scale.y(band->LOC_RQYPOS);
+      R_B->WIDTH = scale.x(band->LOC_RQWIDTH);
+      R_B->HEIGHT = scale.y(band->LOC_RQHEIGHT);
     }
     if (R_BonTypes->add()) {
       ++result.bandsAdded;

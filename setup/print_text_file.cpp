@@ -11,6 +11,7 @@
 #include "platform/files/text_line_file.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
+#include "platform/text/windows1252.h"
 #include "platform/ui/message.h"
 #include "resources/text_file_report.h"
 #include "setup/file_problem.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kLinesPerBatch = 1000;
 // Lines are read whole up to this length; a longer one loses only what lies beyond it.
 constexpr std::size_t kLongestLine = 32767;
-
-std::string latin1(const QString& text) {
-  return text.toLatin1().toStdString();
-}
 
 void showFileError(std::string_view what, const std::string& name, const files::TextLineFile& file,
                    std::string_view caption) {
@@ -60,7 +57,7 @@ void PrintTextFile(std::string_view fileName) {
   layout.report.attachText(layout.textLine, printed.data(), printed.size());
   report::PageSpool spool;
   if (spool.hasFailed()) {
-    ui::message(latin1(spool.error()), "Generating Report", ui::Icon::Stop);
+    ui::message(text::toWindows1252(spool.error()), "Generating Report", ui::Icon::Stop);
     return;
   }
   report::ReportJob job(layout.report, &spool);
@@ -92,7 +89,7 @@ void PrintTextFile(std::string_view fileName) {
   if (!completed || readFailed) return;  // nothing is previewed or printed
   job.finish();
   if (!spool.finish()) {
-    ui::message("The report could not be made: " + latin1(spool.error()), "Generating Report",
+    ui::message("The report could not be made: " + text::toWindows1252(spool.error()), "Generating Report",
                 ui::Icon::Stop);
     return;
   }

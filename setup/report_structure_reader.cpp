@@ -2,7 +2,7 @@
 // (second pass) joined, parsed and classified. Layer: setup/; file access through platform/files,
 // the nesting message through platform/ui.
 //
-// File format, as read here (Latin-1 text, one statement per line):
+// File format, as read here (Windows-1252 text, one statement per line):
 //   "...",...             variable records (comma-separated, first field quoted): skipped here
 //   ReportType: name      the report type's name (prefix case must match)
 //   LayoutName: name      the layout's name

@@ -4,6 +4,7 @@
 // live in their own files.
 #include "internal/window_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -378,9 +379,33 @@ void WindowHost::controlMade(ControlModel& state) {
     showChanged(state.parent, Prop::Selected);  // its sheet shows one tab more
 }
 
+QAbstractButton* WindowHost::buttonForEnter(int control) const {
+  auto usable = [&](const ControlModel& state) -> QAbstractButton* {
+    auto* button = qobject_cast<QAbstractButton*>(controlWidget(state.number));
+    if (state.kind != ControlKind::Button || state.inToolbar || !button || model_.isHidden(state) ||
+        model_.controlProperty(state, Prop::Disable).number() || !button->isEnabled())
+      return nullptr;
+    return button;
+  };
+  if (const ControlModel* focused = model_.state(control))
+    if (QAbstractButton* button = usable(*focused)) return button;
+  for (const auto& [number, state] : model_.controls())
+    if (model_.controlProperty(state, Prop::Default).number())
+      if (QAbstractButton* button = usable(state)) return button;
+  return nullptr;
+}
+
 void WindowHost::queueInput(int event, int control, int keyCode, char keyChar) {
   EventRecord record = model_.inputEvent(event, control, keyCode);
   record.keyChar = keyChar;
+  model_.enqueue(std::move(record));
+}
+
+void WindowHost::queueTakenInput(int event, int control, std::initializer_list<Prop> props, int keyCode) {
+  EventRecord record = model_.inputEvent(event, control, keyCode);
+  if (const ControlModel* found = model_.state(control))
+    for (Prop prop : props)
+      record.input.emplace_back(prop, model_.controlProperty(*found, prop));
   model_.enqueue(std::move(record));
 }
 

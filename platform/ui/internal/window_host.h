@@ -3,6 +3,7 @@
 // it, the widgets (window_widgets, input_filter) feed it input.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <QSize>
 
 class QWidget;
+class QAbstractButton;
 class QTimer;
 class QAction;
 class QMdiArea;
@@ -104,8 +106,15 @@ class WindowHost : public WindowView {
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // The button Enter presses when it began at control (0 the client area) and no control took
+  // it: that control when it is a button the user can press, else the window's default button
+  // (the first shown and enabled one); nullptr when there is none.
+  QAbstractButton* buttonForEnter(int control) const;
   // The user's input on a control, queued as its event (at the last mouse position).
   void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
+  // The same for input the model has taken (WindowModel::takeInput): the event carries the values
+  // of props as taken, which the procedure finds again when it takes the event.
+  void queueTakenInput(int event, int control, std::initializer_list<Prop> props, int keyCode = 0);
   // Shows again what a change of prop on a control affects, as when the program writes it (for a
   // choice the user made, which the model took as input).
   void showChanged(int control, Prop prop);

@@ -40,6 +40,11 @@ struct EventRecord {
   std::string dropId;                 // Drop: the identifier that matched
   std::shared_ptr<DragSession> drag;  // Drop and Dragging: the session
   std::function<void()> ownAction;    // PreAlert consumed: the key's own action
+  // What the user's input left in the control (a click's choice, an entry's text), taken again
+  // when the procedure takes the event: the procedure may have shown its own older value over it
+  // while it handled earlier events (an entry accepted by the same click), and the input is the
+  // user's last word.
+  std::vector<std::pair<Prop, Value>> input;
 };
 
 // A font as its name, size in points and style (weight + 1000h italic + 2000h underline).
@@ -191,6 +196,8 @@ class WindowModel {
   void addMenu(const MenuSpec& item, bool topLevel);
   void finishCurrent();
   void closeNow();
+  // The values an input event carries, taken again and shown where the program wrote over them.
+  void retakeInput(const EventRecord& record);
   // A drop list's chosen item and its value follow each other: after a write of Selected the
   // value is that item's text, after a write of Text (or new items) the item that text names.
   void matchDropChoice(ControlModel& state, Prop written);
