@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/default_translation_file.h"
 #include "frame/procedure_request.h"
 #include "frame/translation_file.h"
 #include "platform/base/fixed_string.h"
@@ -33,7 +34,6 @@ using ui::Prop;
 
 namespace {
 
-constexpr std::string_view kReferenceFile = "English.ini";
 constexpr int kF10 = Key::F1 + 9;
 constexpr int kTranslatedColumn = 4;  // the list's "Translated text" column
 
@@ -143,7 +143,7 @@ void TranslationEditor::load() {
     showList();
     return;
   }
-  file_.setName(std::string(kReferenceFile));
+  file_.setName(std::string(frame::kEnglishReferenceFileName));
   std::vector<std::pair<std::string, std::string>> english;
   if (readReferenceTexts(file_, english))
     addEnglishTexts(lines_, english);
