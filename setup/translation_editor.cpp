@@ -87,7 +87,6 @@ void TranslationEditor::run() {
   editor_ = window_.control("?EDITENTRY");
   searchField_ = window_.control("?LOC:SEARCHSTRING");
   resize_.emplace(window_);  // the window at its declared size is its least size
-  window_.setProperty(0, Prop::Hlp, "Setup Translating the Report Designer");
   // Until a load succeeds there is nothing to save: Save As could only write an empty list.
   window_.setProperty("?SAVEASBUTTON", Prop::Disable, 1);
   showName();

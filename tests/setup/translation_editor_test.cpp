@@ -229,7 +229,9 @@ TEST_F(TranslationEditorTest, BuiltTranslationFilesOpenWithEveryTextBesideItsEng
   EXPECT_EQ(rows[3], (std::vector<std::string>{"    4", "DesignerMenuFiles", "&File", "&File"}));
   for (const auto& row : rows) {
     const bool keyAndText = !row[1].empty() && row[1].front() != '[' && row[1].front() != ';';
-    if (keyAndText) EXPECT_EQ(row[2], row[3]) << row[1];
+    if (keyAndText) {
+      EXPECT_EQ(row[2], row[3]) << row[1];
+    }
   }
 }
 
