@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text/windows1252.h"
+
 frame::SortedQueue<FONT_Q_Entry> FONT_Q;
 
 void AddFontFace(std::int32_t /*length*/, const char* faceName) {
@@ -25,13 +27,14 @@ int EnumFontFaceCallback(const FontFamilyRecord& font, FontFaceProcedure context
 void FillFontFaceList() {
   FONT_Q.free();
   for (const QString& family : QFontDatabase::families()) {
-    // Face names are Latin-1 in this program; a family whose name Latin-1 cannot spell could never
-    // be chosen again by name, so it is not offered.
-    bool representable = std::all_of(family.begin(), family.end(), [](QChar c) { return c.unicode() < 256; });
-    if (!representable || family.isEmpty()) continue;
+    // Face names are Windows-1252 in this program; a family whose name the code page cannot spell
+    // could never be chosen again by name, so it is not offered.
     FontFamilyRecord record;
-    const QByteArray name = family.left(sizeof record.faceName - 1).toLatin1();
-    std::memcpy(record.faceName, name.constData(), static_cast<std::size_t>(name.size()));
+    const std::string name = text::toWindows1252(QStringView(family).left(sizeof record.faceName - 1));
+    if (family.isEmpty() ||
+        text::fromWindows1252(name) != QStringView(family).left(sizeof record.faceName - 1))
+      continue;
+    std::memcpy(record.faceName, name.data(), name.size());
     if (EnumFontFaceCallback(record, AddFontFace) != 1) break;
   }
 }

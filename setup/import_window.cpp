@@ -16,6 +16,7 @@
 #include "platform/files/file_system.h"
 #include "platform/picture/picture_clock.h"
 #include "platform/picture/picture_format.h"
+#include "platform/text/windows1252.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
@@ -39,14 +40,12 @@ constexpr std::size_t kLookupNameLength = 79;  // the file dialog starts from at
 
 // Today and now as the log's title shows them: the system's short date, and hours, minutes, seconds.
 std::string titleDate() {
-  return picture::formatDate(u"@d17", picture::FieldValue::fromNumber(picture::todayDate()))
-      .toLatin1()
-      .toStdString();
+  return text::toWindows1252(
+      picture::formatDate(u"@d17", picture::FieldValue::fromNumber(picture::todayDate())));
 }
 std::string titleTime() {
-  return picture::formatTime(u"@t4", picture::FieldValue::fromNumber(picture::clockTime()))
-      .toLatin1()
-      .toStdString();
+  return text::toWindows1252(
+      picture::formatTime(u"@t4", picture::FieldValue::fromNumber(picture::clockTime())));
 }
 
 class ImportWindow {

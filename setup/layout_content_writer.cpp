@@ -11,6 +11,7 @@
 #include "platform/base/latin1_case.h"
 #include "setup/import_layout.h"
 #include "setup/structure_attributes.h"
+#include "setup/structure_units.h"
 
 namespace setup {
 
@@ -52,11 +53,23 @@ std::map<std::string, TypeField> fieldsOfType(std::int32_t typeNumber) {
   return fields;
 }
 
+// A control as the log names it: its statement word, its line and its USE.
+std::string controlDescription(const ReportStructureEntry& line) {
+  std::string text = line.LOC_RQCONTROLTYPE.str() + " on line " + std::to_string(line.LOC_RQLINENR);
+  if (!line.LOC_RQUSEVAR.isBlank()) text += ", USE(" + line.LOC_RQUSEVAR.str() + ")";
+  return text;
+}
+
 class LayoutContentWriter {
  public:
   LayoutContentWriter(const ParsedReportStructure& parse, std::int32_t design, std::int32_t type,
                       ImportLog& log, LayoutImportResult& result)
-      : parse_(parse), design_(design), type_(type), log_(log), result_(result) {}
+      : parse_(parse),
+        design_(design),
+        type_(type),
+        log_(log),
+        result_(result),
+        scale_(ScaleOfStructure(parse)) {}
 
   // One 'A' record per REPORT line; the last one's size is the default size of bands.
   void WriteLayoutHeader() {
@@ -65,19 +78,22 @@ class LayoutContentWriter {
       designer::LayoutHeader header;
       header.PAPERSCALE = parse_.LOC_MEASUREUNIT == "MM" ? 'M' : '1';
       header.ORIENTATION = parse_.LOC_ORIENTATION.data()[0];
-      header.paper = {parse_.LOC_PAPERW, parse_.LOC_PAPERH};
-      header.detailArea = {line.LOC_RQXPOS, line.LOC_RQYPOS, line.LOC_RQWIDTH, line.LOC_RQHEIGHT};
+      header.paper = {parse_.paperWidthAsWritten ? scale_.x(parse_.LOC_PAPERW) : parse_.LOC_PAPERW,
+                      parse_.paperHeightAsWritten ? scale_.y(parse_.LOC_PAPERH) : parse_.LOC_PAPERH};
+      header.detailArea = {scale_.x(line.LOC_RQXPOS), scale_.y(line.LOC_RQYPOS), scale_.x(line.LOC_RQWIDTH),
+                           scale_.y(line.LOC_RQHEIGHT)};
       header.FONTNAME = line.LOC_RQFONTNAME;
       header.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
       header.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
       header.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
       designer::EncodedLayoutRecord encoded = designer::encodeLayoutHeader(header);
       encoded.BCTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
-      areaWidth_ = line.LOC_RQWIDTH;
-      areaHeight_ = line.LOC_RQHEIGHT;
+      areaWidth_ = header.detailArea.WIDTH;
+      areaHeight_ = header.detailArea.HEIGHT;
       StoreFailure failure;
       const bool added = add(encoded, "report structure", failure);
       log_.LogReportError(added ? nullptr : &failure);
+      if (scale_.converts()) log_.LogUnitConverted(scale_.unitName);
     }
   }
 
@@ -108,7 +124,15 @@ class LayoutContentWriter {
   void WriteLayoutControls() {
     const std::map<std::string, TypeField> fields = fieldsOfType(type_);
     for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
-      if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQBANDNR == kNoBand) continue;
+      if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQRPTDESCONTROLTYPE == kNoKind) continue;
+      if (line.LOC_RQBANDNR == kNoBand) {
+        // Its band line names a band the detail list does not: no band of the design holds it.
+        const std::string what = "control on line " + std::to_string(line.LOC_RQLINENR);
+        const StoreFailure failure{0, "its band is not in the detail list"};
+        result_.failures.push_back({what, failure});
+        log_.LogControlNotImported(controlDescription(line), failure.text, true);
+        continue;
+      }
       designer::LayoutControl control;
       control.USERFIELDNAME = line.LOC_RQUSEVAR;
       control.FIELDNAME = line.LOC_RQUSEVAR;
@@ -117,6 +141,8 @@ class LayoutContentWriter {
         const auto field = fields.find(store::upperLatin1(use.substr(0, 32)));
         if (field == fields.end()) {
           ++result_.controlsSkipped;
+          log_.LogControlNotImported(controlDescription(line),
+                                     "its variable is not a field of the report type", false);
           continue;
         }
         control.USERFIELDNAME = field->second.USERFIELDNAME;
@@ -124,11 +150,11 @@ class LayoutContentWriter {
       }
       control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       control.bandPosition = line.LOC_RQBANDNR;
-      control.XPOS = line.LOC_RQXPOS;
-      control.YPOS = line.LOC_RQYPOS;
+      control.XPOS = scale_.x(line.LOC_RQXPOS);
+      control.YPOS = scale_.y(line.LOC_RQYPOS);
       const bool isLine = control.CONTROLTYPE == designer::LineControl;
-      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : line.LOC_RQWIDTH;
-      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : line.LOC_RQHEIGHT;
+      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : scale_.x(line.LOC_RQWIDTH);
+      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : scale_.y(line.LOC_RQHEIGHT);
       control.JUSTIFICATION = line.LOC_RQJUSTIFICATION.data()[0];
       control.RESIZABLE = line.LOC_RQRESIZABLE;
       control.PICTURE = line.LOC_RQTEXT;
@@ -158,34 +184,30 @@ class LayoutContentWriter {
   // The detail bands, in detail-number order: each DETAIL, and each break HEADER or FOOTER, that the
   // reader placed in the band of that number.
   void writeDetailBands() {
-    std::vector<std::int32_t> numbers;
-    for (const DetailNumberEntry& detail : parse_.DetailNumberQueue)
-      numbers.push_back(detail.LOC_DQDETAILNR);
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    for (std::int32_t number : numbers) {
-      const std::uint8_t position = designer::detailBandPosition(number);
-      if (position == 0) continue;
+    for (const ImportedDetailBand& detail : ImportedDetailBands(parse_)) {
+      const std::uint8_t position = designer::detailBandPosition(detail.number);
       for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
         const std::string word = upperWord(line);
         const bool detailBand =
             word == "DETAIL" || ((word == "HEADER" || word == "FOOTER") && line.LOC_RQNESTLEVEL != 2);
-        if (line.LOC_RQBANDNR == position && detailBand) writeBand(designer::DetailBand, line);
+        if (line.LOC_RQBANDNR == position && detailBand) writeBand(designer::DetailBand, line, detail.name);
       }
     }
   }
 
-  void writeBand(designer::BandType type, const ReportStructureEntry& line) {
+  // A detail band's line is named by its own "?" USE, or else as the band it is in (detailName).
+  void writeBand(designer::BandType type, const ReportStructureEntry& line,
+                 std::string_view detailName = {}) {
     designer::LayoutBand band;
     band.BANDTYPE = type;
     band.bandPosition = line.LOC_RQBANDNR;
-    band.XPOS = line.LOC_RQXPOS == 0 ? -1 : line.LOC_RQXPOS;
-    band.YPOS = line.LOC_RQYPOS == 0 ? -1 : line.LOC_RQYPOS;
-    band.WIDTH = line.LOC_RQWIDTH == 0 ? areaWidth_ : line.LOC_RQWIDTH;
-    band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : line.LOC_RQHEIGHT;
+    band.XPOS = line.LOC_RQXPOS == 0 ? -1 : scale_.x(line.LOC_RQXPOS);
+    band.YPOS = line.LOC_RQYPOS == 0 ? -1 : scale_.y(line.LOC_RQYPOS);
+    band.WIDTH = line.LOC_RQWIDTH == 0 ? areaWidth_ : scale_.x(line.LOC_RQWIDTH);
+    band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : scale_.y(line.LOC_RQHEIGHT);
     if (type == designer::DetailBand) {
       const std::string_view use = line.LOC_RQUSEVAR.clipped();
-      band.BANDNAME = use.empty() ? use : use.substr(1);
+      band.BANDNAME = !use.empty() && use.front() == '?' ? use.substr(1) : detailName;
       band.ABSOLUTE = line.LOC_RQABSOLUTE;
       band.PAGEBEFORE = line.LOC_RQPAGEBEFORE;
       band.PAGEAFTER = line.LOC_RQPAGEAFTER;
@@ -221,6 +243,7 @@ class LayoutContentWriter {
   std::int32_t type_;
   ImportLog& log_;
   LayoutImportResult& result_;
+  StructureScale scale_;  // the structure's unit to the design's
   std::int32_t sequence_ = 1;
   // The detail area's size, the default size of bands; not set (-1) until a REPORT line gives it.
   std::int32_t areaWidth_ = -1;

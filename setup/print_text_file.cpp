@@ -11,6 +11,7 @@
 #include "platform/files/text_line_file.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
+#include "platform/text/windows1252.h"
 #include "platform/ui/message.h"
 #include "resources/text_file_report.h"
 #include "setup/file_problem.h"
@@ -28,10 +29,6 @@ constexpr int kLinesPerBatch = 1000;
 // Lines are read whole up to this length; a longer one loses only what lies beyond it.
 constexpr std::size_t kLongestLine = 32767;
 
-std::string latin1(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
 void showFileError(std::string_view what, const std::string& name, const files::TextLineFile& file,
                    std::string_view caption) {
   ui::message(problemMessage(what, name, problemOf(file)), caption, ui::Icon::Stop);
@@ -48,6 +45,9 @@ void PrintTextFile(std::string_view fileName) {
     showFileError("Could not open the file:", name, file, "Error opening file");
     return;
   }
+  // The progress follows the share of the file's bytes printed: the work the user waits for. A
+  // scan of the report-type table alongside would measure nothing printed, and an empty catalogue
+  // would stop a log from printing at all.
   std::error_code sizeError;
   const double totalBytes = double(std::filesystem::file_size(name, sizeError));
 
@@ -57,7 +57,7 @@ void PrintTextFile(std::string_view fileName) {
   layout.report.attachText(layout.textLine, printed.data(), printed.size());
   report::PageSpool spool;
   if (spool.hasFailed()) {
-    ui::message(latin1(spool.error()), "Generating Report", ui::Icon::Stop);
+    ui::message(text::toWindows1252(spool.error()), "Generating Report", ui::Icon::Stop);
     return;
   }
   report::ReportJob job(layout.report, &spool);
@@ -89,7 +89,7 @@ void PrintTextFile(std::string_view fileName) {
   if (!completed || readFailed) return;  // nothing is previewed or printed
   job.finish();
   if (!spool.finish()) {
-    ui::message("The report could not be made: " + latin1(spool.error()), "Generating Report",
+    ui::message("The report could not be made: " + text::toWindows1252(spool.error()), "Generating Report",
                 ui::Icon::Stop);
     return;
   }

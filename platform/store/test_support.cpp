@@ -84,4 +84,17 @@ bool damageWithSql(const std::string& path, const std::string& sql, std::string*
   return ok;
 }
 
+ReadInProgress::ReadInProgress(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
+  sqlite3_busy_timeout(db_, 5000);
+  // A read transaction holds the file's shared lock from its first read until it ends.
+  reading_ =
+      sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ReadInProgress::~ReadInProgress() {
+  if (reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db_);
+}
+
 }  // namespace store::testing

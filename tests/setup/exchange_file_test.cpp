@@ -2,19 +2,39 @@
 // append, the refusals of the file's keys, a design that cannot be written whole, and the round trip
 // compared record by record.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "designer/designer_object.h"
+#include "designer/layout_record_walker.h"
 #include "platform/store/test_support.h"
 #include "setup/design_import.h"
 #include "setup/exchange_file.h"
+#include "tests/designer/fake_canvas.h"
+#include "tests/platform/store/child_process.h"
 #include "tests/setup/exchange_fixture.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
 
 using Outcome = setup::DesignImport::Outcome;
+
+// In a child process: lets go of the tables the test's process holds (a connection is not taken
+// across a fork) and opens the layout tables anew, as a station of its own.
+void WritingOnItsOwn() {
+  for (store::Table* table : AllDesignTables())
+    table->close();
+  R_Design->open();
+  R_Content->open();
+}
 
 class ExchangeFile : public ExchangeFixture {
  protected:
@@ -76,7 +96,9 @@ TEST_F(ExchangeFile, AppendLeavesOutWhatTheFileRefuses) {
   tag({3, 5, 20, 77});  // 3 is in the file by number; 77 does not exist (skipped silently)
   rt_.answerMessage(ui::Button::Ok);
   rt_.answerMessage(ui::Button::Ok);
+  progress_.percents.clear();
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 1);
+  EXPECT_EQ(progress_.percents, std::vector<std::int32_t>{50}) << "only the design written moves the bar";
   EXPECT_EQ(messagesAsked(),
             (std::vector<std::string>{
                 "Error in Export: Can not export the design, error: 40, Creates Duplicate Key",
@@ -118,15 +140,15 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   ASSERT_EQ(rt_.messages().size(), 2u);
   EXPECT_EQ(rt_.messages()[0].text, "Can not export the design, error: 37, File Not Open");
 
-  // New file on a file that is no database: refused the same way, and the file is left as it was.
+  // New file on a file that is no database: refused with one message, and the file is left as it was.
   const std::string notes = "just some text, no designs in here\n";
   testsupport::writeFile(path("notes.txt"), notes);
   GLO_EXPORTFILENAME.assign(path("notes.txt"));
   SetExchangeTableNames();
   rt_.answerMessage(ui::Button::Ok);
-  rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 0);
-  EXPECT_EQ(rt_.messages().size(), 4u);
+  ASSERT_EQ(rt_.messages().size(), 3u);
+  EXPECT_EQ(rt_.messages()[2].text, "Can not export the design, error: 90, File System Error");
   EXPECT_EQ(testsupport::readFile(path("notes.txt")), notes);
   GLO_EXPORTFILENAME.assign(path("designs.tps"));
   SetExchangeTableNames();
@@ -140,8 +162,67 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
   testsupport::ScratchDir::setImmutable(path("designs.tps"), false);
-  EXPECT_EQ(rt_.messages().size(), 5u);
+  EXPECT_EQ(rt_.messages().size(), 4u);
   EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1"}));
+}
+
+// A New file stopped anywhere, here by killing the process that writes it, leaves the exchange file
+// as it was or as the New file makes it, whole: never designs without their content records, nor
+// some designs of each.
+TEST_F(ExchangeFile, ANewFileKilledAnywhereLeavesTheOldFileOrTheNewOneWhole) {
+  const std::vector<std::string> before = {"3 1 Standard /3", "5 1 Short /1"};
+  const std::vector<std::string> after = {"8 2 Empty /0", "9 2 Wide /5", "12 1 Last /2"};
+  int old = 0, made = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    TAG::R_D->free();
+    tag({3, 5});
+    ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+    TAG::R_D->free();
+    tag({8, 9, 12});
+    ChildProcess writer([&](ChildProcess& self) {
+      WritingOnItsOwn();
+      self.ready();
+      return setup::WriteDesignsToNewExchangeFile(progress_);
+    });
+    ASSERT_TRUE(writer.waitUntilReady());
+    usleep(static_cast<useconds_t>(trial * 7919 % 40000));  // 0 to 40 ms, spread over the trials
+    writer.killNow();
+    writer.join();
+    const std::vector<std::string> found = exchangeDesigns();
+    EXPECT_TRUE(found == before || found == after) << ::testing::PrintToString(found);
+    old += found == before;
+    made += found == after;
+  }
+  RecordProperty("old file kept", old);
+  RecordProperty("new file made", made);
+}
+
+// A New file that the disk cannot take (here a limit on the size of the files the process writes,
+// as a full disk gives) shows one message and leaves the old file whole.
+TEST_F(ExchangeFile, ANewFileTheDiskCannotTakeLeavesTheOldFileWithOneMessage) {
+  tag({3, 5});
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+  const std::vector<std::string> before = exchangeDesigns();
+  const auto size = std::filesystem::file_size(path("designs.tps"));
+  TAG::R_D->free();
+  tag({3, 5, 8, 9, 12});
+  ChildProcess writer([&](ChildProcess&) {
+    WritingOnItsOwn();
+    for (int n = 0; n < 10; ++n)
+      rt_.answerMessage(ui::Button::Ok);
+    const std::size_t asked = rt_.messages().size();
+    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
+    const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int written = setup::WriteDesignsToNewExchangeFile(progress_);
+    const std::size_t messages = rt_.messages().size() - asked;
+    const bool oneMessage =
+        messages == 1 && rt_.messages().back().text.rfind("Can not export the design, error: ", 0) == 0;
+    return written == 0 && oneMessage ? 0 : 1 + static_cast<int>(std::min<std::size_t>(messages, 100));
+  });
+  EXPECT_EQ(writer.join(), 0);
+  EXPECT_EQ(exchangeDesigns(), before);
 }
 
 class DesignImportFromFile : public ExchangeFile {
@@ -207,6 +288,77 @@ TEST_F(DesignImportFromFile, AnEmptyDatabaseGivesNumberOne) {
   EXPECT_EQ(result.designNumber, 1);
   EXPECT_EQ(result.records, 5);
   EXPECT_EQ(progress_.counters.back(), 5);
+}
+
+// A design whose report type here lacks its detail bands (numbers 2 and 5): the type gets them,
+// named and set as the design's band records have them, so that the designer shows it whole.
+TEST_F(DesignImportFromFile, TheReportTypeGetsTheDetailBandsTheDesignHolds) {
+  createEmpty(R_Types);
+  createEmpty(R_BonTypes);
+  ASSERT_TRUE(R_Types->open());
+  ASSERT_TRUE(R_BonTypes->open());
+  R_Types->clear();
+  R_T->TYPENUMBER = 1;
+  R_T->TYPENAME = "Invoices";
+  R_T->NUMBEROFDETAILS = 1;
+  ASSERT_TRUE(R_Types->add());
+  R_BonTypes->clear();
+  R_B->TYPENUMBER = 1;
+  R_B->DETAILNUMBER = 5;
+  R_B->DETAILNAME = "Own";  // the type's own band of that number stays as it is
+  ASSERT_TRUE(R_BonTypes->add());
+
+  E_Design->clear();
+  E_D->DESIGNNUMBER = 70;
+  E_D->TYPENUMBER = 1;
+  E_D->DESIGNNAME = "Gapped";
+  ASSERT_TRUE(E_Design->add());
+  designer::LayoutHeader header;
+  header.BCTYPE = designer::kDetailNumberedHeader;
+  designer::LayoutBand earlier;
+  earlier.bandPosition = 5;
+  earlier.BANDNAME.assign("Earlier");
+  earlier.PAGEBEFORE = 1;
+  earlier.HEIGHT = 300;
+  designer::LayoutBand later = earlier;
+  later.bandPosition = 8;
+  later.BANDNAME.assign("Later");
+  designer::LayoutControl control;
+  control.bandPosition = 5;
+  std::int32_t sequence = 0;
+  for (const designer::EncodedLayoutRecord& encoded :
+       {designer::encodeLayoutHeader(header), designer::encodeLayoutBand(earlier),
+        designer::encodeLayoutBand(later), designer::encodeLayoutControl(control)}) {
+    E_Content->clear();
+    E_C->DESIGNNUMBER = 70;
+    E_C->SEQUENCENUMBER = ++sequence;
+    designer::putLayoutRecord(*E_C, encoded);
+    ASSERT_TRUE(E_Content->add());
+  }
+  highlight(70);
+  const setup::DesignImport result = setup::CopyExchangeDesign("", progress_);
+  ASSERT_EQ(result.outcome, Outcome::Imported);
+  EXPECT_EQ(result.bandsAdded, 1);
+
+  std::vector<std::tuple<int, std::string, int, int>> bands;  // number, name, page before, height
+  R_BonTypes->set(R_B_TYPENUMBERKEY);
+  while (R_BonTypes->next())
+    bands.emplace_back(R_B->DETAILNUMBER, R_B->DETAILNAME.str(), R_B->PAGEBEFORE, int{R_B->HEIGHT});
+  EXPECT_EQ(bands,
+            (std::vector<std::tuple<int, std::string, int, int>>{{2, "Earlier", 1, 300}, {5, "Own", 0, 0}}));
+  R_T->TYPENUMBER = 1;
+  ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
+  EXPECT_EQ(R_T->NUMBEROFDETAILS, 2);  // raised to the highest band it was given
+
+  designer::test::FakeCanvas canvas;
+  designer::DesignerClass opened;
+  opened.InitDesign(canvas, 1);
+  EXPECT_TRUE(opened.LoadLayout(result.designNumber));
+  EXPECT_EQ(canvas.messages, std::vector<std::string>{});
+  EXPECT_EQ(opened.band(4)->PRESENT, 1);
+  EXPECT_EQ(opened.band(4)->BANDCONTROLS->records(), 1u);
+  EXPECT_EQ(opened.band(5)->PRESENT, 1);
+  opened.DisposeDesign();
 }
 
 // A content record the database refuses: neither the design nor any of its records is left.

@@ -125,6 +125,7 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
   header.FONTSTYLE = 400;
   header.FONTSIZE = 10;
   header.FONTCOLOR = 0;
+  header.BCTYPE = designer::kDetailNumberedHeader;  // the REPORT line's kind: positions by detail number
   EXPECT_EQ(std::get<LayoutHeader>(all[0].record), header);
 
   std::vector<BandRow> bandRows;
@@ -206,6 +207,56 @@ TEST_F(ImportLayoutTest, DetailNumbersGivePositionsAndBandsOfTheType) {
             (std::vector<std::pair<int, int>>{{'B', 4}, {'B', 5}, {'B', 6}, {'C', 4}, {'C', 5}, {'C', 6}}));
 }
 
+TEST_F(ImportLayoutTest, DetailsWithoutUseKeepEveryControl) {
+  // The first DETAIL is band 4 whatever its USE; a later one without a "?" USE stays in that band.
+  addType({});
+  const ImportFileResult file = importText("orders.rdf",
+                                           structure("A DETAIL,AT(,,6000,200)\n  STRING('a')\n  LINE\n END\n"
+                                                     "B DETAIL,AT(,,6000,300)\n  STRING('b')\n  BOX\n END\n",
+                                                     ""),
+                                           layoutsOnly_);
+  EXPECT_TRUE(file.isComplete());
+  const LayoutImportResult& result = file.layout;
+  ASSERT_EQ(result.outcome, Outcome::Imported);
+  EXPECT_TRUE(result.failures.empty());
+  const std::vector<Content> all = contents(result.designNumber);
+  std::vector<std::pair<int, std::string>> controls;  // position, text
+  for (const LayoutControl& c : recordsOf<LayoutControl>(all))
+    controls.emplace_back(c.bandPosition, c.PICTURE.str());
+  EXPECT_EQ(controls, (std::vector<std::pair<int, std::string>>{{4, "a"}, {4, ""}, {4, "b"}, {4, ""}}));
+  // The band they are in is written and becomes detail 1 of the type, so the designer shows it.
+  std::vector<int> positions;
+  for (const LayoutBand& b : recordsOf<LayoutBand>(all))
+    positions.push_back(b.bandPosition);
+  EXPECT_EQ(positions, (std::vector<int>{4, 4}));
+  const auto bands = rowsOf(R_BonTypes, R_B_TYPENUMBERKEY);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0].DETAILNUMBER, 1);
+  EXPECT_EQ(bands[0].DETAILNAME.str(), "A");  // its label, having no USE
+}
+
+TEST_F(ImportLayoutTest, ControlsOfABandTheListDoesNotNameAreLoggedAndTheFileIsIncomplete) {
+  addType({});
+  ASSERT_TRUE(log_.open(path("import.log"), true));
+  const ImportFileResult file =
+      importText("orders.rdf",
+                 structure("A DETAIL,USE(?One)\n  STRING('kept')\n END\nB DETAIL,USE(?Unlisted)\n"
+                           "  STRING('lost'),USE(?Lost)\n  LINE\n END\n",
+                           "  1 ?One\n"),
+                 layoutsOnly_);
+  log_.close();
+  EXPECT_FALSE(file.isComplete());
+  ASSERT_EQ(file.layout.outcome, Outcome::Imported);
+  ASSERT_EQ(file.layout.failures.size(), 2u);
+  EXPECT_EQ(file.layout.failures[0].what, "control on line 6");
+  EXPECT_EQ(recordsOf<LayoutControl>(contents(file.layout.designNumber)).size(), 1u);
+  EXPECT_EQ(testsupport::readFile(path("import.log")),
+            "**ENDPAGE**\n\n"
+            "***  ERROR ***  Control not imported, its band is not in the detail list: STRING on line 6, "
+            "USE(?Lost)\n"
+            "***  ERROR ***  Control not imported, its band is not in the detail list: LINE on line 7\n");
+}
+
 TEST_F(ImportLayoutTest, PositionsSizesAndBoundFields) {
   addType({"AMOUNT"});
   addType({"SECRET"}, "Other", 2);  // a field of another type only
@@ -234,6 +285,44 @@ TEST_F(ImportLayoutTest, PositionsSizesAndBoundFields) {
                       {5, 4, 1, 2, 3, 4, "", "", 'D', "Constant"},
                       {5, 4, 0, 0, -1, -1, "?Named", "?Named", 'D', "Named"},
                   }));
+}
+
+// A report in points or in dialog units becomes a design in thousandths of an inch: the detail
+// area, the paper given in the report's unit, bands, controls and the type's new bands, with a line
+// in the log; a report in thousandths or millimetres keeps its numbers.
+TEST_F(ImportLayoutTest, PointsAndDialogUnitsBecomeThousandths) {
+  addType({});
+  ASSERT_TRUE(log_.open(path("import.log"), true));
+  const LayoutImportResult points =
+      importLayout(structure("A DETAIL,AT(0,0,540,36),USE(?One)\n  STRING('x'),AT(72,7,144,14)\n END\n",
+                             "  1 ?One\n", "R REPORT,AT(36,72,540,720),PAPER(256,792,612),POINTS"));
+  log_.close();
+  ASSERT_EQ(points.outcome, Outcome::Imported);
+  const std::vector<Content> all = contents(points.designNumber);
+  const LayoutHeader header = recordsOf<LayoutHeader>(all).at(0);
+  EXPECT_EQ(header.PAPERSCALE, '1');
+  EXPECT_EQ(header.paper, (designer::PaperSize{8500, 11000}));
+  EXPECT_EQ(header.detailArea, (designer::DetailArea{500, 1000, 7500, 10000}));
+  const LayoutBand band = recordsOf<LayoutBand>(all).at(0);
+  EXPECT_EQ(std::make_tuple(band.WIDTH, band.HEIGHT), std::make_tuple(7500, 500));
+  const LayoutControl control = recordsOf<LayoutControl>(all).at(0);
+  EXPECT_EQ(std::make_tuple(control.XPOS, control.YPOS, control.WIDTH, control.HEIGHT),
+            std::make_tuple(1000, 97, 2000, 194));  // 7 and 14 points, rounded
+  EXPECT_EQ(int{rowsOf(R_BonTypes, R_B_TYPENUMBERKEY).at(0).HEIGHT}, 500);
+  EXPECT_EQ(testsupport::readFile(path("import.log")),
+            "**ENDPAGE**\n\nPositions and sizes converted from points to thousandths of an inch\n");
+
+  // No unit: dialog units of the report's font; "MS Sans Serif" 8 is 6 by 13 pixels of 96 to the
+  // inch for 4 by 8 units, so 64 by 48 units are 1000 by 812.5 thousandths.
+  std::string text =
+      structure(" HEADER,AT(0,0,64,48)\n END\n", "", "R REPORT,AT(64,48,640,480),FONT('MS Sans Serif',8)");
+  text.replace(text.find("Basic"), 5, "Dialog");
+  const LayoutImportResult dialog = importLayout(text);
+  ASSERT_EQ(dialog.outcome, Outcome::Imported);
+  const std::vector<Content> inDialogUnits = contents(dialog.designNumber);
+  EXPECT_EQ(recordsOf<LayoutHeader>(inDialogUnits).at(0).detailArea,
+            (designer::DetailArea{1000, 813, 10000, 8125}));
+  EXPECT_EQ(recordsOf<LayoutBand>(inDialogUnits).at(0).HEIGHT, 813);
 }
 
 TEST_F(ImportLayoutTest, MissingTypeAndExistingLayoutWriteNothing) {
