@@ -58,7 +58,7 @@ std::string HelpPage(std::string_view helpFile, HelpTopic topic) {
     case HelpTopic::Contents:
       return helpPath(document + "/index.html");
     case HelpTopic::Index:
-      return helpPath(document + "/topics.html");
+      return helpPath("topics.html");  // every document has every window: one index for both
     case HelpTopic::UsingHelp:
       return helpPath("using_help.html");  // one page for every document
   }

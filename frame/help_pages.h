@@ -24,7 +24,8 @@ enum class HelpTopic {
 
 // The built-in page of topic in the help document that helpFile names: "TOLMERIN.HLP" the setup
 // program's, "RPTDES.HLP" the designer's (letter case does not count), as ":/tolmerin/help/<document>/
-// <page>.html". Empty when helpFile is blank.
+// index.html" for the contents; the index of topics and the page on using help are one page for both
+// documents. Empty when helpFile is blank.
 std::string HelpPage(std::string_view helpFile, HelpTopic topic);
 
 // Shows topic of the help file in force (HelpFile(); the designer's, "RPTDES.HLP", in the library,

@@ -177,13 +177,13 @@ TEST(HelpPages, EveryPageIsBuiltInAndBothContentsAndIndexesListThemAll) {
     EXPECT_TRUE(isBuiltIn(":/tolmerin/help/windows/" + page)) << page;
     pages.insert(page);
   }
-  for (const char* list :
-       {"tolmerin/index.html", "tolmerin/topics.html", "rptdes/index.html", "rptdes/topics.html"}) {
+  for (const char* list : {"tolmerin/index.html", "rptdes/index.html", "topics.html"}) {
     QFile file(QString(":/tolmerin/help/") + list);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << list;
     const QString text = QString::fromUtf8(file.readAll());
     std::set<std::string> linked;
-    for (const auto& match : QRegularExpression("href=\"../windows/([a-z_]+\\.html)").globalMatch(text))
+    for (const auto& match :
+         QRegularExpression("href=\"(?:\\.\\./)?windows/([a-z_]+\\.html)").globalMatch(text))
       linked.insert(match.captured(1).toStdString());
     EXPECT_EQ(linked, pages) << list;
   }

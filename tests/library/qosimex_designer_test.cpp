@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,14 +100,19 @@ void nameDatabases(const LoadedLibrary& lib, const ScratchDir& dir) {
   lib.setName("Glo_Layoutfile_Name", dir.file("layout.db"));
 }
 
-[[noreturn]] void qtHostOpensTheDesignerTwice() {
-  ScratchDir dir;
+// A Qt host on a pair of empty design tables in dir: its own application, offscreen.
+std::unique_ptr<QApplication> qtHostOn(const ScratchDir& dir) {
   if (!makeDesignTables(dir)) std::exit(NoTables);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  int argc = 1;
-  char name[] = "host";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
+  static int argc = 1;  // Qt keeps them for the application's life
+  static char name[] = "host";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+[[noreturn]] void qtHostOpensTheDesignerTwice() {
+  ScratchDir dir;
+  const auto application = qtHostOn(dir);
   hostThread = QThread::currentThreadId();
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, closeShownDesigner);
@@ -120,7 +126,7 @@ void nameDatabases(const LoadedLibrary& lib, const ScratchDir& dir) {
     if (!designOnce(lib)) std::exit(DesignerNotShown);
   if (!calledAgain) std::exit(DesignerNotShown);
   if (watch.nestedLoop || watch.otherThread) std::exit(NestedEventLoop);
-  if (QCoreApplication::instance() != &application) std::exit(ApplicationLost);
+  if (QCoreApplication::instance() != application.get()) std::exit(ApplicationLost);
   std::exit(Done);
 }
 
@@ -186,12 +192,7 @@ void pressF1OnTheDesignerAndCloseItsHelp() {
 
 [[noreturn]] void hostPressesF1InTheDesigner() {
   ScratchDir dir;
-  if (!makeDesignTables(dir)) std::exit(NoTables);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  int argc = 1;
-  char name[] = "host";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
+  const auto application = qtHostOn(dir);
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, pressF1OnTheDesignerAndCloseItsHelp);
   user.start(20);
