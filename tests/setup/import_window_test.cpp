@@ -354,4 +354,17 @@ TEST_F(ImportWindowTest, Screenshot) {
   EXPECT_FALSE(greenIn(list.y + rowHeight * 3, list.y + list.height));
 }
 
+// Enter in the application name, just typed: the name is taken and its files listed, and the
+// window's default button, the lookup, asks for a file.
+TEST_F(ImportWindowTest, EnterInTheApplicationNameListsItsFilesAndPressesTheLookup) {
+  const int thread = rt_.start([] { setup::ImportReportFiles(); });
+  const int name = rt_.window(thread)->control("?LOC:APPFILENAME");
+  rt_.answerFile(std::nullopt);
+  rt_.typeText(thread, name, file("ORDERS.APP"));
+  rt_.pressKey(thread, name, ui::Key::Enter);
+  EXPECT_EQ(listed(thread).size(), 5u);
+  ASSERT_EQ(rt_.dialogs().size(), 1u);
+  EXPECT_EQ(rt_.dialogs()[0].caption, "Choose a File");
+}
+
 }  // namespace
