@@ -1,7 +1,9 @@
 // FONT:Q and its filling from Qt's font database. Layer: frame; no widgets, no windows.
 #include "frame/font_faces.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -37,4 +39,16 @@ void FillFontFaceList() {
     std::memcpy(record.faceName, name.data(), name.size());
     if (EnumFontFaceCallback(record, AddFontFace) != 1) break;
   }
+}
+
+std::string ListedFontFace(std::string_view faceName) {
+  auto listed = [](std::string_view face) {
+    FONT_Q_Entry entry;
+    std::memcpy(entry.FACE, face.data(), std::min(face.size(), sizeof entry.FACE - 1));
+    return FONT_Q.contains(entry);
+  };
+  if (faceName.empty()) return {};
+  if (listed(faceName)) return std::string(faceName);
+  const std::string face = text::toWindows1252(QFontInfo(QFont(text::fromWindows1252(faceName))).family());
+  return listed(face) ? face : std::string();
 }

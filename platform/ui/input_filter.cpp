@@ -50,6 +50,21 @@ std::pair<int, std::string> dropTargetAt(const WindowHost& host, QPointF global,
   return {0, commonId(model.property(0, Prop::DropID, 0).text(), ids)};
 }
 
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::Enter:
+    case QEvent::Leave:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 WindowModel& InputFilter::model() const {
@@ -71,6 +86,9 @@ void InputFilter::noteMouse(QWidget* widget, QPointF local) {
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !model().isOpen()) return false;
+  // A disabled control, or a window a modal call has disabled, takes no input: Qt drops it once
+  // past this filter, and it must not become an event that waits for the modal call to end.
+  if (!widget->isEnabled() && isInput(event->type())) return false;
   // A key's own action replayed (an alerted key the procedure let through) presses a button too.
   if (event->type() == QEvent::KeyPress && enterPressesButton(widget, static_cast<QKeyEvent*>(event)))
     return true;
@@ -272,6 +290,7 @@ void InputFilter::finishDrag(QPointF atClient, QPointF global) {
     WindowHost* target = *it;
     QWidget* outer = target->widget()->outer();
     if (!outer->isVisible() || !outer->frameGeometry().contains(global.toPoint())) continue;
+    if (!outer->isEnabled()) return;  // a window a modal call disabled takes no drop
     // The source's client position moved by the whole-pixel offset between the two windows.
     QPoint offset = target->client()->mapFromGlobal(host_->client()->mapToGlobal(QPoint(0, 0)));
     QPointF local = atClient + QPointF(offset);

@@ -101,7 +101,7 @@ void WindowModel::finishCurrent() {
       queue_.push_front(std::move(done));
     }
   } else if ((done.event == Event::CloseWindow || done.event == Event::CloseDown) && !consumed) {
-    closeNow();
+    if (!view_ || view_->mayClose()) closeNow();
   } else if (done.event == Event::CloseDown && view_) {
     view_->keptOpen();
   }

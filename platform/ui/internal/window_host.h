@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,9 @@ class WindowHost : public WindowView {
   QWidget* controlWidget(int number) const;
   int controlAt(QWidget* widget) const;  // the control a widget shows, 0 for the client area
   void setBlocked(bool blocked);         // thread-modal disabling
+  // Whether the window has the keyboard now; making it the active window (in its frame too).
+  bool isActive() const;
+  void activate();
   // A text control's editor, made in place of its painted stand-in when first needed.
   QWidget* textEditor(int number);
   // The window's hidden editor that paints text controls still without one.
@@ -127,6 +131,7 @@ class WindowHost : public WindowView {
   void controlChanged(ControlModel& control, Prop prop) override;
   void windowChanged(Prop prop, int index) override;
   void actOnPosted(const EventRecord& record) override;
+  bool mayClose() override;  // frame_closing.cpp
   void closed() override;
   void keptOpen() override;
 
@@ -142,9 +147,14 @@ class WindowHost : public WindowView {
   // blocks the window.
   bool isChoosable(int item) const;
   void createWidget(ControlModel& state);
-  // Gives each prompt the control its access key moves to (its buddy); with showAgain shows each
-  // prompt's text again, which depends on whether it has one.
-  void linkPrompts(bool showAgain);
+  // Gives each prompt the control its access key moves to (its buddy): the first control after it,
+  // in the order of their numbers, that can take the focus; prompts with none after them have no
+  // key (prompt_links.cpp).
+  void linkPrompts();
+  // Only the prompts that a control made, or about to be destroyed, takes or leaves as their buddy
+  // (a window's many controls made one by one each cost the same), their texts shown again: a
+  // prompt's text shows whether it has a buddy.
+  void relinkPrompts(int number, bool destroyed);
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
@@ -155,6 +165,7 @@ class WindowHost : public WindowView {
   int leastWidth_ = 60;  // pixels: the window is never made narrower than its toolbar, every tool in view
   std::map<int, ControlView> views_;
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
+  WindowHost* openedFrom_ = nullptr;  // a dialog: the window that had the keyboard when it opened
   std::unique_ptr<widgets::InputFilter> filter_;
   widgets::WindowWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
@@ -180,7 +191,9 @@ class WindowHost : public WindowView {
   };
   mutable std::map<int, Measured> measured_;
   std::vector<QLabel*> statusZones_;
-  Value statusBeforeMenu_;  // the status bar's first zone when a menu opened
+  Value statusBeforeMenu_;    // the status bar's first zone when a menu opened
+  std::set<int> prompts_;     // the prompts shown, by number
+  std::set<int> focusables_;  // the other controls shown whose widgets can take the focus, by number
 };
 
 }  // namespace ui

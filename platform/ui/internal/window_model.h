@@ -84,6 +84,10 @@ class WindowView {
   virtual void windowChanged(Prop prop, int index) = 0;
   // A posted runtime event was delivered: the runtime does what the user would have done.
   virtual void actOnPosted(const EventRecord& record) = 0;
+  // The procedure let a CloseWindow or CloseDown close the window: true when it may close now. An
+  // application frame first closes down the other threads' windows and stays open when one of them
+  // stays; any other window closes at once.
+  virtual bool mayClose() = 0;
   // The window closed: it leaves the screen.
   virtual void closed() = 0;
   // The procedure refused a CloseDown: a child hidden with its frame shows again on its own.
@@ -121,6 +125,7 @@ class WindowModel {
   EventRecord inputEvent(int event, int field, int keyCode = 0) const;
   void noteMouse(int x, int y) { mouseX_ = x, mouseY_ = y; }
   bool isQueued(int event) const;
+  bool hasQueuedEvents() const { return !queue_.empty(); }
   std::shared_ptr<DragSession>& activeDrag() { return activeDrag_; }
 
   // --- controls ---
