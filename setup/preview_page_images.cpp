@@ -6,13 +6,14 @@
 #include <cmath>
 
 #include "platform/report/render_outputs.h"
+#include "platform/text/windows1252.h"
 
 namespace setup {
 
 namespace {
 
-std::string latin1(const QString& text) {
-  return text.toLatin1().toStdString();
+std::string stored(const QString& text) {
+  return text::toWindows1252(text);
 }
 
 }  // namespace
@@ -24,13 +25,13 @@ std::string PreviewPageImages::imageOf(int index, double dotsPerInch) {
   const std::pair<int, int> key{index, int(std::lround(dotsPerInch * 100))};
   if (auto kept = files_.find(key); kept != files_.end()) return kept->second;
   if (!folder_.isValid()) {
-    error_ = "Cannot make a folder for the report's page images: " + latin1(folder_.errorString());
+    error_ = "Cannot make a folder for the report's page images: " + stored(folder_.errorString());
     return {};
   }
   std::optional<report::Page> page = pages_.page(index);
   if (!page) {
     error_ =
-        pages_.hasFailed() ? latin1(pages_.error()) : "The report has no page " + std::to_string(index + 1);
+        pages_.hasFailed() ? stored(pages_.error()) : "The report has no page " + std::to_string(index + 1);
     return {};
   }
   // Each painting gets a name of its own, so a control never shows an older image under it.
@@ -38,10 +39,10 @@ std::string PreviewPageImages::imageOf(int index, double dotsPerInch) {
                                key.second / 100.0);
   image.addPage(*page);
   if (!image.finish() || image.fileNames().isEmpty()) {
-    error_ = latin1(image.error());
+    error_ = stored(image.error());
     return {};
   }
-  return files_[key] = latin1(image.fileNames().front());
+  return files_[key] = stored(image.fileNames().front());
 }
 
 void PreviewPageImages::keepOnly(const std::set<std::string>& shown) {
@@ -50,7 +51,7 @@ void PreviewPageImages::keepOnly(const std::set<std::string>& shown) {
       ++it;
       continue;
     }
-    QFile::remove(QString::fromLatin1(it->second));
+    QFile::remove(text::fromWindows1252(it->second));
     it = files_.erase(it);
   }
 }

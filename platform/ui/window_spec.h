@@ -42,6 +42,15 @@ enum class ControlKind : int {
 // an inch, or millimetres; inches are 96 pixels.
 enum class Unit { Dialog, Thous, MM };
 
+// One dialog unit of a font (name, points, style as in FONT) in thousandths of an inch, across and
+// down, measured as windows in dialog units are laid out (whole screen pixels of 96 to the inch).
+// Needs the program's Qt application.
+struct DialogUnit {
+  double across = 0;
+  double down = 0;
+};
+DialogUnit dialogUnitInThous(const std::string& fontName, int fontSize, int fontStyle);
+
 enum class WindowKind {
   Window,    // a plain top-level window, or an MDI child when a frame is open and mdiChild is set
   Frame,     // the application's MDI frame: menus, toolbar, status bar, child windows inside

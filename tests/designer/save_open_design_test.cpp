@@ -290,6 +290,20 @@ TEST_F(SaveOpenDesignTest, TheCheckBoxTogglesTheStandardDesignByTheStoredRecord)
   }
 }
 
+// Saving: a name typed and, with the first click after it, the check box clicked: the click both
+// takes the name and toggles the standard design.
+TEST_F(SaveOpenDesignTest, TheFirstClickAfterTypingTheNameTogglesTheStandardDesign) {
+  const int thread = startDialog(SaveDesignMode, 2, 5, "Summary");
+  ASSERT_EQ(standardRecordOf(2), -1);
+  rt_.post(Event::GainFocus, 0, thread);  // the dialog is the active window, as on a screen
+  typeName(thread, "Yearly");
+  clickDefault(thread);
+  EXPECT_EQ(standardRecordOf(2), 5);
+  EXPECT_EQ(defaultChecked(thread), 1);
+  EXPECT_EQ(rt_.shownText(thread, control(thread, "?R_D:DESIGNNAME")), "Yearly");
+  press(thread, "?CANCEL");
+}
+
 // Deleting the type's standard design takes its content records and row, clears the type's
 // R_T:STANDARDDESIGN and removes the R_StdDes record that names it, so that a later design given
 // the same number is not standard by accident.
