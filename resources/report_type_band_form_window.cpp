@@ -11,6 +11,7 @@ const ui::WindowSpec& reportTypeBandFormWindow() {
     enum : int { Sheet = 1, Tab, PlaceGroup = 20 };
     ui::WindowSpec w;
     w.caption = "Band on a report type";
+    w.help = "Setup Maintaining Reports";
     w.kind = ui::WindowKind::Dialog;
     w.width = 220;
     w.height = 196;
@@ -94,7 +95,15 @@ const ui::WindowSpec& reportTypeBandFormWindow() {
          14,
          "&Cancel",
          {{Prop::Tip, "Cancel"}, {Prop::Icon, ":/tolmerin/cancel.xpm"}}},
-        {"?HELP", 42, ControlKind::Button, 168, 178, 48, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP",
+         42,
+         ControlKind::Button,
+         168,
+         178,
+         48,
+         14,
+         "&Help",
+         {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     w.controls.insert(w.controls.end(), paging.begin(), paging.end());
     return w;

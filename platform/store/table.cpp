@@ -154,7 +154,7 @@ Table::Table(Session& session, const TableDeclaration& declaration, const NameVa
       name_(name),
       buffer_(static_cast<unsigned char*>(buffer)),
       state_(std::make_unique<TableState>()) {
-  state_->compiled = &detail::compile(declaration);
+  state_->compiled = detail::compile(declaration);
   state_->keyStatements.resize(declaration.keys.size());
   state_->currentImage.assign(declaration.recordSize, 0);
   state_->cursor.image.assign(declaration.recordSize, 0);

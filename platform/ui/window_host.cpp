@@ -306,6 +306,9 @@ void WindowHost::runStandardAction(StandardAction action) {
       if (entry) entry->paste();
       if (text) text->paste();
       break;
+    case StandardAction::Help:
+      model_.requestHelp(0);
+      break;
     case StandardAction::None:
       break;
   }
