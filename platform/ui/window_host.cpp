@@ -391,7 +391,7 @@ QAbstractButton* WindowHost::buttonForEnter(int control) const {
   auto usable = [&](const ControlModel& state) -> QAbstractButton* {
     auto* button = qobject_cast<QAbstractButton*>(controlWidget(state.number));
     if (state.kind != ControlKind::Button || state.inToolbar || !button || model_.isHidden(state) ||
-        model_.controlProperty(state, Prop::Disable).number() || !button->isEnabled())
+        model_.isDisabled(state) || !button->isEnabled())
       return nullptr;
     return button;
   };
