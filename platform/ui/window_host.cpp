@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "internal/control_kinds.h"
+#include "internal/frame_access_keys.h"
 #include "internal/input_filter.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
@@ -180,6 +181,7 @@ void WindowHost::buildWidget() {
   client_->installEventFilter(filter_.get());
   widget_->installEventFilter(filter_.get());
   buildMenus();
+  if (mdiArea_ && !spec.menus.empty()) new widgets::FrameAccessKeys(widget_->menuBar(), mdiArea_);
   int extraHeight = widget_->menuBar() && !spec.menus.empty() ? widget_->menuBar()->sizeHint().height() : 0;
   leastWidth_ = 60;
   if (!spec.toolbar.empty()) {
