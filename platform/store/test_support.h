@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct sqlite3;
+
 namespace store::testing {
 
 // nameText: "path\!TableName". Each returns false when the file or table is not there.
@@ -14,5 +16,9 @@ bool markKeysBuiltWithOtherCollation(const std::string& nameText);
 // Runs SQL statements on a database file, with the store's key collation; false with SQLite's
 // message in error when one fails.
 bool damageWithSql(const std::string& path, const std::string& sql, std::string* error = nullptr);
+// A plain SQLite connection to a database file, opened as a session opens its first file (the same
+// flags, wait and key collation), for measuring the store against SQLite itself; nullptr when the
+// file cannot be opened. The caller closes it with sqlite3_close.
+sqlite3* openAsTheStoreDoes(const std::string& path);
 
 }  // namespace store::testing
