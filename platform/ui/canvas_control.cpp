@@ -91,6 +91,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 }
 
 const QImage& CanvasWidget::imageOf(const QString& file) {
+  if (const QImage* given = host_->imageGiven(number_)) return *given;
   if (file != imageFile_) {
     images_ = draw::ImageCache();
     imageFile_ = file;

@@ -15,6 +15,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointF>
 #include <QSize>
 
@@ -99,6 +100,10 @@ class WindowHost : public WindowView {
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // Pictures given to image controls in memory (Window::setImage): kept until the control's Text
+  // is written, the control goes or the window closes. imageGiven is nullptr when it has none.
+  void setImage(int control, const QImage& image);
+  const QImage* imageGiven(int control) const;
   // The user's input on a control, queued as its event (at the last mouse position).
   void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
   // Shows again what a change of prop on a control affects, as when the program writes it (for a
@@ -161,6 +166,7 @@ class WindowHost : public WindowView {
     QSize size;
   };
   mutable std::map<int, Measured> measured_;
+  std::map<int, QImage> images_;  // Window::setImage's pictures by control number
   std::vector<QLabel*> statusZones_;
 };
 
