@@ -95,8 +95,8 @@ class CanvasWindow {
   virtual void setMouseCursor(CanvasCursor cursor) = 0;
   // Zone 1 or 2 of the status bar.
   virtual void setStatusText(int zone, std::string_view text) = 0;
-  // MESSAGE(text): a plain message box on this window's thread, no caption, an OK button.
-  virtual void showMessage(std::string_view text) = 0;
+  // MESSAGE(text, caption): a message box on this window's thread with an OK button.
+  virtual void showMessage(std::string_view text, std::string_view caption) = 0;
 };
 
 }  // namespace designer

@@ -22,6 +22,7 @@
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
+#include "frame/rejected_entry.h"
 #include "frame/request_response.h"
 #include "frame/tables_in_use.h"
 #include "platform/ui/dialogs.h"
@@ -266,6 +267,14 @@ class ControlPropertiesWindow {
       take(use);
   }
 
+  // The text entry when its type requires it (a group's or string's text, a field's picture) and it
+  // is blank; 0 otherwise.
+  int blankRequiredEntry() const {
+    const int entry = w_.control("?LOC:PICTEXTFILE");
+    const bool required = w_.property(entry, Prop::Req).number() && !w_.property(entry, Prop::Hide).number();
+    return required && f_.LOC_PICTEXTFILE.isBlank() ? entry : 0;
+  }
+
   // An image's file name hides the field list; without one the list is offered again.
   void showListForImage() {
     if (f_.controlType() != ImageControl) return;
@@ -416,8 +425,16 @@ void EditControlProperties() {
       dialog.display();
     } else if (use == "?OK" && event == Event::Accepted) {
       dialog.takeAll();
-      request.response = frame::RequestCompleted;
-      window.close();
+      if (const int blank = dialog.blankRequiredEntry()) {
+        // Refused like any refused entry, its tab brought to the front: OK may be pressed on another.
+        window.setProperty("?SHEET", Prop::Selected, 1);
+        window.post(Event::Rejected, blank);
+      } else {
+        request.response = frame::RequestCompleted;
+        window.close();
+      }
+    } else if (event == Event::Rejected) {
+      frame::AnswerRejectedEntry(window);
     } else if (use == "?CANCEL" && event == Event::Accepted) {
       request.response = frame::RequestCancelled;
       window.close();

@@ -43,6 +43,8 @@ void DesignerClass::InitDesign(CanvasWindow& window, const std::vector<DetailBan
   DRAGSTARTX = DRAGSTARTY = LASTMOUSEX = LASTMOUSEY = 0;
   Glo_HandleSize = 70;
   STEPSIZE = 40;
+  UNSHOWNRECORDS.clear();
+  SAVEBYPLACE = false;
 
   window.setUnitMillimetres(false);
   window.setProperty(0, CanvasProperty::Width, 8500);
@@ -65,10 +67,10 @@ void DesignerClass::InitDesign(CanvasWindow& window, const std::vector<DetailBan
     band->InitBand(NEXTCTRL++, pageBand.type, 0, pageBand.name);
   }
 
-  // A band's place is stored in one byte: detail bands that would stand beyond the last place get no
-  // band, as the library gives none for such a place, so that no saved place wraps onto another band.
+  // A band's position is stored in one byte: a detail band whose position (3 + its number) does not
+  // fit gets no band, as the library finds none there, so that no saved position wraps onto another.
   for (const DetailBandDefinition& detail : detailBands) {
-    if (BANDS->records() >= kLastBandPosition) break;
+    if (detailBandPosition(detail.DETAILNUMBER) == 0) continue;
     BandClass* band = BANDS->add(std::make_unique<BandClass>(window));
     band->InitBand(NEXTCTRL++, DetailBand, detail.DETAILNUMBER, detail.DETAILNAME.clipped());
     band->ABSOLUTE = detail.ABSOLUTE;
@@ -133,6 +135,8 @@ void DesignerClass::DisposeDesign() {
   if (PAPERCTRL) PAPERCTRL->DestroyWindowControl();
   PAPERCTRL.reset();
   CURRENTBAND = CURRENTCONTROL = 0;
+  UNSHOWNRECORDS.clear();
+  SAVEBYPLACE = false;
 }
 
 }  // namespace designer

@@ -88,10 +88,17 @@ class DesignerClass {
 
   DesignerDialogs dialogs;  // the dialogs the editing commands open; empty entries count as cancelled
 
+  // Records of the loaded design that name a band it cannot show (one the report type lacks): they
+  // are written back unchanged by every save, so that nothing stored is lost.
+  std::vector<EncodedLayoutRecord> UNSHOWNRECORDS;
+  // The loaded design counted detail bands by place (it was stored by an earlier version) and has
+  // unshown records: it is saved so again, as those records' positions mean places.
+  bool SAVEBYPLACE = false;
+
   // Begins a new design for a report type on window: paper (100), detail area (101), the page
   // form, header and footer (102 to 104) and the type's detail bands from R_BonTypes (105 on),
-  // none present, up to place 255 (a stored band place is one byte); the paper is selected. Call
-  // DisposeDesign first when a design is open.
+  // none present, those numbered 1 to 252 (a stored band position, 3 + the detail number, is one
+  // byte); the paper is selected. Call DisposeDesign first when a design is open.
   void InitDesign(CanvasWindow& window, std::int32_t reportType);
   // The same with the report type's detail bands given (ascending detail number).
   void InitDesign(CanvasWindow& window, const std::vector<DetailBandDefinition>& detailBands);
@@ -105,13 +112,15 @@ class DesignerClass {
   // Prepares a newly begun design: every band present, the paper selected, the canvas refreshed.
   void ShowAllBands();
 
-  // Writes the design as design number's content records in R_Content (open on this thread):
-  // reuses the design's old records in sequence order, adds beyond them, deletes the surplus, all
-  // in one transaction. On any store failure nothing changes, a message gives the store's code
+  // Writes the design as design number's content records in R_Content (open on this thread),
+  // detail bands at 3 + their detail number, then the records it could not show unchanged: reuses
+  // the design's old records in sequence order, adds beyond them, deletes the surplus, all in one
+  // transaction. On any store failure nothing changes, a message gives the store's code
   // and text, DESIGNCHANGED stays set and the result is false.
   bool SaveLayout(std::int32_t designNumber);
   // Reads design number's content records into a design fresh from InitDesign for its report
-  // type, then selects the paper and refreshes the canvas. False when the read ended on an error
+  // type (records of bands it does not have are kept aside, named in one message), then selects
+  // the paper and refreshes the canvas. False when the read ended on an error
   // or read nothing (a message "Layout not read: " with the store's code says so).
   bool LoadLayout(std::int32_t designNumber);
 

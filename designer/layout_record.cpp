@@ -8,7 +8,7 @@
 namespace designer {
 
 EncodedLayoutRecord encodeLayoutHeader(const LayoutHeader& h) {
-  EncodedLayoutRecord record{kHeaderRecord, 0, {}};
+  EncodedLayoutRecord record{kHeaderRecord, h.BCTYPE, {}};
   encodeFields(kHeaderFields, h, record.THEDATA);
   return record;
 }
@@ -47,8 +47,11 @@ LayoutControl decodeLayoutControl(std::uint8_t BCTYPE, std::string_view THEDATA)
 
 LayoutRecord decodeLayoutRecord(char RECORDTYPE, std::uint8_t BCTYPE, std::string_view THEDATA) {
   switch (RECORDTYPE) {
-    case kHeaderRecord:
-      return decodeLayoutHeader(THEDATA);
+    case kHeaderRecord: {
+      LayoutHeader h = decodeLayoutHeader(THEDATA);
+      h.BCTYPE = BCTYPE;
+      return h;
+    }
     case kBandRecord:
       return decodeLayoutBand(BCTYPE, THEDATA);
     case kControlRecord:

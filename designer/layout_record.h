@@ -39,17 +39,23 @@ enum ControlType : std::uint8_t {
 };
 
 // Band positions (byte 0 of band and control records): 1 page form, 2 page header, 3 page footer,
-// then the report type's detail bands in ascending detail number from 4 on. The designer writes a
-// band's place in its band list; the import and the library use 3 + detail number.
+// and 3 + n the detail band of detail number n, as the structure import, the library and the
+// designer write and read them. Designs stored by earlier designer versions (header BCTYPE 0) hold
+// a detail band's place among the report type's detail bands in ascending detail number instead
+// (4 the first, 5 the second ...); the designer still reads those. The two agree when a type's
+// detail numbers run 1, 2, 3 ... without gaps.
 inline constexpr std::uint8_t kPageFormPosition = 1;
 inline constexpr std::uint8_t kPageHeaderPosition = 2;
 inline constexpr std::uint8_t kPageFooterPosition = 3;
 inline constexpr std::uint8_t kFirstDetailPosition = 4;
 inline constexpr std::uint8_t kLastBandPosition = 255;  // the highest place the byte holds
 
-// The band position the structure import writes and the library looks up for a detail band:
-// 3 + its detail number. It equals the designer's place in its band list when the report type's
-// detail numbers run 1, 2, 3 ... without gaps. 0 (no band) when the sum does not fit in the byte.
+// R_C:BCTYPE of the header record: how its design's band positions count detail bands.
+inline constexpr std::uint8_t kPlaceNumberedHeader = 0;   // by place (earlier designer versions)
+inline constexpr std::uint8_t kDetailNumberedHeader = 2;  // by detail number (also the import's REPORT kind)
+
+// The band position of a detail band: 3 + its detail number; 0 (no band) when the sum does not fit
+// in the byte or the number is below 1.
 constexpr std::uint8_t detailBandPosition(int detailNumber) {
   const int position = 3 + detailNumber;
   return position >= kFirstDetailPosition && position <= kLastBandPosition
@@ -77,8 +83,7 @@ struct DetailArea {
   friend bool operator==(const DetailArea&, const DetailArea&) = default;
 };
 
-// 'A': one per design, sequence number 1. R_C:BCTYPE is 0 (the structure import stores its own
-// value there; no reader uses it).
+// 'A': one per design, sequence number 1.
 struct LayoutHeader {
   char PAPERSCALE = '1';            // unit of the design: '1' thousandths of an inch, 'M' millimetres
   char ORIENTATION = 'P';           // 'P' portrait, 'L' landscape
@@ -88,6 +93,7 @@ struct LayoutHeader {
   std::int16_t FONTSTYLE = 0;       // report's default font style; 0 = not set
   std::int16_t FONTSIZE = 0;        // report's default font size in points; 0 = not set
   std::int32_t FONTCOLOR = 0;       // report's default text colour; -1 = none
+  std::uint8_t BCTYPE = kPlaceNumberedHeader;  // R_C:BCTYPE: how band positions count detail bands
 
   friend bool operator==(const LayoutHeader&, const LayoutHeader&) = default;
 };
@@ -159,7 +165,8 @@ EncodedLayoutRecord encodeLayoutBand(const LayoutBand& band);
 EncodedLayoutRecord encodeLayoutControl(const LayoutControl& control);
 
 // Decoders. Safe on any input: bytes missing from a short data field read as spaces, nothing past
-// its end is touched, and bytes after the last field are ignored.
+// its end is touched, and bytes after the last field are ignored. decodeLayoutHeader reads the data
+// field alone (BCTYPE stays kPlaceNumberedHeader); decodeLayoutRecord sets it from R_C:BCTYPE.
 LayoutHeader decodeLayoutHeader(std::string_view THEDATA);
 LayoutBand decodeLayoutBand(std::uint8_t BCTYPE, std::string_view THEDATA);
 LayoutControl decodeLayoutControl(std::uint8_t BCTYPE, std::string_view THEDATA);

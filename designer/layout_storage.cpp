@@ -2,7 +2,10 @@
 // Layer: designer/ (layout storage); reaches the store only through the design tables of frame/
 // and the canvas only through CanvasWindow. Which model member goes into which record field is the
 // field tables' (layout_fields.h).
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
@@ -71,6 +74,29 @@ class LayoutWriter {
   bool reusing_ = true;
 };
 
+// The band position a band of BANDS at place is stored under: its place for the page form, header
+// and footer (and for every band when byPlace); 3 + its detail number for a detail band.
+std::uint8_t storedPosition(const BandClass& band, std::size_t place, bool byPlace) {
+  if (byPlace || band.BANDTYPE != DetailBand) return static_cast<std::uint8_t>(place);
+  return detailBandPosition(band.DETAILNO);
+}
+
+// Which band of BANDS each stored band position names.
+class BandsByPosition {
+ public:
+  BandsByPosition(const BandsQueue& bands, bool byPlace) {
+    for (std::size_t place = 1; place <= bands.records(); ++place) {
+      BandClass* band = bands.at(place);
+      const std::uint8_t position = storedPosition(*band, place, byPlace);
+      if (position != 0) bands_[position] = band;
+    }
+  }
+  BandClass* at(std::uint8_t position) const { return bands_[position]; }
+
+ private:
+  std::array<BandClass*, 256> bands_{};
+};
+
 // The store's code and text of the last failure; for a file-system error also the system's text.
 std::string storeFailureText() {
   std::string text = std::to_string(ERRORCODE()) + " " + ERROR();
@@ -89,6 +115,7 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
 
     LayoutHeader header;
     saveFields(kHeaderFields, *this, header);
+    header.BCTYPE = SAVEBYPLACE ? kPlaceNumberedHeader : kDetailNumberedHeader;
     saved = saved && writer.store(encodeLayoutHeader(header));
 
     for (std::size_t place = 1; saved && place <= BANDS->records(); ++place) {
@@ -96,7 +123,7 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
       if (!band.PRESENT) continue;
       LayoutBand record;
       record.BANDTYPE = static_cast<std::uint8_t>(band.BANDTYPE);
-      record.bandPosition = static_cast<std::uint8_t>(place);
+      record.bandPosition = storedPosition(band, place, SAVEBYPLACE);
       saveFields(kBandFields, band, record);
       saved = writer.store(encodeLayoutBand(record));
     }
@@ -109,12 +136,14 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
       for (const auto& control : *band.BANDCONTROLS) {
         LayoutControl record;
         record.CONTROLTYPE = control->CONTROLTYPE;
-        record.bandPosition = static_cast<std::uint8_t>(place);
+        record.bandPosition = storedPosition(band, place, SAVEBYPLACE);
         saveFields(kControlFields, *control, record);
         saved = writer.store(encodeLayoutControl(record));
         if (!saved) break;
       }
     }
+    for (const EncodedLayoutRecord& unshown : UNSHOWNRECORDS)
+      saved = saved && writer.store(unshown);
     saved = saved && writer.deleteSurplus();
     saved = saved && COMMIT();
   }
@@ -122,7 +151,8 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
     // The message names the failing operation's error, read before the rollback sets its own.
     const std::string failure = storeFailureText();
     if (DesignSession().inTransaction()) ROLLBACK();
-    DESIGNERWINDOW->showMessage("Layout not saved: " + failure);
+    DESIGNERWINDOW->showMessage("Layout not saved: " + failure,
+                                frame::DesignerTexts.MsgLayoutNotSavedCaption.clipped());
     return false;
   }
   DESIGNCHANGED = 0;
@@ -138,26 +168,39 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   // design that another station saves meanwhile never shows half old and half new, and one that
   // cannot be read is not shown in part (saving the part would store it as the whole design).
   const WholeDesign design = ReadWholeDesign(*R_Content, R_C_DESIGNNUMBERKEY, designNumber);
+  // The header comes first in the key's order and says how the band positions count.
+  bool byPlace = false;
+  for (const LayoutRecord& record : design.records) {
+    if (const auto* header = std::get_if<LayoutHeader>(&record))
+      byPlace = header->BCTYPE == kPlaceNumberedHeader;
+  }
+  const BandsByPosition bands(*BANDS, byPlace);
+  std::vector<std::string> unshown;  // what the message names: each band position once per kind
+  auto keepUnshown = [&](const EncodedLayoutRecord& encoded, std::string_view text, std::uint8_t position) {
+    UNSHOWNRECORDS.push_back(encoded);
+    const std::string line = std::string(text) + " " + std::to_string(position);
+    if (std::find(unshown.begin(), unshown.end(), line) == unshown.end()) unshown.push_back(line);
+  };
   for (const LayoutRecord& record : design.records) {
     if (const auto* header = std::get_if<LayoutHeader>(&record)) {
       nothingRead = false;
       loadFields(kHeaderFields, *header, *this);
     } else if (const auto* stored = std::get_if<LayoutBand>(&record)) {
       nothingRead = false;
-      BandClass* band = BANDS->at(stored->bandPosition);
+      BandClass* band = bands.at(stored->bandPosition);
       if (!band) {
-        window.showMessage(std::string(frame::DesignerTexts.MessageBandNotFound.clipped()) + " " +
-                           std::to_string(stored->bandPosition));
+        keepUnshown(encodeLayoutBand(*stored), frame::DesignerTexts.MessageBandNotFound.clipped(),
+                    stored->bandPosition);
         continue;
       }
       band->PRESENT = 1;
       loadFields(kBandFields, *stored, *band);
     } else if (const auto* stored = std::get_if<LayoutControl>(&record)) {
       nothingRead = false;
-      BandClass* band = BANDS->at(stored->bandPosition);
+      BandClass* band = bands.at(stored->bandPosition);
       if (!band) {
-        window.showMessage(std::string(frame::DesignerTexts.MessageCBNotFound.clipped()) + " " +
-                           std::to_string(stored->bandPosition));
+        keepUnshown(encodeLayoutControl(*stored), frame::DesignerTexts.MessageCBNotFound.clipped(),
+                    stored->bandPosition);
         continue;
       }
       auto control = std::make_unique<ReportControlClass>(window);
@@ -179,7 +222,15 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   // The end of the table is the normal end of a design that is stored last; any other error means
   // the design was not read completely, even when some records came.
   const bool readError = !design.isComplete();
-  if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode));
+  const std::string_view caption = frame::DesignerTexts.SODOpenCaption.clipped();
+  if (!unshown.empty()) {
+    std::string text;
+    for (const std::string& line : unshown)
+      text += (text.empty() ? "" : "|") + line;
+    window.showMessage(text, caption);
+  }
+  SAVEBYPLACE = byPlace && !UNSHOWNRECORDS.empty();
+  if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode), caption);
 
   if (PAPERSCALE != rememberedScale) {
     if (PAPERSCALE == 'M') {

@@ -127,8 +127,8 @@ void RuntimeCanvas::setStatusText(int zone, std::string_view text) {
   window_.setProperty(0, ui::Prop::StatusText, ui::Value(text), zone);
 }
 
-void RuntimeCanvas::showMessage(std::string_view text) {
-  ui::message(text);
+void RuntimeCanvas::showMessage(std::string_view text, std::string_view caption) {
+  ui::message(text, caption);
 }
 
 }  // namespace designer

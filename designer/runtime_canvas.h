@@ -27,7 +27,7 @@ class RuntimeCanvas : public CanvasWindow {
   std::int32_t eventControl() const override;
   void setMouseCursor(CanvasCursor cursor) override;
   void setStatusText(int zone, std::string_view text) override;
-  void showMessage(std::string_view text) override;
+  void showMessage(std::string_view text, std::string_view caption) override;
 
   ui::Window& window() const { return window_; }
 

@@ -90,6 +90,10 @@ void BrowseList::JumpToEnd(bool bottom) {
   PostNewSelection();
 }
 
+// The approximate thumb says where the page stands: at the top (0) after Top and after a move up
+// that met the start of the key, at the bottom (100) after Bottom and after a move down that met its
+// end, else in the middle. Neither in the middle after Top nor at the bottom after a Page Up that
+// reached the start: either would show the user at the wrong place in the list.
 void BrowseList::setThumbAfterScroll(int event) {
   if (active().spec.thumb != ThumbKind::Approximate) return;
   const bool full = static_cast<int>(rows_.size()) >= host_.itemCount();

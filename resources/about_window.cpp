@@ -12,6 +12,8 @@ const ui::WindowSpec& aboutWindow() {
     w.kind = ui::WindowKind::Floating;  // no caption, over the other windows
     w.width = 230;
     w.height = 140;
+    w.fontName = "MS Sans Serif";  // the window's font, in which its plain texts show
+    w.fontSize = 8;
     // clang-format off
     w.controls = {
         {"?STRING2", 0, ControlKind::String, 10, 8, 210, 14, "Tolmerin Report Designer 1.0", {{Prop::FontName, "Arial"}, {Prop::FontSize, 14}, {Prop::FontStyle, 700}}},

@@ -60,7 +60,7 @@ const ui::WindowSpec& pictureEditorWindow() {
         {"?LOC:PICTURE:2", 45, ControlKind::Entry, 70, 86, 160, 12, "", {}, {}, 16},
         // Dates and times
         {"?STRING5", 46, ControlKind::String, 134, 86, 80, 10, "Separator:"},
-        {"?LIST3", 47, ControlKind::List, 134, 96, 80, 52, ""},
+        {"?LIST3", 47, ControlKind::List, 134, 96, 80, 64, ""},
         {"?OK", 50, ControlKind::Button, 94, 194, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 51, ControlKind::Button, 150, 194, 50, 14, "Cancel"},
         {"?HELPBUTTON", 52, ControlKind::Button, 206, 194, 50, 14, "Help"},

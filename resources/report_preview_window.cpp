@@ -19,8 +19,8 @@ const ui::WindowSpec& reportPreviewWindow() {
     // clang-format off
     w.menus = {
         {"?FILEMENU", 0, "&File", {
-             {"?PRINT", 0, "&Print"},
-             {"?EXIT", 0, "E&xit"}
+             {.use = "?PRINT", .text = "&Print", .msg = "Print the report"},
+             {.use = "?EXIT", .text = "E&xit", .msg = "Exit without printing the report"}
          }},
         {"?VIEWMENU", 0, "&View", {
              {"?NEXT", 0, "&Next Page(s)"},

@@ -1,8 +1,12 @@
-// One exchange design copied into the layout database in one transaction. Layer: setup/; tables
-// through platform/store, the walk over a design's records through designer/.
+// One exchange design copied into the layout database in one transaction, with the detail bands it
+// holds that its report type lacks. Layer: setup/; tables through platform/store, the walk over a
+// design's records through designer/.
 #include "setup/design_import.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <variant>
 
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
@@ -31,6 +35,67 @@ std::int32_t nextDesignNumber() {
     return 0;
   }
   return R_D->DESIGNNUMBER + 1;
+}
+
+// The detail bands of the exchange design in E_Design's buffer that its report type lacks, by
+// detail number with the band record that describes each; none for a design whose band positions
+// count places (the bands they mean depend on the type it was stored for). False, with the store's
+// error current, when the design's records cannot be read.
+bool missingDetailBands(std::map<std::int32_t, designer::LayoutBand>& missing) {
+  std::map<std::int32_t, designer::LayoutBand> bands;
+  bool byDetailNumber = false;
+  designer::LayoutRecordWalker walk(*E_Content, E_C_DESIGNNUMBERKEY, E_D->DESIGNNUMBER);
+  while (walk.next()) {
+    if (const auto* header = std::get_if<designer::LayoutHeader>(&walk.record()))
+      byDetailNumber = header->BCTYPE != designer::kPlaceNumberedHeader;
+    const auto* band = std::get_if<designer::LayoutBand>(&walk.record());
+    if (band && band->BANDTYPE == designer::DetailBand &&
+        band->bandPosition >= designer::kFirstDetailPosition)
+      bands.emplace(band->bandPosition - 3, *band);
+  }
+  if (walk.errorCode() != 0 && walk.errorCode() != store::RecordNotAvailable) {
+    DesignSession().setError(walk.errorCode());
+    return false;
+  }
+  if (!byDetailNumber) return true;
+  for (const auto& [number, band] : bands) {
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = E_D->TYPENUMBER;
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
+    if (R_BonTypes->get(R_B_TYPENUMBERKEY)) continue;
+    if (ERRORCODE() != store::RecordNotFound) return false;
+    missing.emplace(number, band);
+  }
+  return true;
+}
+
+// Adds the missing detail bands to the design's report type and raises its number of details to
+// the highest band number; false, with the store's error current, on any failure.
+bool addDetailBands(const std::map<std::int32_t, designer::LayoutBand>& missing) {
+  for (const auto& [number, band] : missing) {
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = E_D->TYPENUMBER;
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
+    R_B->DETAILNAME = band.BANDNAME;
+    R_B->ABSOLUTE = band.ABSOLUTE;
+    R_B->PAGEBEFORE = band.PAGEBEFORE;
+    R_B->PAGEAFTER = band.PAGEAFTER;
+    R_B->WITHPRIOR = band.WITHPRIOR;
+    R_B->WITHNEXT = band.WITHNEXT;
+    // A band record's -1 (not set) is the type's 0.
+    R_B->XPOS = std::max(band.XPOS, 0);
+    R_B->YPOS = std::max(band.YPOS, 0);
+    R_B->WIDTH = std::max(band.WIDTH, 0);
+    R_B->HEIGHT = std::max(band.HEIGHT, 0);
+    if (!R_BonTypes->add()) return false;
+  }
+  R_Types->clear();
+  R_T->TYPENUMBER = E_D->TYPENUMBER;
+  if (!R_Types->get(R_T_TYPENUMBERKEY)) return ERRORCODE() == store::RecordNotFound;
+  const std::int32_t highest = missing.rbegin()->first;
+  if (R_T->NUMBEROFDETAILS >= highest) return true;
+  R_T->NUMBEROFDETAILS = static_cast<std::uint8_t>(highest);
+  return R_Types->put();
 }
 
 // Adds the design record and its content; false, with the store's error current, on any failure.
@@ -76,15 +141,22 @@ DesignImport CopyExchangeDesign(std::string_view newName, ExchangeProgress& prog
   }
   if (ERRORCODE() != store::RecordNotFound) return failed();
 
-  if (!LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get()})) return failed();
+  std::map<std::int32_t, designer::LayoutBand> missing;
+  if (!missingDetailBands(missing)) return failed();
+  const bool transacted =
+      missing.empty()
+          ? LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get()})
+          : LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get(), &R_BonTypes.get(), &R_Types.get()});
+  if (!transacted) return failed();
   DesignImport result;
-  if (!copyDesign(name, result, progress)) {
+  if (!copyDesign(name, result, progress) || (!missing.empty() && !addDetailBands(missing))) {
     result = failed();
     ROLLBACK();
     return result;
   }
   if (!COMMIT()) return failed();
   result.outcome = DesignImport::Outcome::Imported;
+  result.bandsAdded = static_cast<int>(missing.size());
   return result;
 }
 

@@ -19,6 +19,7 @@ struct DesignImport {
   Outcome outcome = Outcome::Failed;
   std::int32_t designNumber = 0;  // Imported: the new design's number
   std::int32_t records = 0;       // Imported: content records copied
+  int bandsAdded = 0;             // Imported: detail bands the report type was given
   int errorCode = 0;              // Failed: the store's error
   std::string errorText;
 };
@@ -27,7 +28,10 @@ struct DesignImport {
 // named newName, or by its own name when newName is blank. E_Content, R_Design and R_Content must be
 // open on this thread. The design gets the number one above the highest in use (1 in an empty
 // database) and a copy of each of its content records under that number, keeping their sequence
-// numbers. The design record and its content go in one transaction, so a failure leaves nothing.
+// numbers. A design whose band positions count detail numbers gives its report type the detail
+// bands it holds that the type lacks (R_BonTypes and R_Types then open too), each named and set as
+// its band record has it, so that the designer shows the design whole. The design record, its
+// content and the bands go in one transaction, so a failure leaves nothing.
 DesignImport CopyExchangeDesign(std::string_view newName, ExchangeProgress& progress);
 
 }  // namespace setup

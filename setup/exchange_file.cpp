@@ -76,8 +76,8 @@ int writeTaggedDesigns(bool newFile, ExchangeProgress& progress) {
       showCannotExport(ERRORCODE(), ERROR());
     } else {
       ++written;
+      progress.designDone(static_cast<std::int32_t>(i * 100 / total));  // a refused design leaves it
     }
-    progress.designDone(static_cast<std::int32_t>(i * 100 / total));
   }
   E_Content->close();
   E_Design->close();

@@ -49,7 +49,7 @@ class ImportWindow {
  public:
   explicit ImportWindow(frame::ProcedureRequest& request)
       : request_(request),
-        tables_({E_Content, E_Design, R_Content, R_Design, R_Types}),
+        tables_({E_Content, E_Design, R_Content, R_Design, R_Types, R_BonTypes}),
         window_(resources::importDesignsWindow()) {}
 
   void run() {

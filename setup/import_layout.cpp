@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "designer/layout_record.h"
 #include "frame/design_database.h"
+#include "platform/base/latin1_case.h"
 #include "platform/ui/message.h"
 
 namespace setup {
@@ -17,21 +19,6 @@ namespace {
 
 StoreFailure lastStoreFailure() {
   return {ERRORCODE(), ERROR()};
-}
-
-// The detail-list entries in detail-number order, each number once.
-std::vector<DetailNumberEntry> detailsByNumber(const ParsedReportStructure& parse) {
-  std::vector<DetailNumberEntry> details = parse.DetailNumberQueue;
-  std::stable_sort(details.begin(), details.end(),
-                   [](const DetailNumberEntry& a, const DetailNumberEntry& b) {
-                     return a.LOC_DQDETAILNR < b.LOC_DQDETAILNR;
-                   });
-  details.erase(std::unique(details.begin(), details.end(),
-                            [](const DetailNumberEntry& a, const DetailNumberEntry& b) {
-                              return a.LOC_DQDETAILNR == b.LOC_DQDETAILNR;
-                            }),
-                details.end());
-  return details;
 }
 
 // The band line that carries a listed band's USE name; none when no band line does.
@@ -43,33 +30,46 @@ const ReportStructureEntry* bandLineNamed(const ParsedReportStructure& parse,
   return nullptr;
 }
 
+// A band line the reader placed in a detail band: a DETAIL, or a break's HEADER or FOOTER.
+bool isDetailBandLine(const ReportStructureEntry& line) {
+  const std::string word = store::upperLatin1(line.LOC_RQCONTROLTYPE.clipped());
+  return line.LOC_RQBANDNR >= designer::kFirstDetailPosition &&
+         (word == "DETAIL" || ((word == "HEADER" || word == "FOOTER") && line.LOC_RQNESTLEVEL != 2));
+}
+
+std::string nameOfUnlistedBand(const ReportStructureEntry& line, std::int32_t number) {
+  const std::string_view use = line.LOC_RQUSEVAR.clipped();
+  if (!use.empty() && use.front() == '?') return std::string(use.substr(1));
+  if (!line.LOC_RQLABEL.isBlank()) return line.LOC_RQLABEL.str();
+  return "Detail " + std::to_string(number);
+}
+
 std::uint8_t byteCount(std::int32_t value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-// Adds each listed band the report type does not have yet, under its listed detail number, with
-// the attributes of the band line that carries its name (cleared ones when no line does).
+// Adds each detail band of the design that the report type does not have yet, under its detail
+// number, with the attributes of its band line (cleared ones when no line is in it).
 void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber, ImportLog& log,
                     LayoutImportResult& result) {
-  for (const DetailNumberEntry& detail : detailsByNumber(parse)) {
-    const std::string name(detail.LOC_DQUSEVAR.clipped());
-    if (designer::detailBandPosition(detail.LOC_DQDETAILNR) == 0) {
-      // No band position can name it, so the design could not hold it either.
-      result.failures.push_back(
-          {"band " + name,
-           {0, "detail number " + std::to_string(detail.LOC_DQDETAILNR) + " is not between 1 and 252"}});
-      continue;
-    }
+  for (const DetailNumberEntry& detail : parse.DetailNumberQueue) {
+    if (designer::detailBandPosition(detail.LOC_DQDETAILNR) != 0) continue;
+    // No band position can name it, so the design could not hold it either.
+    result.failures.push_back(
+        {"band " + detail.LOC_DQUSEVAR.str(),
+         {0, "detail number " + std::to_string(detail.LOC_DQDETAILNR) + " is not between 1 and 252"}});
+  }
+  for (const ImportedDetailBand& detail : ImportedDetailBands(parse)) {
     R_BonTypes->clear();
     R_B->TYPENUMBER = typeNumber;
-    R_B->DETAILNUMBER = static_cast<std::uint8_t>(detail.LOC_DQDETAILNR);
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(detail.number);
     if (R_BonTypes->get(R_B_TYPENUMBERKEY)) continue;
 
     R_BonTypes->clear();
     R_B->TYPENUMBER = typeNumber;
-    R_B->DETAILNUMBER = static_cast<std::uint8_t>(detail.LOC_DQDETAILNR);
-    R_B->DETAILNAME = name.empty() ? std::string_view() : std::string_view(name).substr(1);
-    if (const ReportStructureEntry* band = bandLineNamed(parse, detail)) {
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(detail.number);
+    R_B->DETAILNAME = detail.name;
+    if (const ReportStructureEntry* band = detail.line) {
       R_B->ABSOLUTE = band->LOC_RQABSOLUTE;
       R_B->PAGEBEFORE = band->LOC_RQPAGEBEFORE;
       R_B->PAGEAFTER = band->LOC_RQPAGEAFTER;
@@ -84,6 +84,8 @@ void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber,
       ++result.bandsAdded;
     } else {
       const StoreFailure failure = lastStoreFailure();
+      const std::string name =
+          detail.line && !detail.line->LOC_RQUSEVAR.isBlank() ? detail.line->LOC_RQUSEVAR.str() : detail.name;
       result.failures.push_back({"detail band " + name, failure});
       log.LogLayoutError("Error adding the detail band " + name + " to the report type: ", failure);
     }
@@ -102,6 +104,26 @@ std::int32_t nextDesignNumber() {
 }
 
 }  // namespace
+
+std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure& parse) {
+  std::map<std::int32_t, ImportedDetailBand> bands;
+  for (const DetailNumberEntry& detail : parse.DetailNumberQueue) {
+    if (designer::detailBandPosition(detail.LOC_DQDETAILNR) == 0 || bands.count(detail.LOC_DQDETAILNR))
+      continue;
+    const std::string_view use = detail.LOC_DQUSEVAR.clipped();
+    bands[detail.LOC_DQDETAILNR] = {detail.LOC_DQDETAILNR, std::string(use.empty() ? use : use.substr(1)),
+                                    bandLineNamed(parse, detail)};
+  }
+  for (const ReportStructureEntry& line : parse.ReportStructureQueue) {
+    if (!isDetailBandLine(line)) continue;
+    const std::int32_t number = line.LOC_RQBANDNR - 3;
+    if (!bands.count(number)) bands[number] = {number, nameOfUnlistedBand(line, number), &line};
+  }
+  std::vector<ImportedDetailBand> ordered;
+  for (auto& [number, band] : bands)
+    ordered.push_back(std::move(band));
+  return ordered;
+}
 
 LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log) {
   LayoutImportResult result;
@@ -139,7 +161,12 @@ LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& l
   R_Types->clear();
   R_T->TYPENUMBER = typeNumber;
   if (R_Types->get(R_T_TYPENUMBERKEY)) {
-    R_T->NUMBEROFDETAILS = byteCount(static_cast<std::int32_t>(parse.DetailNumberQueue.size()));
+    // At least the highest detail number the type now has, so that each of its bands stays
+    // within the count its band form allows.
+    std::int32_t details = static_cast<std::int32_t>(parse.DetailNumberQueue.size());
+    for (const ImportedDetailBand& detail : ImportedDetailBands(parse))
+      details = std::max(details, detail.number);
+    R_T->NUMBEROFDETAILS = byteCount(details);
     if (!R_Types->put()) result.failures.push_back({"report type " + typeName, lastStoreFailure()});
   } else {
     result.failures.push_back({"report type " + typeName, lastStoreFailure()});

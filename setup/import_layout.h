@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "setup/import_log.h"
 #include "setup/import_results.h"
@@ -19,6 +21,17 @@ namespace setup {
 // A missing type or an existing design of that name shows its message and writes nothing. Records
 // that cannot be written are logged and listed in the result, and the import goes on.
 LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log);
+
+// A detail band of an imported design: one the detail list names, or one whose band line the
+// reader placed in a band the list does not name (a DETAIL without a "?" USE).
+struct ImportedDetailBand {
+  std::int32_t number = 0;                     // detail number; its band position is 3 + number
+  std::string name;                            // its USE without the "?", else its label, else "Detail n"
+  const ReportStructureEntry* line = nullptr;  // the first band line in it; none when no line is
+};
+
+// The detail bands of parse in detail-number order, each number once.
+std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure& parse);
 
 // Writes the content records of design designNumber from parse: the header record of each REPORT
 // line, the page form, page header and page footer bands, the detail bands in detail-number order,

@@ -14,7 +14,9 @@
 //   picture 68-80
 //   rule (written by the variables import after its last record)
 // and of one imported layout: "**ENDPAGE**", the header record's error line, (empty), then the
-// error lines of its band and control records.
+// error lines of its band and control records, and one line for each control the design does not
+// hold ("***  ERROR ***  Control not imported, <why>: <word> on line <n>, USE(<use>)"; "*** WARNING
+// ***  " instead when the import leaves it out by rule).
 #include "setup/import_log.h"
 
 #include "platform/base/latin1_case.h"
@@ -141,6 +143,11 @@ void ImportLog::LogBandError(const StoreFailure* failure) {
 
 void ImportLog::LogControlError(const StoreFailure* failure) {
   if (failure) writeLine(errorLine("Error adding the following control structure: ", *failure));
+}
+
+void ImportLog::LogControlNotImported(std::string_view control, std::string_view reason, bool isError) {
+  writeLine(std::string(isError ? "***  ERROR ***  " : "*** WARNING ***  ") + "Control not imported, " +
+            std::string(reason) + ": " + std::string(control));
 }
 
 void ImportLog::LogLayoutError(std::string_view what, const StoreFailure& failure) {

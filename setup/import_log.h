@@ -61,6 +61,10 @@ class ImportLog {
   // After a band or control record: the error line when it could not be added.
   void LogBandError(const StoreFailure* failure);
   void LogControlError(const StoreFailure* failure);
+  // A control of the structure that the design does not hold, and why: an error when the design
+  // lacks it against the structure's intent (its band is unknown), a warning when the import leaves
+  // it out by rule (its variable is not offered by the report type).
+  void LogControlNotImported(std::string_view control, std::string_view reason, bool isError);
   // A layout that could not be imported at all: its design record not added, or its structure not read.
   void LogLayoutError(std::string_view what, const StoreFailure& failure);
 

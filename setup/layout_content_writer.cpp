@@ -52,6 +52,13 @@ std::map<std::string, TypeField> fieldsOfType(std::int32_t typeNumber) {
   return fields;
 }
 
+// A control as the log names it: its statement word, its line and its USE.
+std::string controlDescription(const ReportStructureEntry& line) {
+  std::string text = line.LOC_RQCONTROLTYPE.str() + " on line " + std::to_string(line.LOC_RQLINENR);
+  if (!line.LOC_RQUSEVAR.isBlank()) text += ", USE(" + line.LOC_RQUSEVAR.str() + ")";
+  return text;
+}
+
 class LayoutContentWriter {
  public:
   LayoutContentWriter(const ParsedReportStructure& parse, std::int32_t design, std::int32_t type,
@@ -108,7 +115,15 @@ class LayoutContentWriter {
   void WriteLayoutControls() {
     const std::map<std::string, TypeField> fields = fieldsOfType(type_);
     for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
-      if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQBANDNR == kNoBand) continue;
+      if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQRPTDESCONTROLTYPE == kNoKind) continue;
+      if (line.LOC_RQBANDNR == kNoBand) {
+        // Its band line names a band the detail list does not: no band of the design holds it.
+        const std::string what = "control on line " + std::to_string(line.LOC_RQLINENR);
+        const StoreFailure failure{0, "its band is not in the detail list"};
+        result_.failures.push_back({what, failure});
+        log_.LogControlNotImported(controlDescription(line), failure.text, true);
+        continue;
+      }
       designer::LayoutControl control;
       control.USERFIELDNAME = line.LOC_RQUSEVAR;
       control.FIELDNAME = line.LOC_RQUSEVAR;
@@ -117,6 +132,8 @@ class LayoutContentWriter {
         const auto field = fields.find(store::upperLatin1(use.substr(0, 32)));
         if (field == fields.end()) {
           ++result_.controlsSkipped;
+          log_.LogControlNotImported(controlDescription(line),
+                                     "its variable is not a field of the report type", false);
           continue;
         }
         control.USERFIELDNAME = field->second.USERFIELDNAME;
@@ -158,24 +175,20 @@ class LayoutContentWriter {
   // The detail bands, in detail-number order: each DETAIL, and each break HEADER or FOOTER, that the
   // reader placed in the band of that number.
   void writeDetailBands() {
-    std::vector<std::int32_t> numbers;
-    for (const DetailNumberEntry& detail : parse_.DetailNumberQueue)
-      numbers.push_back(detail.LOC_DQDETAILNR);
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    for (std::int32_t number : numbers) {
-      const std::uint8_t position = designer::detailBandPosition(number);
-      if (position == 0) continue;
+    for (const ImportedDetailBand& detail : ImportedDetailBands(parse_)) {
+      const std::uint8_t position = designer::detailBandPosition(detail.number);
       for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
         const std::string word = upperWord(line);
         const bool detailBand =
             word == "DETAIL" || ((word == "HEADER" || word == "FOOTER") && line.LOC_RQNESTLEVEL != 2);
-        if (line.LOC_RQBANDNR == position && detailBand) writeBand(designer::DetailBand, line);
+        if (line.LOC_RQBANDNR == position && detailBand) writeBand(designer::DetailBand, line, detail.name);
       }
     }
   }
 
-  void writeBand(designer::BandType type, const ReportStructureEntry& line) {
+  // A detail band's line is named by its own "?" USE, or else as the band it is in (detailName).
+  void writeBand(designer::BandType type, const ReportStructureEntry& line,
+                 std::string_view detailName = {}) {
     designer::LayoutBand band;
     band.BANDTYPE = type;
     band.bandPosition = line.LOC_RQBANDNR;
@@ -185,7 +198,7 @@ class LayoutContentWriter {
     band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : line.LOC_RQHEIGHT;
     if (type == designer::DetailBand) {
       const std::string_view use = line.LOC_RQUSEVAR.clipped();
-      band.BANDNAME = use.empty() ? use : use.substr(1);
+      band.BANDNAME = !use.empty() && use.front() == '?' ? use.substr(1) : detailName;
       band.ABSOLUTE = line.LOC_RQABSOLUTE;
       band.PAGEBEFORE = line.LOC_RQPAGEBEFORE;
       band.PAGEAFTER = line.LOC_RQPAGEAFTER;

@@ -48,6 +48,9 @@ void PrintTextFile(std::string_view fileName) {
     showFileError("Could not open the file:", name, file, "Error opening file");
     return;
   }
+  // The progress follows the share of the file's bytes printed: the work the user waits for. A
+  // scan of the report-type table alongside would measure nothing printed, and an empty catalogue
+  // would stop a log from printing at all.
   std::error_code sizeError;
   const double totalBytes = double(std::filesystem::file_size(name, sizeError));
 

@@ -10,7 +10,7 @@ ui::PrintChoice& ProgramPrintChoice() {
 
 void PrinterSetup() {
   ui::PrintChoice choice = ProgramPrintChoice();
-  if (!ui::printDialog("Printer setup", choice, 0)) return;
+  if (!ui::printDialog("Printer setup", choice, 0, ui::PrintDialogKind::Setup)) return;
   choice.fromPage = choice.toPage = 0;
   ProgramPrintChoice() = choice;
 }

@@ -187,20 +187,29 @@ class StructureReader {
     entry.LOC_RQBANDNR = inBand ? band_ : kNoBand;
   }
 
-  // A detail band or a break's header or footer: its band is the one the detail list numbers for
-  // its USE name. A band the list does not name (or whose number does not fit) belongs to no band,
-  // and neither do the controls under it: they are not put into a band they do not belong to.
+  // A detail band or a break's header or footer. A "?" USE the detail list names gives its band,
+  // 3 + the listed number. Otherwise the first such band of the report is band 4, a band without a
+  // "?" USE stays in the band before it, and a "?" USE the list does not name (or whose number no
+  // band position holds) belongs to no band: its controls cannot be placed, and the import names
+  // them in its log.
   void lookUpBand(ReportStructureEntry& entry, std::string_view tail) {
     entry.LOC_RQUSEVAR = StripBrackets(GetAttributeValue(tail, ",USE"));
-    band_ = kNoBand;
-    if (entry.LOC_RQUSEVAR.isBlank() || entry.LOC_RQUSEVAR.view().front() != '?') return;
-    const std::vector<DetailNumberEntry>& details = parse_.DetailNumberQueue;
-    const auto found = std::lower_bound(details.begin(), details.end(), entry.LOC_RQUSEVAR.view(),
-                                        [](const DetailNumberEntry& detail, std::string_view use) {
-                                          return detail.LOC_DQUSEVAR.view() < use;
-                                        });
-    if (found != details.end() && found->LOC_DQUSEVAR == entry.LOC_RQUSEVAR)
-      band_ = designer::detailBandPosition(found->LOC_DQDETAILNR);
+    const bool equate = !entry.LOC_RQUSEVAR.isBlank() && entry.LOC_RQUSEVAR.view().front() == '?';
+    if (equate) {
+      const std::vector<DetailNumberEntry>& details = parse_.DetailNumberQueue;
+      const auto found = std::lower_bound(details.begin(), details.end(), entry.LOC_RQUSEVAR.view(),
+                                          [](const DetailNumberEntry& detail, std::string_view use) {
+                                            return detail.LOC_DQUSEVAR.view() < use;
+                                          });
+      if (found != details.end() && found->LOC_DQUSEVAR == entry.LOC_RQUSEVAR) {
+        band_ = designer::detailBandPosition(found->LOC_DQDETAILNR);
+        return;
+      }
+    }
+    if (band_ < designer::kFirstDetailPosition)
+      band_ = designer::kFirstDetailPosition;
+    else if (equate)
+      band_ = kNoBand;
   }
 
   ParsedReportStructure& parse_;

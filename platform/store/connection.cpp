@@ -70,13 +70,13 @@ void Connection::releaseWriteLocks() {
     if (file.writeLocks) file.writeLocks->unlockAll();
 }
 
-ReadSnapshot::ReadSnapshot(Connection& connection) {
+ReadSnapshot::ReadSnapshot(Connection& connection) : connection_(connection) {
   sqlite3* db = connection.db();
-  if (db && sqlite3_get_autocommit(db) && detail::exec(db, "BEGIN") == SQLITE_OK) db_ = db;
+  open_ = db && sqlite3_get_autocommit(db) && detail::exec(db, "BEGIN") == SQLITE_OK;
 }
 
 ReadSnapshot::~ReadSnapshot() {
-  if (db_ && detail::exec(db_, "COMMIT") != SQLITE_OK) detail::exec(db_, "ROLLBACK");
+  if (open_ && detail::exec(connection_.db(), "COMMIT") != SQLITE_OK) connection_.leaveTransaction();
 }
 
 Connection::~Connection() {
@@ -144,12 +144,18 @@ int Connection::acquire(const std::string& path, bool create, std::string& alias
       rc = attach(path, create, "f" + std::to_string(nextAlias_++));
     }
     if (rc != SQLITE_OK) return rc;
-    found = files_.find(path);
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& [filePath, file] : files_)
       files.emplace_back(file.alias, filePath);
-    detail::removeCrashLeftovers(db_, files);
+    rc = detail::removeCrashLeftovers(db_, files);
     setWaitSeconds(-1);
+    if (rc != SQLITE_OK) {
+      // Not taken on: a connection left inside a transaction would keep every later write of the
+      // session from reaching the files.
+      if (!reopening_) reopen();
+      return rc;
+    }
+    found = files_.find(path);
   }
   ++found->second.uses;
   alias = found->second.alias;
@@ -171,32 +177,45 @@ void Connection::release(const std::string& path) {
 
 void Connection::tidy() {
   if (!db_ || outerOpen_) return;
-  bool mainIdle = false;
-  int used = 0;
+  bool reopenNeeded = false;
   for (auto it = files_.begin(); it != files_.end();) {
     if (it->second.uses > 0) {
-      ++used;
       ++it;
     } else if (it->first == mainPath_) {
-      mainIdle = true;
+      reopenNeeded = true;
+      ++it;
+    } else if (detail::exec(db_, "DETACH DATABASE " + detail::quoteName(it->second.alias)) != SQLITE_OK) {
+      reopenNeeded = true;  // still attached: it goes with the connection
       ++it;
     } else {
-      detail::exec(db_, "DETACH DATABASE " + detail::quoteName(it->second.alias));
       it = files_.erase(it);
     }
   }
-  if (!mainIdle) return;
-  // The main file has no use left: open the connection again over the files still in use, so
-  // that nothing keeps a file open that its tables have closed (it may be removed and made anew).
+  // The main file has no use left, or a file would not go: open the connection again over the
+  // files still in use, so that nothing keeps a file open that its tables have closed (it may be
+  // removed and made anew) and files never pile up attached.
+  if (reopenNeeded) reopen();
+}
+
+void Connection::reopen() {
   std::map<std::string, int> keep;
   for (const auto& [path, file] : files_)
     if (file.uses > 0) keep[path] = file.uses;
   closeDb();
+  reopening_ = true;
   for (const auto& [path, uses] : keep) {
     std::string alias;
     if (acquire(path, false, alias) == SQLITE_OK) files_[path].uses = uses;
   }
-  (void)used;
+  reopening_ = false;
+}
+
+bool Connection::leaveTransaction() {
+  if (!db_ || sqlite3_get_autocommit(db_)) return true;
+  detail::exec(db_, "ROLLBACK");
+  if (sqlite3_get_autocommit(db_)) return true;
+  reopen();  // closing the connection ends whatever it held
+  return false;
 }
 
 void Connection::setWaitSeconds(double seconds) {
@@ -222,8 +241,8 @@ int Connection::commitOuter() {
 }
 
 void Connection::rollbackOuter() {
-  detail::exec(db_, "ROLLBACK");
   outerOpen_ = false;
+  leaveTransaction();
   noteWrite();
   releaseWriteLocks();
   tidy();

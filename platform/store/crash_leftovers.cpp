@@ -104,19 +104,24 @@ void removeUnnamedSuperJournals(const std::string& path) {
 
 }  // namespace
 
-void removeCrashLeftovers(sqlite3* db, const std::vector<std::pair<std::string, std::string>>& files) {
-  if (!sqlite3_get_autocommit(db)) return;
+int removeCrashLeftovers(sqlite3* db, const std::vector<std::pair<std::string, std::string>>& files) {
+  if (!sqlite3_get_autocommit(db)) return SQLITE_OK;
   // The write lock on every file of the connection, without waiting: no other connection then is
   // inside a write to them, so no commit that began with one of them is under way, and SQLite has
   // rolled back their hot journals (each rollback may leave the last reader of a super-journal).
   sqlite3_busy_timeout(db, 0);
-  if (exec(db, "BEGIN IMMEDIATE") != SQLITE_OK) return;
+  if (exec(db, "BEGIN IMMEDIATE") != SQLITE_OK) return SQLITE_OK;
   for (const auto& [alias, path] : files) {
     if (sqlite3_db_readonly(db, alias.c_str()) != 0) continue;
     ::unlink((path + "-journal").c_str());  // this connection has written nothing yet
     removeUnnamedSuperJournals(path);
   }
-  exec(db, "COMMIT");
+  // Nothing was written, so the locks are given back by a rollback: a COMMIT over several files
+  // would want every file to itself and answer busy while another station reads one of them,
+  // leaving the connection inside the transaction.
+  const int rc = exec(db, "ROLLBACK");
+  if (sqlite3_get_autocommit(db)) return SQLITE_OK;
+  return rc != SQLITE_OK ? rc : SQLITE_ERROR;
 }
 
 int removeDatabaseFiles(const std::string& path) {

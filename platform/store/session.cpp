@@ -108,7 +108,13 @@ bool Session::rollback() {
   }
   c.logoutActive = false;
   if (c.logoutIsSavepoint) {
-    detail::exec(c.db(), "ROLLBACK TO logout");
+    // Inside STREAM. Should the savepoint not roll back, the stream's transaction goes with it
+    // rather than let the stream commit what the LOGOUT wrote.
+    if (detail::exec(c.db(), "ROLLBACK TO logout") != SQLITE_OK) {
+      detail::reportSqlite(*this, sqlite3_extended_errcode(c.db()), c.db());
+      c.rollbackOuter();
+      return false;
+    }
     detail::exec(c.db(), "RELEASE logout");
     c.noteWrite();
     if (c.streams == 0 && c.commitOuter() != SQLITE_OK) c.rollbackOuter();

@@ -22,16 +22,22 @@ namespace {
 std::atomic<bool> createRestricted{false};
 
 // Runs work, which returns an SQLite code, inside the savepoint name: kept when everything
-// succeeds, undone as a whole when anything fails. Returns the first failing code.
+// succeeds, undone as a whole when anything fails. Returns the first failing code. Outside a
+// transaction the savepoint is the transaction and its RELEASE the commit, which answers busy
+// while another station reads the file and leaves the transaction open: it is rolled back whole.
 template <class Work>
-int inSavepoint(sqlite3* db, const std::string& name, Work work) {
+int inSavepoint(Connection& c, const std::string& name, Work work) {
+  sqlite3* db = c.db();
+  const bool outermost = sqlite3_get_autocommit(db) != 0;
   int rc = detail::exec(db, "SAVEPOINT " + name);
   if (rc != SQLITE_OK) return rc;
   rc = work();
   if (rc == SQLITE_OK) rc = detail::exec(db, "RELEASE " + name);
-  if (rc != SQLITE_OK) {
-    detail::exec(db, "ROLLBACK TO " + name);
-    detail::exec(db, "RELEASE " + name);
+  if (rc == SQLITE_OK) return rc;
+  if (outermost) {
+    c.leaveTransaction();
+  } else if (detail::exec(db, "ROLLBACK TO " + name) == SQLITE_OK) {
+    detail::exec(db, "RELEASE " + name);  // inside the caller's transaction: commits nothing
   }
   return rc;
 }
@@ -272,7 +278,7 @@ bool Table::create() {
     ok = failLock(*session_);
   }
   if (ok) {
-    rc = inSavepoint(c.db(), "create_table", [&] {
+    rc = inSavepoint(c, "create_table", [&] {
       return detail::createTable(c.db(), alias, where.table, *s.compiled, slot, damage);
     });
     ok = reportCatalogue(*session_, rc, c.db(), damage) == NoError;
@@ -287,9 +293,8 @@ bool Table::build() {
   TableState& s = *state_;
   Connection& c = session_->connection();
   if (s.open) {
-    const int rc = inSavepoint(c.db(), "build_keys", [&] {
-      return detail::buildKeys(c.db(), c.alias(s.path), s.table, *s.compiled);
-    });
+    const int rc = inSavepoint(
+        c, "build_keys", [&] { return detail::buildKeys(c.db(), c.alias(s.path), s.table, *s.compiled); });
     s.finalizeStatements();  // the indexes changed under them
     c.noteWrite();
     return detail::reportSqlite(*session_, rc, c.db()) == NoError;

@@ -16,12 +16,18 @@ bool checkOpen(Table& table) {
   return false;
 }
 
-// A table opened for reading only does not write.
+// A table opened for reading only does not write. A write outside a transaction of the caller's
+// commits by itself, so SQLite must hold no transaction then: one left open would take the write
+// in, answer success and lose it when rolled back.
 bool checkWritable(Table& table) {
   if (!checkOpen(table)) return false;
-  if ((table.state().mode & 0x0F) != 0) return true;
-  table.session().setError(AccessDenied);
-  return false;
+  if ((table.state().mode & 0x0F) == 0) {
+    table.session().setError(AccessDenied);
+    return false;
+  }
+  Connection& c = table.session().connection();
+  if (!c.isOuterOpen()) c.leaveTransaction();
+  return true;
 }
 
 // The current record, locked for the session's write: refused (RecordHeld) while another station

@@ -1,5 +1,5 @@
-// Test-only damage to a stored table's keys, and a plain connection opened as the store opens its
-// files. Layer: platform/store; never called by the program.
+// Test-only damage to a stored table's keys, another station's read, and a plain connection opened
+// as the store opens its files. Layer: platform/store; never called by the program.
 #include "platform/store/test_support.h"
 
 #include <sqlite3.h>
@@ -86,6 +86,19 @@ bool damageWithSql(const std::string& path, const std::string& sql, std::string*
   sqlite3_free(message);
   sqlite3_close(db);
   return ok;
+}
+
+ReadInProgress::ReadInProgress(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
+  sqlite3_busy_timeout(db_, 5000);
+  // A read transaction holds the file's shared lock from its first read until it ends.
+  reading_ =
+      sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ReadInProgress::~ReadInProgress() {
+  if (reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db_);
 }
 
 sqlite3* openAsTheStoreDoes(const std::string& path) {

@@ -1,6 +1,7 @@
 // Puts a stored table into states that tests need and that normal use does not make: keys that
 // are missing or were built with another collation (OPEN then answers 46 until BUILD), and any
-// other damage a test spells out in SQL.
+// other damage a test spells out in SQL; another station caught in the middle of a read; and a
+// plain connection for measuring the store against SQLite itself.
 // Layer: platform/store, in the test-only library platform_store_test; never linked into the program.
 #pragma once
 
@@ -20,5 +21,21 @@ bool damageWithSql(const std::string& path, const std::string& sql, std::string*
 // flags, wait and key collation), for measuring the store against SQLite itself; nullptr when the
 // file cannot be opened. The caller closes it with sqlite3_close.
 sqlite3* openAsTheStoreDoes(const std::string& path);
+
+// Another station in the middle of a read of a database file, as while its query runs: from
+// construction until destruction the file is being read, so that a commit to it must wait.
+class ReadInProgress {
+ public:
+  explicit ReadInProgress(const std::string& path);
+  ~ReadInProgress();
+  ReadInProgress(const ReadInProgress&) = delete;
+  ReadInProgress& operator=(const ReadInProgress&) = delete;
+  // Whether the read has begun (false when the file could not be read).
+  bool isReading() const { return reading_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool reading_ = false;
+};
 
 }  // namespace store::testing

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
@@ -130,7 +132,7 @@ bool colorDialog(std::string_view caption, long& color) {
   return true;
 }
 
-bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount) {
+bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount, PrintDialogKind kind) {
   Runtime& runtime = Runtime::instance();
   if (auto* hooks = runtime.testHooks(); hooks && hooks->answersDialogs()) {
     auto answer = hooks->print(caption, pageCount);
@@ -153,6 +155,9 @@ bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount) {
   dialog->setWindowTitle(toQt(caption));
   dialog->setMinMax(1, std::max(1, pageCount));
   dialog->setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+  if (kind == PrintDialogKind::Setup)
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+      if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
   if (!runDialog(dialog)) return false;
   const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
   choice.pdfFile = toFile ? fromQt(printer->outputFileName()) : std::string();

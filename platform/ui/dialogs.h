@@ -42,7 +42,10 @@ struct PrintChoice {
 
 // PRINTERDIALOG: the platform's print dialog for a job of pageCount pages; it offers printing to a
 // PDF file, also where there is no printer. choice is the starting choice and, when the user
-// confirms, the user's. False on cancel.
-bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount);
+// confirms, the user's. False on cancel. As the printer set-up it prints nothing, so its button
+// reads "OK" instead of "Print".
+enum class PrintDialogKind { Print, Setup };
+bool printDialog(std::string_view caption, PrintChoice& choice, int pageCount,
+                 PrintDialogKind kind = PrintDialogKind::Print);
 
 }  // namespace ui

@@ -232,15 +232,16 @@ class ListView : public QTreeView {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
       case Qt::Key_Up:
         return list_.queue(Event::ScrollUp);
       case Qt::Key_Down:
         return list_.queue(Event::ScrollDown);
-      case Qt::Key_PageUp:
-        return list_.queue(Event::PageUp);
-      case Qt::Key_PageDown:
-        return list_.queue(Event::PageDown);
+      case Qt::Key_PageUp:  // with Ctrl: to the first row
+        return list_.queue(ctrl ? Event::ScrollTop : Event::PageUp);
+      case Qt::Key_PageDown:  // with Ctrl: to the last row
+        return list_.queue(ctrl ? Event::ScrollBottom : Event::PageDown);
       case Qt::Key_Home:
         return list_.queue(Event::ScrollTop);
       case Qt::Key_End:
@@ -261,7 +262,13 @@ class ListView : public QTreeView {
     setFocus(Qt::MouseFocusReason);
     const QModelIndex at = indexAt(event->position().toPoint());
     const int code = mouseCodeOf(event->button(), false, event->modifiers());
-    if (!at.isValid() || !code) return;
+    if (!code) return;
+    if (!at.isValid()) {
+      // Below the rows, or in an empty list, only the right button counts: it asks for the
+      // procedure's menu and leaves the highlight where it is.
+      if (event->button() == Qt::RightButton) list_.queue(Event::NewSelection, code);
+      return;
+    }
     list_.host_.model().takeInput(list_.number_, Prop::Selected, Value(at.row() + 1));
     list_.showContent(*list_.host_.model().state(list_.number_));
     list_.queue(Event::NewSelection, code);

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -498,6 +500,17 @@ std::string TestRuntime::shownText(int thread, int control, int zone) const {
   return text.toStdString();
 }
 
+bool TestRuntime::shownEnabled(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  const ControlView* view = host->state(control);
+  if (!view || !view->action) return widgetOf(host, control)->isEnabled();
+  for (; view; view = view->menuOwner ? host->state(view->menuOwner) : nullptr) {
+    if (!view->action->isEnabled() || (view->menu && !view->menu->isEnabled())) return false;
+    if (!view->menuOwner) break;
+  }
+  return true;
+}
+
 std::vector<std::vector<std::string>> TestRuntime::shownRows(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   std::vector<std::vector<std::string>> rows;
@@ -520,13 +533,31 @@ int TestRuntime::shownHighlight(int thread, int control) const {
   return controlOf<widgets::ListWidget>(host, control, "list")->shownHighlight();
 }
 
+int TestRuntime::focusedControl(int thread) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* outer = host->widget() ? host->widget()->outer() : nullptr;
+  if (!focus || !outer || (focus != outer && !outer->isAncestorOf(focus))) return -1;
+  return host->controlAt(focus);
+}
+
 void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
   auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
-  const QRect at = list->rowRect(row);
-  if (at.isEmpty())
-    throw std::logic_error("test: list " + std::to_string(control) + " shows no row " + std::to_string(row));
   QWidget* area = list->rowsArea();
-  const QPointF local = area->mapFrom(list, at.center());
+  QPointF local;
+  if (row == 0) {
+    // Just above the bottom edge, where no row lies unless the rows fill the list.
+    local = QPointF(area->width() / 2.0, area->height() - 2);
+    const int rows = static_cast<int>(list->shownRows().size());
+    if (rows > 0 && list->rowRect(rows).bottom() >= area->mapTo(list, local.toPoint()).y())
+      throw std::logic_error("test: list " + std::to_string(control) + " has no space below its rows");
+  } else {
+    const QRect at = list->rowRect(row);
+    if (at.isEmpty())
+      throw std::logic_error("test: list " + std::to_string(control) + " shows no row " +
+                             std::to_string(row));
+    local = area->mapFrom(list, at.center());
+  }
   sendClick(area, local, area->mapToGlobal(local), keyCode);
   runUntilIdle();
 }
@@ -561,6 +592,26 @@ void TestRuntime::clickScrollBar(int thread, int control, int event) {
       return;
     }
   throw std::logic_error("test: no click on a scroll bar gives event " + std::to_string(event));
+}
+
+void TestRuntime::highlightMenuItem(int thread, int item) {
+  WindowHost* host = hostOf(thread);
+  const ControlView* view = host->state(item);
+  QMenu* menu = nullptr;
+  for (QObject* holder : view && view->action ? view->action->associatedObjects() : QObjectList{})
+    if (!menu) menu = qobject_cast<QMenu*>(holder);
+  QMenuBar* bar = host->widget() ? host->widget()->menuBar() : nullptr;
+  if (!menu || !bar || !bar->actions().contains(menu->menuAction()))
+    throw std::logic_error("test: control " + std::to_string(item) + " is no item of a menu on the menu bar");
+  if (!menu->isVisible()) bar->setActiveAction(menu->menuAction());  // as a click on its title
+  menu->setActiveAction(view->action);
+  runUntilIdle();
+}
+
+void TestRuntime::closeMenus() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) menu->hide();
+  runUntilIdle();
 }
 
 void TestRuntime::chooseTab(int thread, int control, int tab) {
@@ -598,8 +649,13 @@ void TestRuntime::resizeWindow(int thread, int width, int height) {
   WindowHost* host = hostOf(thread);
   QWidget* outer = host->widget()->outer();
   const QSize extra = outer->size() - host->client()->size();
-  outer->windowHandle()->resize(int(std::lround(host->pixelsX(width))) + extra.width(),
-                                int(std::lround(host->pixelsY(height))) + extra.height());
+  const QSize size(int(std::lround(host->pixelsX(width))) + extra.width(),
+                   int(std::lround(host->pixelsY(height))) + extra.height());
+  // A child in the frame is sized by its sub-window's border, which has no window of its own.
+  if (outer->isWindow())
+    outer->windowHandle()->resize(size);
+  else
+    outer->resize(size);
   runUntilIdle();
 }
 
@@ -616,6 +672,11 @@ TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
   if (!widget || !host->widget() || !widget->isVisible()) return {};
   const QPoint at = widget->mapTo(host->widget()->outer(), QPoint(0, 0));
   return {at.x(), at.y(), widget->width(), widget->height()};
+}
+
+TestRuntime::PixelRect TestRuntime::shownPlace(int thread) const {
+  const QRect place = hostOf(thread)->widget()->outer()->frameGeometry();
+  return {place.x(), place.y(), place.width(), place.height()};
 }
 
 }  // namespace ui::test

@@ -109,13 +109,17 @@ class TestRuntime {
   void mouseDown(int thread, int control, int x, int y, int keyCode = Key::LeftButton);
   void moveMouse(int thread, int control, int x, int y);
   void mouseUp(int thread, int control, int x, int y);
-  // Lists: a click on a row (1-based) with the button of keyCode (Key::LeftButton, RightButton,
-  // LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and let go; a click on
-  // the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside the
-  // thumb, ScrollTop, ScrollBottom at its ends).
+  // Lists: a click on a row (1-based; 0 the space below the rows) with the button of keyCode
+  // (Key::LeftButton, RightButton, LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and
+  // let go; a click on the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside
+  // the thumb, ScrollTop, ScrollBottom at its ends).
   void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);
+  // A menu opened from the menu bar with one of its items highlighted, as the user's mouse runs
+  // down it; the open menus closed again without a choice.
+  void highlightMenuItem(int thread, int item);
+  void closeMenus();
   // A sheet's tab, or a drop list's item, chosen by the user (1-based).
   void chooseTab(int thread, int control, int tab);
   void chooseItem(int thread, int control, int item);
@@ -131,10 +135,16 @@ class TestRuntime {
   // The text the thread's top window shows a person, as UTF-8: for control 0 its caption, or with
   // a zone the status bar's zone; for a control what its widget or menu item shows.
   std::string shownText(int thread, int control, int zone = 0) const;
+  // Whether a person can use a control now: its widget is enabled; for a menu or menu item, it and
+  // every menu it lies in are enabled on the menu bar.
+  bool shownEnabled(int thread, int control) const;
   // What a list or drop list shows a person, as UTF-8: each row's cells (a drop list's items), and
   // the row it highlights (1-based, 0 none).
   std::vector<std::vector<std::string>> shownRows(int thread, int control) const;
   int shownHighlight(int thread, int control) const;
+  // The control of the thread's top window that has the keyboard focus: 0 its client area, -1
+  // none of that window's.
+  int focusedControl(int thread) const;
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;
@@ -147,6 +157,9 @@ class TestRuntime {
     int height = 0;
   };
   PixelRect shownRect(int thread, int control) const;
+  // Where the thread's top window lies, frame and caption included: a child of the application
+  // frame in the frame's client area, any other window on the screen.
+  PixelRect shownPlace(int thread) const;
 };
 
 }  // namespace ui::test

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "internal/control_kinds.h"
@@ -37,7 +38,12 @@ bool mayResize(const ControlModel& state, Prop prop) {
 
 void applyAction(const WindowModel& model, const ControlModel& state, const ControlView& view) {
   auto value = [&](Prop prop) { return model.controlProperty(state, prop); };
-  view.action->setEnabled(!value(Prop::Disable).number());
+  const bool enabled = !value(Prop::Disable).number();
+  // A menu's own widget is disabled too: Qt enables a menu's action again whenever the menu's
+  // widget is enabled with its window (after a dialog blocked the window, say). A widget disabled
+  // by itself stays disabled when its window is enabled again.
+  if (view.menu) view.menu->setEnabled(enabled);
+  view.action->setEnabled(enabled);
   view.action->setVisible(!value(Prop::Hide).number());
   if (state.kind == ControlKind::Item && !view.action->isSeparator()) {
     view.action->setText(toQt(value(Prop::Text).text()));
@@ -193,17 +199,26 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
       widget_->setWindowTitle(toQt(value.text()));
       break;
     case Prop::Xpos:
-    case Prop::Ypos:
+    case Prop::Ypos: {
+      widgets::WindowWidget::ProgramPlacing placing(widget_);
       outer->move(int(std::lround(pixelsX(model_.property(0, Prop::Xpos, 0).number()))),
                   int(std::lround(pixelsY(model_.property(0, Prop::Ypos, 0).number()))));
+      keepInsideFrame();
       break;
+    }
     case Prop::Width:
     case Prop::Height: {
-      QSize extra = widget_->size() - client_->size();
-      widget_->resize(
-          std::max(1, int(std::lround(pixelsX(model_.property(0, Prop::Width, 0).number())))) + extra.width(),
-          std::max(1, int(std::lround(pixelsY(model_.property(0, Prop::Height, 0).number())))) +
-              extra.height());
+      widgets::WindowWidget::ProgramPlacing placing(widget_);
+      // The client area takes the size; the frame, menus and bars around it (and an MDI child's
+      // sub-window) come on top.
+      const QSize extra = outer->size() - client_->size();
+      const QSize client(
+          std::max({1, int(std::lround(pixelsX(model_.property(0, Prop::Width, 0).number()))),
+                    leastWidth_ - (widget_->width() - client_->width())}),
+          std::max(1, int(std::lround(pixelsY(model_.property(0, Prop::Height, 0).number())))));
+      widget_->setGivenSize(widget_->size() - client_->size() + client);
+      outer->resize(client + extra);
+      keepInsideFrame();
       break;
     }
     case Prop::Timer:
@@ -212,12 +227,14 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
       else
         timer_->stop();
       break;
-    case Prop::Maximize:
+    case Prop::Maximize: {
+      widgets::WindowWidget::ProgramMaximizing maximizing(widget_);
       if (value.number())
         outer->showMaximized();
       else
         outer->showNormal();
       break;
+    }
     case Prop::Thous:
     case Prop::MM:
     case Prop::FontName:  // controls without a font of their own take the window's as it is now

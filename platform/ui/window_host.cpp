@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -64,8 +65,7 @@ void WindowHost::open() {
   if (model_.spec().kind == WindowKind::Dialog) blocked_ = runtime.blockThread(model_.thread(), this);
   WindowHost* frame = runtime.frame();
   if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {
-    QMdiSubWindow* sub = frame->mdiArea_->addSubWindow(widget_);
-    sub->show();
+    openInFrame(*frame->mdiArea_);
   } else {
     widget_->show();
   }
@@ -76,6 +76,35 @@ void WindowHost::open() {
 
 void WindowHost::close() {
   model_.close();
+}
+
+void WindowHost::openInFrame(QMdiArea& area) {
+  widgets::WindowWidget::ProgramPlacing placing(widget_);
+  // The sub-window takes the window's whole size (its size hint) and its own frame and caption
+  // around it before the area places it, and a declared place is then kept, inside the area. The
+  // frame and caption count only once the sub-window is in the area.
+  auto* sub = new QMdiSubWindow(area.viewport());
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWidget(widget_);
+  sub->resize(sub->sizeHint());
+  area.addSubWindow(sub);
+  const WindowSpec& spec = model_.spec();
+  if (spec.x >= 0 && spec.y >= 0)
+    sub->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
+  keepInsideFrame();
+  sub->installEventFilter(widget_);
+  sub->show();
+}
+
+void WindowHost::keepInsideFrame() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(widget_->outer());
+  if (!sub || !sub->mdiArea() || sub->isMaximized()) return;
+  // As far as the area allows: a sub-window larger than the area keeps its top left corner, and
+  // with it its caption, in view.
+  const QSize area = sub->mdiArea()->viewport()->size();
+  const int x = std::max(0, std::min(sub->x(), area.width() - sub->width()));
+  const int y = std::max(0, std::min(sub->y(), area.height() - sub->height()));
+  if (QPoint(x, y) != sub->pos()) sub->move(x, y);
 }
 
 void WindowHost::closed() {
@@ -143,6 +172,7 @@ void WindowHost::buildWidget() {
   widget_->installEventFilter(filter_.get());
   buildMenus();
   int extraHeight = widget_->menuBar() && !spec.menus.empty() ? widget_->menuBar()->sizeHint().height() : 0;
+  leastWidth_ = 60;
   if (!spec.toolbar.empty()) {
     QToolBar* bar = widget_->addToolBar("Toolbar");
     bar->setMovable(false);
@@ -158,6 +188,7 @@ void WindowHost::buildWidget() {
     }
     toolbar_->setFixedSize(width + 2, height + 2);
     extraHeight += bar->sizeHint().height();
+    leastWidth_ = std::max(leastWidth_, bar->sizeHint().width());
   }
   if (!spec.statusZones.empty()) {
     for (int zone : spec.statusZones) {
@@ -176,7 +207,8 @@ void WindowHost::buildWidget() {
     applyAll(state);
   int width = int(std::lround(pixelsX(spec.width)));
   int height = int(std::lround(pixelsY(spec.height)));
-  widget_->resize(std::max(width, 60), std::max(height, 1) + extraHeight);
+  widget_->resize(std::max(width, leastWidth_), std::max(height, 1) + extraHeight);
+  widget_->setGivenSize(widget_->size());
   if (spec.x >= 0 && spec.y >= 0) {
     widget_->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -190,22 +222,37 @@ void WindowHost::buildWidget() {
 }
 
 void WindowHost::buildMenus() {
-  std::function<void(QMenu*, const MenuSpec&)> addItem = [&](QMenu* into, const MenuSpec& item) {
+  std::function<void(QMenu*, int, const MenuSpec&)> addItem = [&](QMenu* into, int owner,
+                                                                  const MenuSpec& item) {
     int number = model_.menuNumber(item);
     const ControlModel& state = *model_.state(number);
     ControlView& view = views_[number];
+    view.menuOwner = owner;
     if (state.kind == ControlKind::Menu) {
       view.menu = into ? into->addMenu(toQt(item.text)) : widget_->menuBar()->addMenu(toQt(item.text));
       view.action = view.menu->menuAction();
+      if (!into) {
+        // While a menu is open its highlighted item's message stands in the status bar's first
+        // zone; what stood there before comes back when the menu closes.
+        QObject::connect(view.menu, &QMenu::aboutToShow,
+                         [this] { statusBeforeMenu_ = model_.property(0, Prop::StatusText, 1); });
+        QObject::connect(view.menu, &QMenu::aboutToHide,
+                         [this] { model_.setProperty(0, Prop::StatusText, statusBeforeMenu_, 1); });
+      }
       for (const MenuSpec& inner : item.items)
-        addItem(view.menu, inner);
+        addItem(view.menu, number, inner);
     } else if (item.text.empty()) {
       view.action = into->addSeparator();
     } else {
       view.action = into->addAction(toQt(item.text));
+      QObject::connect(view.action, &QAction::hovered, [this, number] {
+        model_.setProperty(0, Prop::StatusText, model_.property(number, Prop::Msg, 0), 1);
+      });
       if (item.key) view.action->setShortcut(keySequenceOf(item.key));
       StandardAction standard = item.action;
       QObject::connect(view.action, &QAction::triggered, [this, number, standard] {
+        // A shortcut reaches its item whatever Qt shows of the menus around it: the model decides.
+        if (!isChoosable(number)) return;
         if (standard == StandardAction::None)
           model_.enqueue(model_.inputEvent(Event::Accepted, number));
         else
@@ -214,7 +261,18 @@ void WindowHost::buildMenus() {
     }
   };
   for (const MenuSpec& menu : model_.spec().menus)
-    addItem(nullptr, menu);
+    addItem(nullptr, 0, menu);
+}
+
+bool WindowHost::isChoosable(int item) const {
+  if (blockDepth_ > 0 || model_.property(0, Prop::Disable, 0).number()) return false;
+  for (int number = item; number != 0;) {
+    const ControlModel* found = model_.state(number);
+    const ControlView* view = state(number);
+    if (!found || !view || model_.controlProperty(*found, Prop::Disable).number()) return false;
+    number = view->menuOwner;
+  }
+  return true;
 }
 
 void WindowHost::runStandardAction(StandardAction action) {
@@ -253,9 +311,11 @@ void WindowHost::actOnPosted(const EventRecord& record) {
   if (!widget_) return;
   QWidget* outer = widget_->outer();
   switch (record.event) {
-    case Event::Maximize:
+    case Event::Maximize: {
+      widgets::WindowWidget::ProgramMaximizing maximizing(widget_);  // the procedure has its event
       outer->showMaximized();
       break;
+    }
     case Event::GainFocus:
       outer->raise();
       outer->activateWindow();

@@ -67,6 +67,7 @@ void WindowModel::addMenu(const MenuSpec& item, bool topLevel) {
   state.kind = !item.items.empty() || topLevel ? ControlKind::Menu : ControlKind::Item;
   if (item.disabled) state.values[Prop::Disable] = Value(1);
   if (!item.text.empty()) state.values[Prop::Text] = Value(item.text);
+  if (!item.msg.empty()) state.values[Prop::Msg] = Value(item.msg);
   for (const MenuSpec& inner : item.items)
     addMenu(inner, false);
 }

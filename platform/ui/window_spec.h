@@ -77,6 +77,7 @@ struct MenuSpec {
   bool disabled = false;
   int key = 0;  // a shortcut as a key code (Key::Ctrl | 'N'), shown beside the text; 0 none
   StandardAction action = StandardAction::None;
+  std::string msg;  // an item's message, shown in the status bar while the item is highlighted
 };
 
 struct WindowSpec {

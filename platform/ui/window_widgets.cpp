@@ -1,6 +1,6 @@
 // The Qt widget of a window: closing, moving, sizing, maximising and activation queued as the
-// window's events. Layer: platform/ui; it only queues events: window procedures run later on
-// their own fibers.
+// window's events, for a window of its own and for a child inside the application frame alike.
+// Layer: platform/ui; it only queues events: window procedures run later on their own fibers.
 #include "internal/window_widgets.h"
 
 #include <QCloseEvent>
@@ -20,6 +20,14 @@ QWidget* WindowWidget::outer() {
   return this;
 }
 
+QSize WindowWidget::sizeHint() const {
+  return givenSize_.isValid() ? givenSize_ : QMainWindow::sizeHint();
+}
+
+bool WindowWidget::isMdiChild() const {
+  return qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr;
+}
+
 void WindowWidget::closeEvent(QCloseEvent* event) {
   // The window procedure decides: CloseWindow closes unless it consumes the event.
   event->ignore();
@@ -29,26 +37,53 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (!opened_ || !event->spontaneous()) return;
-  WindowModel& model = host_->model();
-  model.forgetWritten(Prop::Xpos, Prop::Ypos);  // the user moved it: its place is the real one now
-  model.enqueue(model.inputEvent(Event::Moved, 0));
+  // Inside a sub-window the window only moves with the sub-window's frame: the filter reports it.
+  if (event->spontaneous() && !isMdiChild()) reportMoved();
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (!opened_ || !event->spontaneous()) return;
-  WindowModel& model = host_->model();
-  model.forgetWritten(Prop::Width, Prop::Height);
-  model.enqueue(model.inputEvent(Event::Sized, 0));
+  if (event->spontaneous() || (isMdiChild() && placing_ == 0)) reportSized();
 }
 
 void WindowWidget::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  WindowModel& model = host_->model();
-  if (opened_ && event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
       event->spontaneous())
-    model.enqueue(model.inputEvent(Event::Maximize, 0));
+    reportMaximized();
+}
+
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != parentWidget() || !isMdiChild()) return false;
+  if (event->type() == QEvent::Move && placing_ == 0) {
+    reportMoved();
+  } else if (event->type() == QEvent::WindowStateChange && maximizing_ == 0) {
+    // Seen before the sub-window acts on it: Maximize comes before the Sized it causes.
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool maximized = outer()->windowState() & Qt::WindowMaximized;
+    if (maximized && !(change->oldState() & Qt::WindowMaximized)) reportMaximized();
+  }
+  return false;
+}
+
+void WindowWidget::reportMoved() {
+  if (!opened_) return;
+  WindowModel& model = host_->model();
+  model.forgetWritten(Prop::Xpos, Prop::Ypos);  // the user moved it: its place is the real one now
+  if (!model.isQueued(Event::Moved)) model.enqueue(model.inputEvent(Event::Moved, 0));
+}
+
+void WindowWidget::reportSized() {
+  if (!opened_) return;
+  WindowModel& model = host_->model();
+  model.forgetWritten(Prop::Width, Prop::Height);
+  if (!model.isQueued(Event::Sized)) model.enqueue(model.inputEvent(Event::Sized, 0));
+}
+
+void WindowWidget::reportMaximized() {
+  if (!opened_) return;
+  WindowModel& model = host_->model();
+  model.enqueue(model.inputEvent(Event::Maximize, 0));
 }
 
 bool WindowWidget::event(QEvent* event) {

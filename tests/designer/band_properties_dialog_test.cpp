@@ -127,11 +127,21 @@ TEST_F(BandPropertiesDialogTest, EntriesFollowTheirOptions) {
 // The page form, header and footer lie on the page: their margins are fixed, and whatever the
 // globals held they come back fixed on the page without breaks or keep-together counts.
 TEST_F(BandPropertiesDialogTest, APageBandIsHeldFixedOnThePage) {
+  // A detail band's dialog keeps its full height; a page band's shrinks to its short height.
+  band(DetailBand, 0, 0, -1, -1);
+  open();
+  const int fullHeight = resources::bandPropertiesWindow().height;
+  EXPECT_EQ(window().property(0, Prop::Height), fullHeight);
+  const int fullShown = rt_.shownRect(thread, 0).height;
+  post(Event::Accepted, "?CANCEL");
   for (const std::int16_t type : {PageFormBand, PageHeaderBand, PageFooterBand}) {
     band(type, 0, 800, 6900, -1);
     open();
-    const long fullHeight = resources::bandPropertiesWindow().height;
-    EXPECT_LT(property("?SHEET1", Prop::Height), fullHeight) << "the dialog shrinks to the position group";
+    EXPECT_EQ(window().property(0, Prop::Height), resources::kBandPropertiesShortHeight)
+        << "the dialog shrinks to the position group";
+    EXPECT_NEAR(rt_.shownRect(thread, 0).height,
+                fullShown * resources::kBandPropertiesShortHeight / fullHeight, 2)
+        << "as the user sees it";
     EXPECT_EQ(property("?GROUP2", Prop::Hide), 1);
     EXPECT_EQ(property("?GROUP3", Prop::Hide), 1);
     EXPECT_EQ(property("?LOC:DEFAULTX", Prop::Selected), 2);

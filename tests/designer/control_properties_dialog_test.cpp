@@ -134,6 +134,40 @@ TEST_F(ControlPropertiesDialogTest, DefaultSizesRoundTripAsMinusOne) {
   EXPECT_EQ(Glo_ControlProperties.picture.str(), "Total:");
 }
 
+// OK with the text a type requires left blank (a group's or string's text, a field's picture) stays
+// open with the entry's tab in front and the focus in the entry; an image's file name and a check
+// box's text may stay blank.
+TEST_F(ControlPropertiesDialogTest, OkStopsAtARequiredTextLeftBlank) {
+  const struct {
+    std::uint8_t type;
+    bool required;
+  } cases[] = {{ImageControl, false},
+               {GroupControl, true},
+               {StringControl, true},
+               {FieldControl, true},
+               {CheckBoxControl, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    exchangeFor(c.type, 8);
+    Glo_ControlProperties.picture = "Before";
+    open();
+    type("?LOC:PICTEXTFILE", "   ");
+    rt_.chooseTab(thread, window().control("?SHEET"), 3);  // Position, away from the entry
+    post(Event::Accepted, "?OK");
+    EXPECT_EQ(closed, !c.required);
+    if (c.required) {
+      EXPECT_EQ(window().property("?SHEET", Prop::Selected), 1) << "the entry's tab in front";
+      EXPECT_EQ(rt_.focusedControl(thread), window().control("?LOC:PICTEXTFILE"));
+      EXPECT_EQ(Glo_ControlProperties.picture.str(), "Before") << "nothing written back yet";
+      type("?LOC:PICTEXTFILE", "Filled");
+      post(Event::Accepted, "?OK");
+      ASSERT_TRUE(closed);
+    }
+    EXPECT_EQ(Glo_ControlProperties.picture.str(), c.required ? "Filled" : "");
+    closed = false;
+  }
+}
+
 TEST_F(ControlPropertiesDialogTest, AFieldRowChosenAnewReplacesAnAtPictureAcceptedItStays) {
   exchangeFor(FieldControl, 8);
   Glo_ControlProperties.userFieldName = "Amount";

@@ -83,8 +83,9 @@ class FakeCanvas : public CanvasWindow {
   std::int32_t eventControl() const override { return field; }
   void setMouseCursor(CanvasCursor c) override { cursor = c; }
   void setStatusText(int zone, std::string_view text) override { status[zone] = std::string(text); }
-  void showMessage(std::string_view text) override {
+  void showMessage(std::string_view text, std::string_view caption) override {
     messages.emplace_back(text);
+    captions.emplace_back(caption);
     if (onMessage) onMessage();
   }
 
@@ -110,7 +111,8 @@ class FakeCanvas : public CanvasWindow {
   CanvasCursor cursor = CanvasCursor::Default;
   std::map<int, std::string> status;
   std::vector<std::string> messages;
-  std::function<void()> onMessage;  // runs after each message box, e.g. to break the store meanwhile
+  std::vector<std::string> captions;  // of the messages, in the same order
+  std::function<void()> onMessage;    // runs after each message box, e.g. to break the store meanwhile
   int writes = 0;
 
  private:

@@ -426,6 +426,7 @@ TEST_F(LayoutStorage, ExtremeStoredValuesLoadAndSaveUnchanged) {
   header.paper = {kMax, kMax};
   header.detailArea = {kMax, kMax, kMax, kMax};
   header.FONTSIZE = std::numeric_limits<std::int16_t>::min();
+  header.BCTYPE = kDetailNumberedHeader;
   storeRecord(2, 1, encodeLayoutHeader(header));
   for (std::uint8_t position : {1, 2, 4}) {
     LayoutBand band;
@@ -501,11 +502,12 @@ TEST_F(LayoutStorage, ControlsOfABandWithoutBandRecordAreKeptOnSave) {
 
   ASSERT_TRUE(loaded.SaveLayout(2));
   const std::vector<StoredRecord> records = storedRecords(2);
-  ASSERT_EQ(records.size(), 2u);
+  ASSERT_EQ(records.size(), 3u);  // the control of no band is written back as it was
   EXPECT_EQ(records[1].type, 'C');
   const LayoutControl kept = decodeLayoutControl(records[1].bctype, records[1].data);
   EXPECT_EQ(kept.bandPosition, 5);
   EXPECT_EQ(kept.PICTURE, "Grand total");
+  EXPECT_EQ(decodeLayoutControl(records[2].bctype, records[2].data), lost);
 }
 
 TEST_F(LayoutStorage, AFailedSaveKeepsTheOldDesignAndTheChangedMark) {
@@ -567,6 +569,98 @@ TEST_F(LayoutStorage, ANewDesignTakesTheTypesDetailBandsInOrder) {
   EXPECT_EQ(loaded.band(5)->BANDNAME, "Later");
   EXPECT_EQ(loaded.band(5)->CTRL->CTRLNO, 106);
   EXPECT_EQ(loaded.NEXTCTRL, 107);
+}
+
+// A report type whose detail numbers have a gap (2 and 5): the import and the library give detail n
+// band position 3 + n, and so does the designer, which reads what they wrote whole and writes what
+// the library finds. A design an earlier designer stored by place (header type 0) still reads.
+TEST_F(LayoutStorage, DetailBandsArePositionedByTheirDetailNumbers) {
+  addDetailBand(2, 2, "Earlier", 0);
+  addDetailBand(2, 5, "Later", 0);
+  LayoutHeader header;
+  EncodedLayoutRecord numbered = encodeLayoutHeader(header);
+  numbered.BCTYPE = kDetailNumberedHeader;
+  storeRecord(4, 1, numbered);
+  LayoutBand band;
+  band.bandPosition = 5;  // detail 2
+  band.HEIGHT = 222;
+  storeRecord(4, 2, encodeLayoutBand(band));
+  band.bandPosition = 8;  // detail 5
+  band.HEIGHT = 555;
+  storeRecord(4, 3, encodeLayoutBand(band));
+  LayoutControl control;
+  control.bandPosition = 8;
+  control.PICTURE.assign("On detail 5");
+  storeRecord(4, 4, encodeLayoutControl(control));
+
+  loaded.InitDesign(loadedCanvas, 2);
+  ASSERT_TRUE(loaded.LoadLayout(4));
+  EXPECT_EQ(loadedCanvas.messages, std::vector<std::string>{});
+  EXPECT_EQ(loaded.band(4)->CTRL->HEIGHT, 222);
+  EXPECT_EQ(loaded.band(5)->CTRL->HEIGHT, 555);
+  ASSERT_EQ(loaded.band(5)->BANDCONTROLS->records(), 1u);
+
+  // Saved again, every position is where the library looks for it.
+  ASSERT_TRUE(loaded.SaveLayout(4));
+  std::vector<std::pair<char, int>> positions;
+  for (const StoredRecord& r : storedRecords(4)) {
+    if (r.type == 'A') EXPECT_EQ(r.bctype, kDetailNumberedHeader);
+    if (r.type == 'B') positions.emplace_back('B', decodeLayoutBand(r.bctype, r.data).bandPosition);
+    if (r.type == 'C') positions.emplace_back('C', decodeLayoutControl(r.bctype, r.data).bandPosition);
+  }
+  EXPECT_EQ(positions, (std::vector<std::pair<char, int>>{{'B', 5}, {'B', 8}, {'C', 8}}));
+  loaded.DisposeDesign();
+
+  // Stored by place: 4 is the first detail band of the type (detail 2), 5 the second (detail 5).
+  storeRecord(6, 1, encodeLayoutHeader(header));
+  band.bandPosition = 4;
+  band.HEIGHT = 444;
+  storeRecord(6, 2, encodeLayoutBand(band));
+  control.bandPosition = 5;
+  storeRecord(6, 3, encodeLayoutControl(control));
+  loaded.InitDesign(loadedCanvas, 2);
+  ASSERT_TRUE(loaded.LoadLayout(6));
+  EXPECT_EQ(loadedCanvas.messages, std::vector<std::string>{});
+  EXPECT_EQ(loaded.band(4)->PRESENT, 1);
+  EXPECT_EQ(loaded.band(4)->CTRL->HEIGHT, 444);
+  EXPECT_EQ(loaded.band(5)->BANDCONTROLS->records(), 1u);
+  ASSERT_TRUE(loaded.SaveLayout(6));
+  positions.clear();
+  for (const StoredRecord& r : storedRecords(6)) {
+    if (r.type == 'B') positions.emplace_back('B', decodeLayoutBand(r.bctype, r.data).bandPosition);
+    if (r.type == 'C') positions.emplace_back('C', decodeLayoutControl(r.bctype, r.data).bandPosition);
+  }
+  EXPECT_EQ(positions, (std::vector<std::pair<char, int>>{{'B', 5}, {'C', 8}}));
+}
+
+// Records of bands the report type does not have cannot be shown: one message with a caption says
+// so, and saving writes them back as they were instead of deleting them.
+TEST_F(LayoutStorage, RecordsOfBandsItCannotShowAreNamedOnceAndKeptOnSave) {
+  EncodedLayoutRecord numbered = encodeLayoutHeader({});
+  numbered.BCTYPE = kDetailNumberedHeader;
+  storeRecord(2, 1, numbered);
+  LayoutBand unknown;
+  unknown.bandPosition = 9;  // detail 6: the type has 1 and 2 only
+  unknown.BANDNAME.assign("Elsewhere");
+  storeRecord(2, 2, encodeLayoutBand(unknown));
+  LayoutControl control;
+  control.bandPosition = 9;
+  control.PICTURE.assign("Kept");
+  storeRecord(2, 3, encodeLayoutControl(control));
+  storeRecord(2, 4, encodeLayoutControl(control));
+
+  loaded.InitDesign(loadedCanvas, 1);
+  EXPECT_TRUE(loaded.LoadLayout(2));
+  EXPECT_EQ(loadedCanvas.messages,
+            std::vector<std::string>{"bandnumber not found: 9|controls bandnumber not found: 9"});
+  EXPECT_EQ(loadedCanvas.captions, std::vector<std::string>{"Open Design"});
+
+  ASSERT_TRUE(loaded.SaveLayout(2));
+  const std::vector<StoredRecord> records = storedRecords(2);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(decodeLayoutBand(records[1].bctype, records[1].data), unknown);
+  EXPECT_EQ(decodeLayoutControl(records[2].bctype, records[2].data), control);
+  EXPECT_EQ(decodeLayoutControl(records[3].bctype, records[3].data), control);
 }
 
 // A band's place is stored in one byte: a report type with 255 detail bands gives a design of 255

@@ -102,7 +102,7 @@ TEST_F(PictureEditorTest, TypeChangesKeepAManualPictureAndStartOthersAfresh) {
   EXPECT_EQ(shown("?LOC:PICTURE"), "@D1-");
   EXPECT_EQ(shown("?LOC:RESULTOFPICTURE"), "10-31-59");
 
-  // The date list shows a page of its 16 rows and moves its highlight on the scroll events.
+  // The date list shows a page of its 16 rows and moves its highlight on the scroll events and keys.
   const int dates = window().control("?LIST2");
   EXPECT_LT(window().rows(dates).size(), 16u);
   EXPECT_EQ(window().property(dates, Prop::VScroll), 1);
@@ -118,6 +118,15 @@ TEST_F(PictureEditorTest, TypeChangesKeepAManualPictureAndStartOthersAfresh) {
   EXPECT_EQ(shown("?LOC:PICTURE"), "@D15-");
   rt.post(Event::ScrollTop, "?LIST2", thread);
   EXPECT_EQ(shown("?LOC:RESULTOFPICTURE"), "10-31-59");
+  // Ctrl+Page Down and Ctrl+Page Up typed in the list go to its last and first rows.
+  rt.pressKey(thread, dates, ui::Key::Ctrl | ui::Key::PageDown);
+  EXPECT_EQ(shown("?LOC:PICTURE"), "@D16-");
+  rt.pressKey(thread, dates, ui::Key::Ctrl | ui::Key::PageUp);
+  EXPECT_EQ(shown("?LOC:PICTURE"), "@D1-");
+  // The separator list shows its five rows at once, the last ("Comma") without scrolling.
+  const int separators = window().control("?LIST3");
+  EXPECT_EQ(rt.shownRows(thread, separators).size(), 5u);
+  EXPECT_EQ(window().property(separators, Prop::VScroll), 0);
 
   press("?OK");
   ASSERT_TRUE(result);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "frame/designer_texts.h"
+#include "platform/store/test_support.h"
 #include "platform/ui/message.h"
 #include "tests/designer/picker_fixture.h"
 
@@ -132,6 +133,35 @@ TEST_F(SaveOpenDesignTest, AnExistingNameIsOverwrittenOnlyWhenConfirmed) {
   EXPECT_EQ(storedDesigns(), seededDesigns) << "nothing added";
 }
 
+// A design record the database refuses: the message quotes the store's error, nothing is added
+// and the dialog stays open for another try.
+TEST_F(SaveOpenDesignTest, ADesignTheDatabaseRefusesIsNotSavedAndSaysWhy) {
+  std::string error;
+  ASSERT_TRUE(store::testing::damageWithSql(
+      path("layout.db"),
+      "CREATE TRIGGER refuse BEFORE INSERT ON Layouts BEGIN SELECT RAISE(ABORT,'full'); END", &error))
+      << error;
+  const int thread = startDialog(SaveDesignMode, 1, 0, "");
+  typeName(thread, "Quarterly");
+  rt_.answerMessage(Button::Ok);
+  press(thread, "?OK");
+  ASSERT_EQ(rt_.messages().size(), 1u);
+  const ui::test::AskedMessage& asked = rt_.messages().back();
+  EXPECT_EQ(asked.caption, "Design Not Saved");
+  const std::string quoted =
+      "Error in saving design.  Please contact the producer of this software, quoting the following error "
+      "messages.||Error 90, ";
+  EXPECT_EQ(asked.text.substr(0, quoted.size()), quoted);
+  EXPECT_GT(asked.text.size(), quoted.size()) << "the error's own text follows";
+  EXPECT_EQ(asked.icon, ui::Icon::Stop);
+  EXPECT_EQ(asked.buttons, Button::Ok);
+  EXPECT_FALSE(result_.returned) << "the window stays open";
+  EXPECT_EQ(storedDesigns(), seededDesigns);
+  press(thread, "?CANCEL");
+  ASSERT_TRUE(result_.returned);
+  EXPECT_EQ(result_.response, frame::RequestCancelled);
+}
+
 class SaveOpenDesignOnEmptyTable : public SaveOpenDesignTest {
  protected:
   bool seeded() const override { return false; }
@@ -174,6 +204,32 @@ TEST_F(SaveOpenDesignTest, OpenChoosesTheHighlightedDesignByOkOrDoubleClick) {
   EXPECT_EQ(+result_.design.DESIGNNUMBER, 5);
   EXPECT_EQ(+result_.type.TYPENUMBER, 2);
   EXPECT_EQ(result_.type.TYPENAME, "Orders");
+}
+
+// In open mode a digit typed in the report-type list goes to the first type whose number is at
+// least the digit (a letter counts as 0), and the designs list follows the type.
+TEST_F(SaveOpenDesignTest, TheReportTypeListLocatesByNumber) {
+  const struct {
+    std::int32_t from;  // the type highlighted when the dialog opens
+    const char* typed;
+    const char* type;
+    Names designs;
+  } cases[] = {
+      {4, "2", "Orders", {"Summary"}},
+      {1, "3", "Labels", {}},
+      {1, "9", "Delivery notes", {}},  // beyond the last number: the last type
+      {4, "x", "Invoices", {"Compact", "Standard"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    result_ = {};
+    const int thread = startDialog(OpenDesignMode, c.from, 0, "");
+    rt_.typeText(thread, control(thread, "?LIST:2"), c.typed);
+    EXPECT_EQ(shownHighlight(thread, "?LIST:2"), c.type);
+    EXPECT_EQ(shownNames(thread, "?LIST"), c.designs);
+    press(thread, "?CANCEL");
+    ASSERT_TRUE(result_.returned);
+  }
 }
 
 TEST_F(SaveOpenDesignTest, OpeningATypeWithoutDesignsSaysTheNameDoesNotExist) {

@@ -109,8 +109,8 @@ class SelectReportTypeOnEmptyTable : public SelectReportTypeTest {
   bool seeded() const override { return false; }
 };
 
-// Without report types every way of selecting does nothing: the answer stays cancelled, so that the
-// designer never begins a design for type 0.
+// Without report types every way of selecting does nothing, the menu's item too: the answer stays cancelled,
+// so that the designer never begins a design for type 0.
 TEST_F(SelectReportTypeOnEmptyTable, NothingCanBeSelected) {
   const int thread = startPicker("Invoices");
   EXPECT_TRUE(shownNames(thread, list).empty());
@@ -119,6 +119,11 @@ TEST_F(SelectReportTypeOnEmptyTable, NothingCanBeSelected) {
   rt_.post(Event::Accepted, "?SELECT:2", thread);
   rt_.click(thread, control(thread, list), 10, 10, Key::LeftDoubleClick);
   EXPECT_FALSE(result_.returned);
+  // The right button on the empty list offers the Select item, disabled.
+  rt_.answerPopup(0);
+  rt_.clickRow(thread, control(thread, list), 0, Key::RightButton);
+  ASSERT_EQ(rt_.popups().size(), 1u);
+  EXPECT_EQ(rt_.popups().back().items, "~&Select");
   rt_.post(Event::Accepted, "?CLOSE", thread);
   ASSERT_TRUE(result_.returned);
   EXPECT_EQ(result_.response, frame::RequestCancelled);

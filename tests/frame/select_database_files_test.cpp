@@ -130,6 +130,7 @@ TEST_F(SelectDatabaseFilesTest, OkWithABlankNameSelectsItsEntry) {
     type("?LOC:LAYOUTFILENAME", c.layout);
     rt_.post(Event::Accepted, "?OK", thread_);
     EXPECT_EQ(result_, -1) << c.selected;
+    EXPECT_EQ(rt_.focusedControl(thread_), dialog().control(c.selected)) << c.selected;
     EXPECT_TRUE(rt_.messages().empty());
     EXPECT_TRUE(Glo_RptDes1_Name.isBlank());
     press("?CANCEL");

@@ -43,6 +43,8 @@ TEST(AboutWindow, ShowsTheProductTheMakerAndTheLogo) {
   EXPECT_EQ(window.property("?STRING3", Prop::Text).text(), "Report Setup program");
   EXPECT_EQ(window.property("?STRING3", Prop::FontName).text(), "Arial");
   EXPECT_EQ(window.property("?STRING2", Prop::FontName).text(), "Arial");
+  EXPECT_EQ(window.property(0, Prop::FontName).text(), "MS Sans Serif");
+  EXPECT_EQ(window.property("?STRING4", Prop::FontName).text(), "MS Sans Serif") << "the window's";
   EXPECT_EQ(window.property("?STRING7", Prop::Text).text(), "Telephone:");
   EXPECT_EQ(window.property("?STRING8", Prop::Text).text(), "Fax:");
   EXPECT_EQ(window.property("?STRING11", Prop::Text).text(), "E-mail:");

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "designer/designer_object.h"
+#include "designer/layout_record_walker.h"
 #include "platform/store/test_support.h"
 #include "setup/design_import.h"
 #include "setup/exchange_file.h"
+#include "tests/designer/fake_canvas.h"
 #include "tests/setup/exchange_fixture.h"
 #include "tests/support/scratch_files.h"
 
@@ -76,7 +80,9 @@ TEST_F(ExchangeFile, AppendLeavesOutWhatTheFileRefuses) {
   tag({3, 5, 20, 77});  // 3 is in the file by number; 77 does not exist (skipped silently)
   rt_.answerMessage(ui::Button::Ok);
   rt_.answerMessage(ui::Button::Ok);
+  progress_.percents.clear();
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 1);
+  EXPECT_EQ(progress_.percents, std::vector<std::int32_t>{50}) << "only the design written moves the bar";
   EXPECT_EQ(messagesAsked(),
             (std::vector<std::string>{
                 "Error in Export: Can not export the design, error: 40, Creates Duplicate Key",
@@ -207,6 +213,77 @@ TEST_F(DesignImportFromFile, AnEmptyDatabaseGivesNumberOne) {
   EXPECT_EQ(result.designNumber, 1);
   EXPECT_EQ(result.records, 5);
   EXPECT_EQ(progress_.counters.back(), 5);
+}
+
+// A design whose report type here lacks its detail bands (numbers 2 and 5): the type gets them,
+// named and set as the design's band records have them, so that the designer shows it whole.
+TEST_F(DesignImportFromFile, TheReportTypeGetsTheDetailBandsTheDesignHolds) {
+  createEmpty(R_Types);
+  createEmpty(R_BonTypes);
+  ASSERT_TRUE(R_Types->open());
+  ASSERT_TRUE(R_BonTypes->open());
+  R_Types->clear();
+  R_T->TYPENUMBER = 1;
+  R_T->TYPENAME = "Invoices";
+  R_T->NUMBEROFDETAILS = 1;
+  ASSERT_TRUE(R_Types->add());
+  R_BonTypes->clear();
+  R_B->TYPENUMBER = 1;
+  R_B->DETAILNUMBER = 5;
+  R_B->DETAILNAME = "Own";  // the type's own band of that number stays as it is
+  ASSERT_TRUE(R_BonTypes->add());
+
+  E_Design->clear();
+  E_D->DESIGNNUMBER = 70;
+  E_D->TYPENUMBER = 1;
+  E_D->DESIGNNAME = "Gapped";
+  ASSERT_TRUE(E_Design->add());
+  designer::LayoutHeader header;
+  header.BCTYPE = designer::kDetailNumberedHeader;
+  designer::LayoutBand earlier;
+  earlier.bandPosition = 5;
+  earlier.BANDNAME.assign("Earlier");
+  earlier.PAGEBEFORE = 1;
+  earlier.HEIGHT = 300;
+  designer::LayoutBand later = earlier;
+  later.bandPosition = 8;
+  later.BANDNAME.assign("Later");
+  designer::LayoutControl control;
+  control.bandPosition = 5;
+  std::int32_t sequence = 0;
+  for (const designer::EncodedLayoutRecord& encoded :
+       {designer::encodeLayoutHeader(header), designer::encodeLayoutBand(earlier),
+        designer::encodeLayoutBand(later), designer::encodeLayoutControl(control)}) {
+    E_Content->clear();
+    E_C->DESIGNNUMBER = 70;
+    E_C->SEQUENCENUMBER = ++sequence;
+    designer::putLayoutRecord(*E_C, encoded);
+    ASSERT_TRUE(E_Content->add());
+  }
+  highlight(70);
+  const setup::DesignImport result = setup::CopyExchangeDesign("", progress_);
+  ASSERT_EQ(result.outcome, Outcome::Imported);
+  EXPECT_EQ(result.bandsAdded, 1);
+
+  std::vector<std::tuple<int, std::string, int, int>> bands;  // number, name, page before, height
+  R_BonTypes->set(R_B_TYPENUMBERKEY);
+  while (R_BonTypes->next())
+    bands.emplace_back(R_B->DETAILNUMBER, R_B->DETAILNAME.str(), R_B->PAGEBEFORE, int{R_B->HEIGHT});
+  EXPECT_EQ(bands,
+            (std::vector<std::tuple<int, std::string, int, int>>{{2, "Earlier", 1, 300}, {5, "Own", 0, 0}}));
+  R_T->TYPENUMBER = 1;
+  ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
+  EXPECT_EQ(R_T->NUMBEROFDETAILS, 2);  // raised to the highest band it was given
+
+  designer::test::FakeCanvas canvas;
+  designer::DesignerClass opened;
+  opened.InitDesign(canvas, 1);
+  EXPECT_TRUE(opened.LoadLayout(result.designNumber));
+  EXPECT_EQ(canvas.messages, std::vector<std::string>{});
+  EXPECT_EQ(opened.band(4)->PRESENT, 1);
+  EXPECT_EQ(opened.band(4)->BANDCONTROLS->records(), 1u);
+  EXPECT_EQ(opened.band(5)->PRESENT, 1);
+  opened.DisposeDesign();
 }
 
 // A content record the database refuses: neither the design nor any of its records is left.

@@ -1,10 +1,12 @@
 // The export and import windows driven as a user would: report types and their designs listed,
 // designs tagged with the button and by double click, the file chosen or typed, the tagged designs
 // written and untagged; an exchange design imported under its name, refused a second time, imported
-// under a new one; the file dialog cancelled; a file that is no exchange file; a screenshot.
+// under a new one; the file dialog cancelled; a file that is no exchange file; screenshots of both.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "tests/setup/exchange_fixture.h"
 #include "tests/setup/preview_fixture.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
@@ -222,6 +225,31 @@ TEST_F(ImportWindows, ImportsTheHighlightedDesignUnderItsNameOrANewOne) {
   ASSERT_TRUE(R_Design->open());
   EXPECT_EQ(designRows(R_Design, R_D_DESIGNNUMBERKEY),
             (std::vector<std::string>{"40 1 Own", "41 1 Standard", "42 1 Copy", "43 2 Wide"}));
+}
+
+// The import window as a person sees it, kept under build/: the report type chosen on the right
+// (the second row) and its one design on the left (the first row) in the selection colour.
+TEST_F(ImportWindows, Screenshot) {
+  rt_.answerFile(path("designs.tps"));
+  start(setup::ImportDesigns);
+  ASSERT_NE(rt_.window(thread_), nullptr);
+  rt_.clickRow(thread_, control("?LIST:2"), 2);  // Invoice
+  ASSERT_EQ(rows("?LIST"), (std::vector<std::string>{"Standard"}));
+  ASSERT_TRUE(rt_.screenshot(thread_, "import_designs_window.png"));
+  const QImage shot("import_designs_window.png");
+  ASSERT_FALSE(shot.isNull());
+  const QColor selection = QApplication::palette().color(QPalette::Highlight);
+  // The row (from 1) of a list that the selection colour covers down the middle; 0 none.
+  auto highlightedRow = [&](const char* use) {
+    const auto list = rt_.shownRect(thread_, control(use));
+    const std::vector<int> band = testsupport::pixelsDown(shot, list, list.width / 2, selection);
+    if (band.empty()) return 0;
+    const int rowHeight = band.back() - band.front() + 1;
+    return (band.front() - list.y) / rowHeight + 1;
+  };
+  EXPECT_EQ(highlightedRow("?LIST:2"), 2) << "Invoice";
+  EXPECT_EQ(highlightedRow("?LIST"), 1) << "Standard";
+  press("?OK");
 }
 
 TEST_F(ImportWindows, NoWindowWithoutAnExchangeFile) {

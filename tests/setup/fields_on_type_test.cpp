@@ -1,9 +1,12 @@
 // The fields-on-a-report-type window in test mode: the first type by name with its fields beside
 // the others, tags by button and by double click, three fields moved onto a type and one off, tags
-// that outlive a change of type and belong to their window's thread, the Delete key, Change, and
-// empty lists on which nothing happens.
+// that outlive a change of type and belong to their window's thread, the Delete key, Change, empty
+// lists on which nothing happens, and a screenshot.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/ui/message.h"
 #include "setup/fields.h"
 #include "tests/setup/fields_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
@@ -210,6 +214,34 @@ TEST_F(FieldsOnTypeTest, WithoutReportTypesNothingMoves) {
     EXPECT_TRUE(rt_.messages().empty());
     press(thread, "?CLOSE");
   }
+}
+
+// The window as a person sees it, kept under build/: the field just tagged on the right shows the
+// tick of its tag icon (dark blue) in its row, just above the highlighted row the tag moved on to,
+// and no other row shows it.
+TEST_F(FieldsOnTypeTest, Screenshot) {
+  const int thread = startWindow();
+  press(thread, "?TAGUNTAG:2");  // AMOUNT tagged; the highlight moves on to BALANCE
+  ASSERT_EQ(highlighted(thread, "?LIST:2"), "BALANCE");
+  ASSERT_TRUE(rt_.screenshot(thread, "fields_on_type.png"));
+  const QImage shot("fields_on_type.png");
+  ASSERT_FALSE(shot.isNull());
+  const auto list = rt_.shownRect(thread, top(thread).control("?LIST:2"));
+  ASSERT_GT(list.height, 0);
+  const std::vector<int> band = testsupport::pixelsDown(shot, list, list.width * 3 / 4,
+                                                        QApplication::palette().color(QPalette::Highlight));
+  ASSERT_FALSE(band.empty());
+  const int rowHeight = band.back() - band.front() + 1;
+  // The tick's dark blue, blended where the icon is drawn small; not the selection's lighter blue.
+  const std::vector<QPoint> tick = testsupport::pixelsWhere(shot, list, 0, 24, [](const QColor& c) {
+    return c.blue() > 70 && c.red() < 100 && c.green() < 100 && c.blue() - c.red() > 30;
+  });
+  ASSERT_FALSE(tick.empty());
+  for (const QPoint& at : tick) {
+    EXPECT_LT(at.y(), band.front()) << "in the row above the highlight";
+    EXPECT_GE(at.y(), band.front() - rowHeight - 1);
+  }
+  press(thread, "?CLOSE");
 }
 
 }  // namespace

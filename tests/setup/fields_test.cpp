@@ -1,10 +1,12 @@
 // The fields browse and the field form in test mode: the two sort orders with the letter locator,
 // a new field's defaults, the boxes and list going into the record, fields that cannot be saved,
 // a delete that takes the field off every type, a field renumbered meanwhile whose places follow
-// it, Change and Delete on an empty catalogue, and a screenshot.
+// it, Change and Delete on an empty catalogue, and screenshots of the browse and the form.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 
 #include <algorithm>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/ui/message.h"
 #include "setup/fields.h"
 #include "tests/setup/fields_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
@@ -273,6 +276,28 @@ TEST_F(FieldsTest, OpenedToSelectItHandsBackTheChosenField) {
   EXPECT_EQ(rt_.window(thread), nullptr);
   EXPECT_EQ(response_, frame::RequestCompleted);
   EXPECT_EQ(chosen, "CUSTNO");
+}
+
+// The fields browse as a person sees it, kept under build/: the field the letter located, third by
+// name, is the one row in the selection colour, below the header and two rows.
+TEST_F(FieldsTest, BrowseScreenshot) {
+  addInvoiceFields();
+  const int thread = startBrowse();
+  rt_.typeText(thread, top(thread).control("?BROWSE:1"), "c");
+  ASSERT_EQ(highlightedName(thread), "CUSTNO");
+  ASSERT_TRUE(rt_.screenshot(thread, "fields_browse.png"));
+  const QImage shot("fields_browse.png");
+  ASSERT_FALSE(shot.isNull());
+  const auto list = rt_.shownRect(thread, top(thread).control("?BROWSE:1"));
+  ASSERT_GT(list.height, 0);
+  const std::vector<int> band =
+      testsupport::pixelsDown(shot, list, list.width / 2, QApplication::palette().color(QPalette::Highlight));
+  ASSERT_FALSE(band.empty());
+  const int rowHeight = band.back() - band.front() + 1;
+  EXPECT_EQ(static_cast<int>(band.size()), rowHeight) << "one highlighted row";
+  EXPECT_GT(band.front(), list.y + 2 * rowHeight) << "below the header and two rows";
+  EXPECT_LT(band.back(), list.y + 5 * rowHeight);
+  press(thread, "?CLOSE");
 }
 
 // The field form as a person sees it, kept under build/: the checked "Field" and "Detail" boxes

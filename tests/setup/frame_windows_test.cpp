@@ -2,11 +2,18 @@
 // from the Help menu, and the translation editor from the File menu, each on a thread of its own.
 #include "setup/frame_windows.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
+#include "resources/fields_on_type_window.h"
+#include "resources/fields_window.h"
+#include "resources/import_window.h"
+#include "resources/paper_formats_window.h"
+#include "resources/report_types_window.h"
+#include "resources/translation_editor_window.h"
 #include "tests/frame/setup_frame_fixture.h"
 #include "tests/support/scratch_files.h"
 
@@ -65,6 +72,97 @@ TEST_F(FrameWindowsTest, AboutAndTheTranslationEditorOpenFromTheFrame) {
   EXPECT_TRUE(frameEnded_);
   rt_.runUntilIdle();
   EXPECT_FALSE(ui::isThreadRunning(editor)) << "the frame's closing closes the editor";
+}
+
+// Each window the frame's menus start inside the frame, as a person sees it: the whole declared
+// window (its client area at the declared size) inside the frame's client area.
+TEST_F(FrameWindowsTest, EveryChildWindowOpensAtItsDeclaredSizeInsideTheFrame) {
+  struct Child {
+    const char* menu;
+    const ui::WindowSpec& spec;
+  };
+  const Child children[] = {
+      {"?REPORTDESIGNERPAPERFORMATS", resources::paperFormatsWindow()},
+      {"?REPORTDESIGNERREPORTTYPES", resources::reportTypesWindow()},
+      {"?REPORTDESIGNERALLFIELDS", resources::fieldsWindow()},
+      {"?REPORTDESIGNERFIELDSONAREPORTTYPE", resources::fieldsOnTypeWindow()},
+      {"?FILESIMPORTFROMAPPLICATION", resources::importWindow()},
+      {"?FILEEDITTRANSLATIONFILE", resources::translationEditorWindow()},
+  };
+  testsupport::writeFile("qosimes.ini", "[ReportDesigner]\nTitle=Berichtsentwurf\n");
+  testsupport::writeFile("English.ini", "[ReportDesigner]\nTitle=Report design\n");
+  setup::OfferFrameWindows();
+  startFrame({"1=main.db", "2=layout.db"});
+  const ui::test::TestRuntime::PixelRect area = rt_.shownRect(frameThread_, 0);
+  for (const Child& child : children) {
+    choose(child.menu);
+    const int thread = threadCaptioned(child.spec.caption);
+    ASSERT_NE(thread, 0) << child.menu;
+    // "MS Sans Serif" 8 dialog units: 1.5 by 1.625 pixels.
+    const ui::test::TestRuntime::PixelRect client = rt_.shownRect(thread, 0);
+    EXPECT_EQ(client.width, std::lround(child.spec.width * 1.5)) << child.menu;
+    EXPECT_EQ(client.height, std::lround(child.spec.height * 1.625)) << child.menu;
+    const ui::test::TestRuntime::PixelRect place = rt_.shownPlace(thread);
+    EXPECT_GE(place.x, 0) << child.menu;
+    EXPECT_GE(place.y, 0) << child.menu;
+    EXPECT_LE(place.x + place.width, area.width) << child.menu;
+    EXPECT_LE(place.y + place.height, area.height) << child.menu;
+    rt_.post(ui::Event::CloseWindow, 0, thread);
+    EXPECT_FALSE(rt_.isMessagePending()) << child.menu;
+  }
+}
+
+// A browse and the translation editor sized by the user in the frame: their controls follow.
+TEST_F(FrameWindowsTest, ResizableChildrenMoveAndStretchTheirControlsWhenSized) {
+  struct Child {
+    const char* menu;
+    const ui::WindowSpec& spec;
+    const char* list;
+    const char* button;
+  };
+  const Child children[] = {
+      {"?REPORTDESIGNERPAPERFORMATS", resources::paperFormatsWindow(), "?BROWSE:1", "?CLOSE"},
+      {"?FILEEDITTRANSLATIONFILE", resources::translationEditorWindow(), "?LIST1", "?CANCEL"},
+  };
+  testsupport::writeFile("qosimes.ini", "[ReportDesigner]\nTitle=Berichtsentwurf\n");
+  testsupport::writeFile("English.ini", "[ReportDesigner]\nTitle=Report design\n");
+  setup::OfferFrameWindows();
+  startFrame({"1=main.db", "2=layout.db"});
+  for (const Child& child : children) {
+    choose(child.menu);
+    const int thread = threadCaptioned(child.spec.caption);
+    ASSERT_NE(thread, 0) << child.menu;
+    ui::Window& window = *rt_.window(thread);
+    const auto listBefore = rt_.shownRect(thread, window.control(child.list));
+    const auto buttonBefore = rt_.shownRect(thread, window.control(child.button));
+    rt_.resizeWindow(thread, child.spec.width + 40, child.spec.height + 30);
+    const auto listAfter = rt_.shownRect(thread, window.control(child.list));
+    const auto buttonAfter = rt_.shownRect(thread, window.control(child.button));
+    EXPECT_GT(listAfter.width, listBefore.width) << child.menu;
+    EXPECT_GT(listAfter.height, listBefore.height) << child.menu;
+    EXPECT_GT(buttonAfter.x, buttonBefore.x) << child.menu;
+    EXPECT_GT(buttonAfter.y, buttonBefore.y) << child.menu;
+    rt_.post(ui::Event::CloseWindow, 0, thread);
+    EXPECT_FALSE(rt_.isMessagePending()) << child.menu;
+  }
+}
+
+// A dialog on the frame's thread (the database choice, cancelled) leaves the menus as the program
+// set them: without databases the designer's menu stays disabled.
+TEST_F(FrameWindowsTest, MenusStayAsTheProgramSetThemAfterADialogOnTheFramesThread) {
+  setup::OfferFrameWindows();
+  startFrame();
+  const char* const disabled[] = {"?REPORTDESIGNER", "?REPORTDESIGNERDESIGNER", "?FILEREBUILDKEYS",
+                                  "?FILESIMPORTFROMAPPLICATION"};
+  for (const char* use : disabled)
+    EXPECT_FALSE(rt_.shownEnabled(frameThread_, frameWindow().control(use))) << use;
+  choose("?FILESOPEN");
+  ASSERT_NE(rt_.window(frameThread_)->property(0, Prop::Text).text(), "TOLMERIN program");
+  rt_.post(ui::Event::Accepted, "?CANCEL", frameThread_);
+  ASSERT_EQ(caption(), "TOLMERIN program");
+  for (const char* use : disabled)
+    EXPECT_FALSE(rt_.shownEnabled(frameThread_, frameWindow().control(use))) << use;
+  EXPECT_TRUE(rt_.shownEnabled(frameThread_, frameWindow().control("?FILESOPEN")));
 }
 
 }  // namespace

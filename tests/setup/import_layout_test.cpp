@@ -125,6 +125,7 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
   header.FONTSTYLE = 400;
   header.FONTSIZE = 10;
   header.FONTCOLOR = 0;
+  header.BCTYPE = designer::kDetailNumberedHeader;  // the REPORT line's kind: positions by detail number
   EXPECT_EQ(std::get<LayoutHeader>(all[0].record), header);
 
   std::vector<BandRow> bandRows;
@@ -204,6 +205,56 @@ TEST_F(ImportLayoutTest, DetailNumbersGivePositionsAndBandsOfTheType) {
     positions.emplace_back('C', c.bandPosition);
   EXPECT_EQ(positions,
             (std::vector<std::pair<int, int>>{{'B', 4}, {'B', 5}, {'B', 6}, {'C', 4}, {'C', 5}, {'C', 6}}));
+}
+
+TEST_F(ImportLayoutTest, DetailsWithoutUseKeepEveryControl) {
+  // The first DETAIL is band 4 whatever its USE; a later one without a "?" USE stays in that band.
+  addType({});
+  const ImportFileResult file = importText("orders.rdf",
+                                           structure("A DETAIL,AT(,,6000,200)\n  STRING('a')\n  LINE\n END\n"
+                                                     "B DETAIL,AT(,,6000,300)\n  STRING('b')\n  BOX\n END\n",
+                                                     ""),
+                                           layoutsOnly_);
+  EXPECT_TRUE(file.isComplete());
+  const LayoutImportResult& result = file.layout;
+  ASSERT_EQ(result.outcome, Outcome::Imported);
+  EXPECT_TRUE(result.failures.empty());
+  const std::vector<Content> all = contents(result.designNumber);
+  std::vector<std::pair<int, std::string>> controls;  // position, text
+  for (const LayoutControl& c : recordsOf<LayoutControl>(all))
+    controls.emplace_back(c.bandPosition, c.PICTURE.str());
+  EXPECT_EQ(controls, (std::vector<std::pair<int, std::string>>{{4, "a"}, {4, ""}, {4, "b"}, {4, ""}}));
+  // The band they are in is written and becomes detail 1 of the type, so the designer shows it.
+  std::vector<int> positions;
+  for (const LayoutBand& b : recordsOf<LayoutBand>(all))
+    positions.push_back(b.bandPosition);
+  EXPECT_EQ(positions, (std::vector<int>{4, 4}));
+  const auto bands = rowsOf(R_BonTypes, R_B_TYPENUMBERKEY);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0].DETAILNUMBER, 1);
+  EXPECT_EQ(bands[0].DETAILNAME.str(), "A");  // its label, having no USE
+}
+
+TEST_F(ImportLayoutTest, ControlsOfABandTheListDoesNotNameAreLoggedAndTheFileIsIncomplete) {
+  addType({});
+  ASSERT_TRUE(log_.open(path("import.log"), true));
+  const ImportFileResult file =
+      importText("orders.rdf",
+                 structure("A DETAIL,USE(?One)\n  STRING('kept')\n END\nB DETAIL,USE(?Unlisted)\n"
+                           "  STRING('lost'),USE(?Lost)\n  LINE\n END\n",
+                           "  1 ?One\n"),
+                 layoutsOnly_);
+  log_.close();
+  EXPECT_FALSE(file.isComplete());
+  ASSERT_EQ(file.layout.outcome, Outcome::Imported);
+  ASSERT_EQ(file.layout.failures.size(), 2u);
+  EXPECT_EQ(file.layout.failures[0].what, "control on line 6");
+  EXPECT_EQ(recordsOf<LayoutControl>(contents(file.layout.designNumber)).size(), 1u);
+  EXPECT_EQ(testsupport::readFile(path("import.log")),
+            "**ENDPAGE**\n\n"
+            "***  ERROR ***  Control not imported, its band is not in the detail list: STRING on line 6, "
+            "USE(?Lost)\n"
+            "***  ERROR ***  Control not imported, its band is not in the detail list: LINE on line 7\n");
 }
 
 TEST_F(ImportLayoutTest, PositionsSizesAndBoundFields) {

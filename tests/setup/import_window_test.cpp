@@ -204,8 +204,8 @@ TEST_F(ImportWindowTest, ImportsOneByOneThenAllWithALogPrintedThroughThePreview)
                                 "order005.rdf|Labels|Three|3",
                             }));
 
-  // The log line by line (the title's date and time aside).
-  const std::regex title(" {14,}Data imported on .+ at \\d{1,2}:\\d\\d:\\d\\d");
+  // The log line by line (the title's date and time aside; an hour below 10 has a blank before it).
+  const std::regex title(" {14,}Data imported on .+ at  ?\\d{1,2}:\\d\\d:\\d\\d");
   const std::string fieldsHeading = fieldRow({"Label", "Description", "Type", "Just.", "Picture"});
   auto fileBlock = [&](const std::string& name, const std::string& report, const std::string& design,
                        const std::vector<std::string>& rows) {
@@ -241,7 +241,12 @@ TEST_F(ImportWindowTest, ImportsOneByOneThenAllWithALogPrintedThroughThePreview)
                 {fieldRow({"STM:Balance", "Balance", "FIELD", "Center", "@n-12.2"})}));
   add(fileBlock("order005.rdf", "Labels", "No design imported",
                 {fieldRow({"ADR:Lines", "Address", "TEXT", "None"})}));
-  add({"**ENDPAGE**", "", "**ENDPAGE**"});
+  // Its layout: the field its one control shows is not one of the type's.
+  add({"**ENDPAGE**", "",
+       "*** WARNING ***  Control not imported, its variable is not a field of the report type: STRING on "
+       "line 3, "
+       "USE(ORD:Number)",
+       "**ENDPAGE**"});
   const std::vector<std::string> lines = logLines();
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {

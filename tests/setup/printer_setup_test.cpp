@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "platform/ui/test_runtime.h"
 
 namespace {
@@ -21,6 +26,26 @@ TEST(PrinterSetup, AConfirmedChoiceBecomesTheProgramsPrinter) {
   rt.start(setup::PrinterSetup);
   EXPECT_EQ(setup::ProgramPrintChoice().printer, "Office laser");
   setup::ProgramPrintChoice() = {};
+}
+
+// The set-up prints nothing: the real dialog's button that confirms it reads "OK", not "Print".
+TEST(PrinterSetup, TheDialogsButtonSaysOk) {
+  ui::test::TestRuntime rt;
+  rt.showRealDialogs();
+  setup::ProgramPrintChoice() = {};
+  rt.start(setup::PrinterSetup);
+  QDialog* dialog = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* shown = qobject_cast<QDialog*>(widget); shown && shown->isVisible()) dialog = shown;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Printer setup");
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_NE(buttons->button(QDialogButtonBox::Ok), nullptr);
+  EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text().toStdString(), "OK");
+  dialog->reject();
+  rt.runUntilIdle();
+  EXPECT_EQ(setup::ProgramPrintChoice(), ui::PrintChoice{}) << "cancelled: nothing changes";
 }
 
 }  // namespace

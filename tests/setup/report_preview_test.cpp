@@ -91,6 +91,28 @@ TEST_F(ReportPreviewTest, ExitLeavesTheResponseCancelled) {
   EXPECT_TRUE(rt_.dialogs().empty());  // the preview itself prints nothing
 }
 
+// Running down the menus shows each item's message in the status bar's first zone (blank for an
+// item without one); closing them gives the zone back what it showed.
+TEST_F(ReportPreviewTest, TheFileMenusItemsSayWhatTheyDoWhileHighlighted) {
+  open(2);
+  window().setProperty(0, Prop::StatusText, "Ready", 1);
+  const struct {
+    const char* item;
+    const char* message;
+  } steps[] = {{"?PRINT", "Print the report"},
+               {"?EXIT", "Exit without printing the report"},
+               {"?NEXT", ""},
+               {"?PRINT", "Print the report"}};
+  for (const auto& step : steps) {
+    rt_.highlightMenuItem(thread_, window().control(step.item));
+    EXPECT_EQ(rt_.shownText(thread_, 0, 1), step.message) << step.item;
+  }
+  rt_.closeMenus();
+  EXPECT_EQ(rt_.shownText(thread_, 0, 1), "Ready");
+  ASSERT_NE(rt_.window(thread_), nullptr) << "nothing was chosen";
+  choose("?EXIT");
+}
+
 TEST_F(ReportPreviewTest, ReportOfNoPagesOpensNoWindow) {
   spool_.finish();
   bool returned = false;

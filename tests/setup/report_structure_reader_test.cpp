@@ -149,30 +149,45 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 2).LOC_RQSTRUCTURE, 1);
          EXPECT_EQ(line(p, 3).LOC_RQSTRUCTURE, 0);
        }},
-      {"the first DETAIL is looked up like every other; bands the list does not name hold nothing",
-       "R REPORT\nA DETAIL,USE(?Unlisted)\n  STRING(@s5),USE(X)\n END\nB DETAIL\n  CHECK('c'),USE(P)\n END\n"
-       " END\n" +
+      {"a listed first DETAIL takes its number; unlisted, the first is band 4, a later one without a "
+       "\"?\" USE stays in the band before it, a later \"?\" USE the list does not name has no band",
+       "R REPORT\nA DETAIL,USE(?D2)\n  LINE\n END\nB DETAIL,USE(NOTEQUATE)\n  BOX\n END\n"
+       "C DETAIL,USE(?Unlisted)\n  STRING(@s5),USE(X)\n END\n END\n" +
            kDetailList,
        [](const ParsedReportStructure& p) {
-         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 0);
-         EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 0);
-         EXPECT_EQ(line(p, 3).LOC_RQRPTDESCONTROLTYPE, 6);
-         EXPECT_EQ(line(p, 5).LOC_RQBANDNR, 0);  // no USE: not the band before it either
-         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 0);
+         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 5).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 8).LOC_RQBANDNR, 0);
+         EXPECT_EQ(line(p, 9).LOC_RQBANDNR, 0);
+         EXPECT_EQ(line(p, 9).LOC_RQRPTDESCONTROLTYPE, 6);
+         EXPECT_EQ(
+             shapes(parse("R REPORT\nA DETAIL,USE(?Unlisted)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n" +
+                          kDetailList))[4],
+             (Shape{"DETAIL", 7, 4, 2}));
        }},
-      {"a file without a detail list: every DETAIL, the first too, has no band",
-       "R REPORT\nA DETAIL,USE(?D1)\n  LINE\n END\n END\n",
+      {"a file without a detail list: the first DETAIL is band 4, later ones without USE too",
+       "R REPORT\nA DETAIL,USE(?D1)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n",
        [](const ParsedReportStructure& p) {
          EXPECT_TRUE(p.DetailNumberQueue.empty());
-         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 0);
-         EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 0);
+         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 4);
+         EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 4);
+         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 4);
+       }},
+      {"a break's header without USE before any DETAIL is band 4, never the page footer before it",
+       "R REPORT\n FOOTER\n  LINE\n END\n BREAK(X)\n  HEADER\n   BOX\n  END\n END\n END\n",
+       [](const ParsedReportStructure& p) {
+         EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 3);
+         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 4);
+         EXPECT_EQ(line(p, 7).LOC_RQBANDNR, 4);
        }},
       {"detail list: exact, case-sensitive names; a number whose band does not fit gives none",
        "R REPORT\nA DETAIL,USE(?d1)\n END\nB DETAIL,USE(?Big)\n END\nC DETAIL,USE(?Zero)\n END\n END\n"
        "details and numbers  \n  1 ?D1\n253 ?Big\n  0 ?Zero\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(p.DetailNumberQueue.size(), 3u);
-         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 0);
+         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 4);  // not listed as "?d1": the first DETAIL's band
          EXPECT_EQ(line(p, 4).LOC_RQBANDNR, 0);  // 3 + 253 does not fit in a band number
          EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 0);  // 3 + 0 would be the page footer
        }},

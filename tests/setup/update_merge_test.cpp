@@ -3,6 +3,9 @@
 // failures part-way leaving everything as it was; tables held elsewhere; nothing to merge.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "setup/update_merge.h"
 #include "tests/setup/import_fixture.h"
 #include "tests/setup/preview_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
@@ -259,9 +263,13 @@ TEST_F(UpdateMerge, ALongMergeShowsItsProgressAndCannotBeClosed) {
   struct Seen {
     std::string caption, step, percentText;
     long percent = -1;
+    bool shot = false;                     // a screenshot taken then, kept under build/
+    ui::test::TestRuntime::PixelRect bar;  // where the progress bar lies in it
   } seen;
+  const std::string screenshot = previous_ + "/update_merge_window.png";  // the build's, not the scratch's
   bool watching = true;
-  rt_.start([&] {
+  int watcher = 0;  // the merge runs on the thread started next
+  watcher = rt_.start([&] {
     ui::WindowSpec spec;
     spec.caption = "Another window";
     ui::Window other(spec);
@@ -271,9 +279,12 @@ TEST_F(UpdateMerge, ALongMergeShowsItsProgressAndCannotBeClosed) {
       ui::Window* merging = rt_.window(0);  // the newest window: the update window once it is open
       if (other.event() != ui::Event::Timer || merging == &other) continue;
       if (merging->property("?LOC:FILENAME", Prop::Text).text() != "Updating Fields") continue;
-      seen = {merging->property(0, Prop::Text).text(), merging->property("?LOC:FILENAME", Prop::Text).text(),
+      seen = {merging->property(0, Prop::Text).text(),
+              merging->property("?LOC:FILENAME", Prop::Text).text(),
               merging->property("?LOC:PERCENT:2", Prop::Text).text(),
-              merging->property("?LOC:PERCENT", Prop::Progress).number()};
+              merging->property("?LOC:PERCENT", Prop::Progress).number(),
+              rt_.screenshot(watcher + 1, screenshot),
+              rt_.shownRect(watcher + 1, merging->control("?LOC:PERCENT"))};
       merging->post(ui::Event::CloseWindow);
       watching = false;
     }
@@ -288,6 +299,14 @@ TEST_F(UpdateMerge, ALongMergeShowsItsProgressAndCannotBeClosed) {
   EXPECT_EQ(seen.caption, "Updating new reports - please wait...");
   EXPECT_EQ(seen.step, "Updating Fields");
   EXPECT_EQ(seen.percentText, std::to_string(seen.percent) + "%");
+  // The bar is filled in the selection colour over as much of its width as the percentage says.
+  ASSERT_TRUE(seen.shot);
+  const QImage shot(QString::fromStdString(screenshot));
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_GT(seen.bar.width, 0);
+  const auto filled = testsupport::pixelsAcross(shot, seen.bar, seen.bar.height / 2,
+                                                QApplication::palette().color(QPalette::Highlight));
+  EXPECT_NEAR(double(filled.size()) / seen.bar.width, seen.percent / 100.0, 0.1) << seen.percent << "%";
   EXPECT_EQ(response_, frame::RequestCompleted);
   EXPECT_EQ(fieldRows().size(), 2u + Fields);
 }

@@ -46,6 +46,10 @@ class Connection {
   bool logoutIsSavepoint = false;
   // Lets go of files without uses once no transaction is open.
   void tidy();
+  // Ends a transaction that SQLite holds open where the store keeps none (a COMMIT or RELEASE that
+  // answers busy leaves it open, and every later write would go into it and be lost): rolls it
+  // back, or, should that fail, opens the connection again. False in that last case.
+  bool leaveTransaction();
 
   void setWaitSeconds(double seconds);
 
@@ -73,6 +77,8 @@ class Connection {
     std::unique_ptr<detail::StationLocks> writeLocks;  // opened at the first write
   };
   void releaseWriteLocks();
+  // Opens the connection again over the files in use; the others are let go.
+  void reopen();
   int openMain(const std::string& path, bool create);
   int attach(const std::string& path, bool create, const std::string& alias);
   void closeDb();
@@ -83,6 +89,7 @@ class Connection {
   std::uint64_t generation_ = 0;
   int nextAlias_ = 1;
   bool outerOpen_ = false;
+  bool reopening_ = false;
   int acquireErrno_ = 0;
   std::uint64_t ownWrites_ = 0;
 };
@@ -97,7 +104,8 @@ class ReadSnapshot {
   ReadSnapshot& operator=(const ReadSnapshot&) = delete;
 
  private:
-  sqlite3* db_ = nullptr;  // set while this snapshot's transaction is open
+  Connection& connection_;
+  bool open_ = false;  // this snapshot's transaction is open
 };
 
 // "file:" URI of a path, asking for read/write (and create) access.

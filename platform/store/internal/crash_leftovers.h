@@ -15,8 +15,9 @@ namespace store::detail {
 // across files that no journal names any more. Done only while the connection keeps every other
 // writer off its files, so that nothing of a live commit is touched; skipped when that lock is
 // not free at once, and for a file that is not writable. Never removes a hot journal: SQLite
-// rolls those back before it grants the lock.
-void removeCrashLeftovers(sqlite3* db, const std::vector<std::pair<std::string, std::string>>& files);
+// rolls those back before it grants the lock. Returns an SQLite result code: not SQLITE_OK only
+// when the lock could not be given back, the connection then being left inside a transaction.
+int removeCrashLeftovers(sqlite3* db, const std::vector<std::pair<std::string, std::string>>& files);
 
 // REMOVE: deletes the database file and every file the store made beside it (its journal, its
 // lock file and the super-journals no journal names). The caller has made sure nobody has the

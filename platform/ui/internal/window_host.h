@@ -47,6 +47,7 @@ struct ControlView {
   QWidget* widget = nullptr;
   QAction* action = nullptr;  // menu items and menus
   QMenu* menu = nullptr;      // menus
+  int menuOwner = 0;          // menus and menu items: the menu they are in; 0 the menu bar
   // The font the widget was last given, so that a write leaving it as it was skips the costly
   // font change.
   std::optional<FontSpec> shownFont;
@@ -127,8 +128,15 @@ class WindowHost : public WindowView {
 
  private:
   void buildWidget();
+  // An MDI child: its sub-window in the frame's area, at the window's size and declared place.
+  void openInFrame(QMdiArea& area);
+  // An MDI child's sub-window moved back inside the frame's client area where it strays out.
+  void keepInsideFrame();
   void buildMenus();
   void runStandardAction(StandardAction action);
+  // A menu item the user can choose now: it and every menu it is in are enabled, and no dialog
+  // blocks the window.
+  bool isChoosable(int item) const;
   void createWidget(ControlModel& state);
   // Gives each prompt the control its access key moves to (its buddy); with showAgain shows each
   // prompt's text again, which depends on whether it has one.
@@ -140,6 +148,7 @@ class WindowHost : public WindowView {
 
   WindowModel& model_;
   int blockDepth_ = 0;
+  int leastWidth_ = 60;  // pixels: the window is never made narrower than its toolbar, every tool in view
   std::map<int, ControlView> views_;
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
   std::unique_ptr<widgets::InputFilter> filter_;
@@ -168,6 +177,7 @@ class WindowHost : public WindowView {
   mutable std::map<int, Measured> measured_;
   std::map<int, QImage> images_;  // Window::setImage's pictures by control number
   std::vector<QLabel*> statusZones_;
+  Value statusBeforeMenu_;  // the status bar's first zone when a menu opened
 };
 
 }  // namespace ui

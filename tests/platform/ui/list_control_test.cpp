@@ -127,6 +127,12 @@ TEST(ListControl, UsersInputArrivesAsEventsAndTheListStaysWhereTheProgramPutIt) 
       {"right click on a row",
        [](TestRuntime& rt, int t) { rt.clickRow(t, List, 1, Key::RightButton); },
        {Event::NewSelection, List, Key::RightButton, 0, 1, 50}},
+      {"right click below the rows",
+       [](TestRuntime& rt, int t) { rt.clickRow(t, List, 0, Key::RightButton); },
+       {Event::NewSelection, List, Key::RightButton, 0, 2, 50}},
+      {"left click below the rows",
+       [](TestRuntime& rt, int t) { rt.clickRow(t, List, 0); },
+       {0, 0, 0, 0, 2, 50}},
       {"down arrow",
        [](TestRuntime& rt, int t) { rt.pressKey(t, List, Key::Down); },
        {Event::ScrollDown, List, 0, 0, 2, 50}},
@@ -139,6 +145,12 @@ TEST(ListControl, UsersInputArrivesAsEventsAndTheListStaysWhereTheProgramPutIt) 
       {"page up",
        [](TestRuntime& rt, int t) { rt.pressKey(t, List, Key::PageUp); },
        {Event::PageUp, List, 0, 0, 2, 50}},
+      {"ctrl page up",
+       [](TestRuntime& rt, int t) { rt.pressKey(t, List, Key::Ctrl | Key::PageUp); },
+       {Event::ScrollTop, List, 0, 0, 2, 50}},
+      {"ctrl page down",
+       [](TestRuntime& rt, int t) { rt.pressKey(t, List, Key::Ctrl | Key::PageDown); },
+       {Event::ScrollBottom, List, 0, 0, 2, 50}},
       {"home",
        [](TestRuntime& rt, int t) { rt.pressKey(t, List, Key::Home); },
        {Event::ScrollTop, List, 0, 0, 2, 50}},
@@ -174,13 +186,15 @@ TEST(ListControl, UsersInputArrivesAsEventsAndTheListStaysWhereTheProgramPutIt) 
     int thread = rt.start(std::ref(procedure));
     procedure.seen.clear();
     c.act(rt, thread);
-    if (c.expected.event == Event::AlertKey && c.expected.keyCode == Key::Insert) {
+    if (c.expected.event == 0) {
+      EXPECT_TRUE(procedure.seen.empty());  // nothing the procedure hears of
+    } else if (c.expected.event == Event::AlertKey && c.expected.keyCode == Key::Insert) {
       ASSERT_EQ(procedure.seen.size(), 2u);  // an alerted key: PreAlert, then AlertKey
       EXPECT_EQ(procedure.seen[0].event, Event::PreAlert);
     } else {
       ASSERT_EQ(procedure.seen.size(), 1u);
     }
-    EXPECT_EQ(procedure.seen.back(), c.expected);
+    if (!procedure.seen.empty()) EXPECT_EQ(procedure.seen.back(), c.expected);
     // The highlight is the program's: only a click moves it, as the user's choice.
     EXPECT_EQ(rt.shownHighlight(thread, List), c.expected.selected);
     auto* list = static_cast<ui::widgets::ListWidget*>(rt.window(thread)->host()->controlWidget(List));

@@ -1,0 +1,236 @@
+// Windows inside the application frame as a person sees them: each child's sub-window at the size
+// its structure declares and inside the frame's client area, its sizing and maximising reported
+// as a top-level window's are, and the frame's menus enabled exactly as the program wrote them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QWidget>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "internal/window_host.h"
+#include "internal/window_widgets.h"
+#include "platform/ui/message.h"
+#include "platform/ui/resize_support.h"
+#include "platform/ui/test_runtime.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+using ui::Event;
+using ui::Prop;
+using ui::test::TestRuntime;
+
+ui::WindowSpec frameSpec() {
+  ui::WindowSpec spec;
+  spec.caption = "Frame";
+  spec.kind = ui::WindowKind::Frame;
+  spec.width = 460;
+  spec.height = 280;
+  return spec;
+}
+
+ui::WindowSpec childSpec(int x, int y, int width, int height) {
+  ui::WindowSpec spec;
+  spec.caption = "Child";
+  spec.mdiChild = true;
+  spec.x = x;
+  spec.y = y;
+  spec.width = width;
+  spec.height = height;
+  spec.resizable = true;
+  spec.controls = {{"?LIST", 1, ui::ControlKind::List, 4, 4, 100, 60},
+                   {"?CLOSE", 2, ui::ControlKind::Button, 110, 4, 40, 14, "&Close"}};
+  return spec;
+}
+
+// Takes events until the window closes; a resizable window's controls follow its size.
+void runChild(const ui::WindowSpec& spec, std::vector<int>* events) {
+  ui::Window window(spec);
+  window.open();
+  std::optional<ui::ResizeSupport> resize;
+  if (spec.resizable) resize.emplace(window);
+  while (window.accept()) {
+    if (events) events->push_back(window.event());
+    if (window.event() == Event::Sized && resize) resize->resized();
+  }
+}
+
+void runFrame(const ui::WindowSpec& spec) {
+  ui::Window window(spec);
+  window.open();
+  while (window.accept()) {
+  }
+}
+
+QMdiSubWindow* subWindowOf(TestRuntime& rt, int thread) {
+  return qobject_cast<QMdiSubWindow*>(rt.window(thread)->host()->widget()->outer());
+}
+
+// The frame's client area, where its children lie.
+QRect clientArea(TestRuntime& rt, int frame) {
+  auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+  return area->viewport()->rect();
+}
+
+// Dialog units of "MS Sans Serif" 8 in pixels: 1.5 across, 1.625 down.
+QSize pixelsOf(int width, int height) {
+  return {int(std::lround(width * 1.5)), int(std::lround(height * 1.625))};
+}
+
+TEST(MdiChildren, OpenAtTheirDeclaredSizeInsideTheClientArea) {
+  struct Case {
+    const char* why;
+    int x, y, width, height;
+  };
+  const Case cases[] = {
+      {"centred", -1, -1, 236, 170},
+      {"at its declared place", 20, 10, 200, 100},
+      {"declared beyond the right and lower edges: moved back in", 400, 250, 120, 60},
+  };
+  for (const Case& c : cases) {
+    TestRuntime rt;
+    int frame = rt.start([] { runFrame(frameSpec()); });
+    ui::WindowSpec spec = childSpec(c.x, c.y, c.width, c.height);
+    spec.resizable = false;  // nothing keeps it from being smaller than declared
+    int child = rt.start([&] { runChild(spec, nullptr); });
+    QMdiSubWindow* sub = subWindowOf(rt, child);
+    ASSERT_NE(sub, nullptr) << c.why;
+    EXPECT_EQ(rt.window(child)->host()->client()->size(), pixelsOf(c.width, c.height)) << c.why;
+    EXPECT_EQ(rt.window(child)->property(0, Prop::Width), c.width) << c.why;
+    EXPECT_TRUE(clientArea(rt, frame).contains(sub->geometry()))
+        << c.why << ": " << sub->geometry().x() << "," << sub->geometry().y();
+    EXPECT_TRUE(rt.window(child)->host()->controlWidget(2)->isVisible()) << c.why;
+  }
+}
+
+TEST(MdiChildren, ADeclaredPlaceInsideTheAreaIsKept) {
+  TestRuntime rt;
+  rt.start([] { runFrame(frameSpec()); });
+  int child = rt.start([] { runChild(childSpec(20, 10, 200, 100), nullptr); });
+  EXPECT_EQ(subWindowOf(rt, child)->pos(), QPoint(30, 16));
+  EXPECT_EQ(rt.window(child)->property(0, Prop::Xpos), 20);
+  EXPECT_EQ(rt.window(child)->property(0, Prop::Ypos), 10);
+}
+
+TEST(MdiChildren, SizeAndPlaceWrittenByTheProgramSizeTheSubWindowAndStayInside) {
+  TestRuntime rt;
+  int frame = rt.start([] { runFrame(frameSpec()); });
+  int child = rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
+  ui::Window& window = *rt.window(child);
+  window.setProperty(0, Prop::Width, 260);
+  window.setProperty(0, Prop::Height, 140);
+  rt.runUntilIdle();
+  EXPECT_EQ(window.host()->client()->size(), pixelsOf(260, 140));
+  window.setProperty(0, Prop::Xpos, 5000);
+  window.setProperty(0, Prop::Ypos, 5000);
+  EXPECT_TRUE(clientArea(rt, frame).contains(subWindowOf(rt, child)->geometry()));
+}
+
+TEST(MdiChildren, SizingAndMaximisingByTheUserReachTheProcedure) {
+  TestRuntime rt;
+  rt.start([] { runFrame(frameSpec()); });
+  std::vector<int> events;
+  int child = rt.start([&] { runChild(childSpec(0, 0, 200, 100), &events); });
+  ui::Window& window = *rt.window(child);
+  QMdiSubWindow* sub = subWindowOf(rt, child);
+  const QRect listBefore = window.host()->controlWidget(1)->geometry();
+
+  events.clear();
+  sub->resize(sub->size() + QSize(150, 80));  // the user drags the sub-window's corner
+  rt.runUntilIdle();
+  EXPECT_EQ(events, std::vector<int>{Event::Sized});
+  EXPECT_EQ(window.property(0, Prop::Width), 300);
+  EXPECT_GT(window.host()->controlWidget(1)->width(), listBefore.width()) << "the list follows the size";
+  EXPECT_GT(window.host()->controlWidget(1)->height(), listBefore.height());
+
+  events.clear();
+  sub->showMaximized();  // the maximise button of its caption
+  rt.runUntilIdle();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), Event::Maximize);
+  EXPECT_EQ(events.back(), Event::Sized);
+  EXPECT_EQ(window.property(0, Prop::Maximize), 1);
+
+  events.clear();
+  sub->showNormal();  // restored
+  rt.runUntilIdle();
+  EXPECT_EQ(events, std::vector<int>{Event::Sized});
+  EXPECT_EQ(window.property(0, Prop::Maximize), 0);
+}
+
+TEST(MdiChildren, ASizeTheProgramWritesIsNoEventAndAMoveByTheUserIs) {
+  TestRuntime rt;
+  rt.start([] { runFrame(frameSpec()); });
+  std::vector<int> events;
+  int child = rt.start([&] { runChild(childSpec(0, 0, 200, 100), &events); });
+  events.clear();
+  rt.window(child)->setProperty(0, Prop::Width, 150);
+  rt.window(child)->setProperty(0, Prop::Xpos, 10);
+  rt.runUntilIdle();
+  EXPECT_TRUE(events.empty());
+  subWindowOf(rt, child)->move(40, 30);  // the user drags the caption
+  rt.runUntilIdle();
+  EXPECT_EQ(events, std::vector<int>{Event::Moved});
+  EXPECT_EQ(rt.window(child)->property(0, Prop::Xpos), std::lround(40 / 1.5));
+}
+
+// A frame whose "&Report" menu starts disabled, and an item that asks a question on the frame's
+// thread, as opening a database does.
+ui::WindowSpec frameWithMenus() {
+  ui::WindowSpec spec = frameSpec();
+  spec.menus = {
+      {"?FILEMENU", 1, "&File", {{"?ASK", 2, "&Open"}, {"?REBUILD", 3, "&Rebuild", {}, true}}},
+      {"?REPORTMENU", 4, "&Report", {{"?DESIGNER", 5, "&Designer", {}, false, ui::Key::Ctrl | 'R'}}, true}};
+  return spec;
+}
+
+TEST(MdiChildren, MenusDisabledByTheProgramStayDisabledAfterADialogOnTheFramesThread) {
+  TestRuntime rt;
+  std::vector<int> accepted;
+  int frame = rt.start([&] {
+    ui::Window window(frameWithMenus());
+    window.open();
+    while (window.accept()) {
+      if (window.event() != Event::Accepted) continue;
+      accepted.push_back(window.field());
+      if (window.field() == 2)
+        ui::message("Open?", "Open", ui::Icon::Question, ui::Button::Ok | ui::Button::Cancel);
+    }
+  });
+  ui::WindowHost* host = rt.window(frame)->host();
+  auto shownEnabled = [&] {
+    std::vector<bool> shown;
+    for (int number : {1, 2, 3, 4, 5})
+      shown.push_back(host->state(number)->action->isEnabled());
+    shown.push_back(host->state(4)->menu->isEnabled());
+    return shown;
+  };
+  const std::vector<bool> asWritten{true, true, false, false, true, false};
+  EXPECT_EQ(shownEnabled(), asWritten);
+  host->state(2)->action->trigger();
+  rt.runUntilIdle();
+  ASSERT_TRUE(rt.isMessagePending());
+  rt.answerMessage(ui::Button::Cancel);
+  EXPECT_EQ(shownEnabled(), asWritten) << "the dialog's end enables only what the program enabled";
+
+  // An item of a disabled menu does nothing, even through its shortcut.
+  accepted.clear();
+  host->state(5)->action->trigger();
+  host->state(3)->action->trigger();
+  rt.runUntilIdle();
+  EXPECT_TRUE(accepted.empty());
+
+  rt.window(frame)->setProperty(4, Prop::Disable, 0);
+  EXPECT_TRUE(host->state(4)->action->isEnabled());
+  EXPECT_TRUE(host->state(4)->menu->isEnabled());
+  host->state(5)->action->trigger();
+  rt.runUntilIdle();
+  EXPECT_EQ(accepted, std::vector<int>{5});
+}
+
+}  // namespace
