@@ -26,6 +26,10 @@ class PagePainter {
   }
   void useFont(const ItemFont& font);
   void paintText(const DrawItem& item);
+  // Text too small to read at this resolution (a thumbnail of a page): each word a bar of the
+  // text's colour where its letters stand, as such text looks from afar, at a fraction of the
+  // cost of drawing its glyphs.
+  void paintTextAsBars(const DrawItem& item, const QRectF& rect);
 
   QPainter& painter_;
   double dpi_;
