@@ -20,7 +20,7 @@ QImage PreviewPageImages::imageOf(int index, double dotsPerInch) {
                                 : "The report has no page " + std::to_string(index + 1);
     return {};
   }
-  QImage image = report::renderPageImage(*page, key.second / 100.0);
+  QImage image = painter_.paint(*page, key.second / 100.0);
   if (image.isNull()) {
     error_ = "There is not memory enough to paint page " + std::to_string(index + 1) + " at this size";
     return {};

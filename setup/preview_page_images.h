@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/report/page_spool.h"
+#include "platform/report/render_outputs.h"
 
 namespace setup {
 
@@ -37,6 +38,7 @@ class PreviewPageImages {
   using Painting = std::pair<int, int>;  // page index, dots per inch × 100
 
   report::PageSpool& pages_;
+  report::PageImagePainter painter_;
   std::map<Painting, QImage> images_;
   std::set<Painting> shown_;  // asked for since the last keepShown()
   std::string error_;

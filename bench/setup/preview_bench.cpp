@@ -213,10 +213,11 @@ void BM_PaintOnly(benchmark::State& state) {
     const QImage natural = report::renderPageImage(*longReport().page(0), 96);
     dpi = 96.0 * preview.window().image(control).width() / natural.width();
   }
+  report::PageImagePainter painter;
   int first = 0;
   for (auto _ : state) {
     for (int k = 0; k < pages; ++k)
-      benchmark::DoNotOptimize(report::renderPageImage(*longReport().page(first + k), dpi));
+      benchmark::DoNotOptimize(painter.paint(*longReport().page(first + k), dpi));
     first = (first + pages) % (kPages - pages);
   }
   state.counters["dpi"] = dpi;

@@ -53,6 +53,8 @@ class TextMeasurer {
     std::array<double, 256> advances;
   };
   Measures& measures(const ItemFont& font);
+  // A character's advance in thousandths of an inch, kept once measured (Latin-1 characters).
+  static double advance(Measures& m, QChar c);
   const QFontMetricsF& metrics(const ItemFont& font);
 
   Unit unit_;

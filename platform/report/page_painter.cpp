@@ -3,9 +3,6 @@
 #include "platform/report/page_painter.h"
 
 #include <cmath>
-#include <vector>
-
-#include "platform/report/font_resolver.h"
 
 namespace report {
 
@@ -19,17 +16,13 @@ draw::Align alignOf(int align) {
 // told from another.
 constexpr double kSmallestReadableLine = 5;
 
-// The widths of the bars' words, in thousandths of an inch; kept for the thread's life, since a
-// report has few fonts and every page measures the same characters.
-TextMeasurer& barMeasurer() {
-  thread_local TextMeasurer measurer(Unit::Thous);
-  return measurer;
-}
-
 }  // namespace
 
-PagePainter::PagePainter(QPainter& painter, double dotsPerInch)
-    : painter_(painter), dpi_(dotsPerInch), controls_(painter, dotsPerInch) {
+PagePainter::PagePainter(QPainter& painter, double dotsPerInch, TextMeasurer* measurer)
+    : painter_(painter),
+      dpi_(dotsPerInch),
+      controls_(painter, dotsPerInch),
+      measurer_(measurer ? measurer : &ownMeasurer_) {
   installFontSubstitutions();
 }
 
@@ -47,7 +40,7 @@ void PagePainter::paintText(const DrawItem& item) {
   const QRectF rect = map(item.rect);
   if (!item.text.isEmpty()) useFont(item.font);
   if (!item.wrap && !item.text.isEmpty() &&
-      barMeasurer().lineHeight(item.font) * dpi_ / 1000 < kSmallestReadableLine)
+      measurer_->lineHeight(item.font) * dpi_ / 1000 < kSmallestReadableLine)
     return paintTextAsBars(item, rect);
   if (item.wrap) {
     controls_.wrappedText(rect, item.text, item.color, item.fill, alignOf(item.align));
@@ -59,12 +52,11 @@ void PagePainter::paintText(const DrawItem& item) {
 
 void PagePainter::paintTextAsBars(const DrawItem& item, const QRectF& rect) {
   if (item.fill >= 0) painter_.fillRect(rect, draw::toColor(item.fill));
-  TextMeasurer& measurer = barMeasurer();
   const double pixelsPerThous = dpi_ / 1000;
   // The bars lie on whole pixels (quick to fill), over the lower part of the letters, where most
   // of their ink is.
   const QPointF origin = map(item.origin);
-  const double ascent = measurer.ascent(item.font) * pixelsPerThous;
+  const double ascent = measurer_->ascent(item.font) * pixelsPerThous;
   const double letters = ascent * 0.6;  // the height the letters' ink mostly fills
   const int top = int(std::lround(origin.y() - ascent * 0.7));
   const int height = std::max(1, int(std::lround(letters)));
@@ -79,10 +71,9 @@ void PagePainter::paintTextAsBars(const DrawItem& item, const QRectF& rect) {
   const bool smooth = painter_.testRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   const QStringView text(item.text);
-  thread_local std::vector<double> ends;
-  measurer.characterEnds(item.font, text, ends);
+  measurer_->characterEnds(item.font, text, ends_);
   auto endOf = [&](qsizetype characters) {  // x where the first characters end
-    return origin.x() + (characters > 0 ? ends[std::size_t(characters - 1)] * pixelsPerThous : 0);
+    return origin.x() + (characters > 0 ? ends_[std::size_t(characters - 1)] * pixelsPerThous : 0);
   };
   // Words at most a pixel apart share a bar: a gap that narrow does not show.
   QRect bar;
