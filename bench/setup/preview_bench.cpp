@@ -107,6 +107,12 @@ class OpenPreview {
   int thread_ = 0;
 };
 
+// Each timed action goes through here, so that a profiler counts the actions alone
+// (valgrind --tool=callgrind --toggle-collect='*timedAction*').
+[[gnu::noinline]] void timedAction(const std::function<void()>& action) {
+  action();
+}
+
 void reportImages(benchmark::State& state, OpenPreview& preview) {
   const auto [bytes, count] = preview.imagesHeld();
   state.counters["images held"] = count;
@@ -116,8 +122,10 @@ void reportImages(benchmark::State& state, OpenPreview& preview) {
 void BM_PreviewOpen(benchmark::State& state) {
   ui::test::TestRuntime rt;
   if (longReport().pageCount() != kPages) state.SkipWithError("the report has not the pages it should");
+  { OpenPreview warm(rt); }  // once untimed: what only the first opening meets (fonts loaded ...)
   for (auto _ : state) {
-    auto preview = std::make_unique<OpenPreview>(rt);
+    std::unique_ptr<OpenPreview> preview;
+    timedAction([&] { preview = std::make_unique<OpenPreview>(rt); });
     state.PauseTiming();
     reportImages(state, *preview);
     preview.reset();
@@ -129,13 +137,14 @@ void BM_PreviewOpen(benchmark::State& state) {
 void BM_PreviewNextPage(benchmark::State& state) {
   ui::test::TestRuntime rt;
   OpenPreview preview(rt);
+  preview.pageDown();
   for (auto _ : state) {
     if (preview.current() == kPages) {
       state.PauseTiming();
       preview.showPage(1);
       state.ResumeTiming();
     }
-    preview.pageDown();
+    timedAction([&] { preview.pageDown(); });
   }
   reportImages(state, preview);
 }
@@ -144,11 +153,12 @@ void BM_PreviewNextPage(benchmark::State& state) {
 void BM_PreviewZoom200(benchmark::State& state) {
   ui::test::TestRuntime rt;
   OpenPreview preview(rt);
+  preview.choose("?ZOOM200");
   for (auto _ : state) {
     state.PauseTiming();
     preview.choose("?ZOOMNOZOOM");
     state.ResumeTiming();
-    preview.choose("?ZOOM200");
+    timedAction([&] { preview.choose("?ZOOM200"); });
   }
   reportImages(state, preview);
 }
@@ -158,13 +168,14 @@ void BM_PreviewNextPageAt200(benchmark::State& state) {
   ui::test::TestRuntime rt;
   OpenPreview preview(rt);
   preview.choose("?ZOOM200");
+  preview.pageDown();
   for (auto _ : state) {
     if (preview.current() == kPages) {
       state.PauseTiming();
       preview.showPage(1);
       state.ResumeTiming();
     }
-    preview.pageDown();
+    timedAction([&] { preview.pageDown(); });
   }
   reportImages(state, preview);
 }
@@ -173,12 +184,12 @@ void BM_PreviewNextPageAt200(benchmark::State& state) {
 void BM_PreviewGrid10x10(benchmark::State& state) {
   ui::test::TestRuntime rt;
   OpenPreview preview(rt);
-  preview.setGrid(1, 10);
+  preview.setGrid(10, 10);
   for (auto _ : state) {
     state.PauseTiming();
     preview.setGrid(1, 10);
     state.ResumeTiming();
-    preview.setGrid(10, 10);
+    timedAction([&] { preview.setGrid(10, 10); });
   }
   reportImages(state, preview);
 }
@@ -188,13 +199,14 @@ void BM_PreviewNextOnGrid(benchmark::State& state) {
   ui::test::TestRuntime rt;
   OpenPreview preview(rt);
   preview.setGrid(10, 10);
+  preview.choose("?NEXT");
   for (auto _ : state) {
     if (preview.current() + 100 > kPages) {
       state.PauseTiming();
       preview.showPage(1);
       state.ResumeTiming();
     }
-    preview.choose("?NEXT");
+    timedAction([&] { preview.choose("?NEXT"); });
   }
   reportImages(state, preview);
 }
@@ -216,8 +228,10 @@ void BM_PaintOnly(benchmark::State& state) {
   report::PageImagePainter painter;
   int first = 0;
   for (auto _ : state) {
-    for (int k = 0; k < pages; ++k)
-      benchmark::DoNotOptimize(painter.paint(*longReport().page(first + k), dpi));
+    timedAction([&] {
+      for (int k = 0; k < pages; ++k)
+        benchmark::DoNotOptimize(painter.paint(*longReport().page(first + k), dpi));
+    });
     first = (first + pages) % (kPages - pages);
   }
   state.counters["dpi"] = dpi;

@@ -13,7 +13,7 @@ namespace store {
 
 namespace {
 
-constexpr std::size_t FirstBatch = 4;  // a walk that reads one record asks for little
+constexpr std::size_t FirstBatch = 4;  // a walk that reads one record asks for little; then 16, 64 ...
 // A long walk's query reads this many rows, so that its searches and its read transaction cost
 // little per row (half a megabyte of the design database's largest records).
 constexpr std::size_t LargestBatch = 1024;
@@ -178,7 +178,7 @@ bool refill(Table& table, bool forward) {
   if (!s.quickScan)
     ahead.batch = 1;
   else
-    ahead.batch = ahead.batch == 0 ? FirstBatch : std::min(ahead.batch * 2, LargestBatch);
+    ahead.batch = ahead.batch == 0 ? FirstBatch : std::min(ahead.batch * 4, LargestBatch);
   auto failed = [&](int rc) {
     ahead.clear();
     if (session.errorCode() == NoError || rc != SQLITE_ERROR) detail::reportSqlite(session, rc, c.db());
