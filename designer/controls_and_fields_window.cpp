@@ -17,6 +17,7 @@
 #include "platform/files/settings_file.h"
 #include "platform/ui/events.h"
 #include "platform/ui/message.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 #include "resources/controls_and_fields_window.h"
 
@@ -45,6 +46,9 @@ void ControlsAndFieldsWindow() {
     tool.fillFieldList();
     tool.placeAt(settingOf("WindowXposition"), settingOf("WindowYposition"));
     Glo_ToolboxThread = window.thread();
+    // A dialog of either window (a text entry here, the control properties there) keeps the other
+    // from taking input meanwhile: what it hands back then concerns what was current when it opened.
+    ui::ModalTie tie(Glo_DesignerThread);
     // The designer's current control from the start, so that nothing stale is ever handed to it.
     tool.showCurrentControl();
 

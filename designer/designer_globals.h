@@ -50,6 +50,7 @@ enum DroppingTool : std::uint8_t {
 
 // Glo:ToolSettings: what the tool window hands the designer with DesignerEvent::ToolSettingsChanged.
 struct ToolSettingsGroup {
+  std::int32_t CONTROL = 0;         // the designer's control they were read from (its number); 0 none
   store::FixedString<40> FONTNAME;  // font face, blank = none chosen
   std::int32_t COLOR = 0;           // font colour 0BBGGRRh
   std::int16_t SIZE = 0;            // points

@@ -201,6 +201,9 @@ class DesignerClass {
   // dialogs.reportProperties, with the paper selected. Confirmed, the values come back in the unit
   // chosen there; a change of unit converts the bands, their controls and the step as well.
   void EditReportSettings();
+  // The paper as the page prints: its long side across in landscape ('L'), down in any other
+  // orientation; its width and height change places when they lie the other way.
+  void FitPaperToOrientation();
 
   // The band at a place of BANDS (1 page form ...), nullptr when there is none.
   BandClass* band(std::size_t place) const { return BANDS ? BANDS->at(place) : nullptr; }

@@ -29,8 +29,8 @@ struct DesignerWindowCalls {
   std::function<void()> BrowsePaperFormats;
   // The controls-and-fields tool window, started on a logical thread of its own.
   std::function<void()> ControlsAndFieldsWindow;
-  // The designer's side of the tool window's ToolSettingsChanged, with a control current: applies
-  // Glo_ToolSettings to it.
+  // The designer's side of the tool window's ToolSettingsChanged: applies Glo_ToolSettings to the
+  // control they were read from.
   std::function<void(DesignerClass& designer)> ToolSettingsChanged;
   // The dialogs the editing commands open (the new band, the new control, the report and band
   // properties), given to the designer object of each window.

@@ -208,12 +208,16 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
       control->CTRL->CTRLNO = NEXTCTRL++;
       window.destroyControl(control->CTRL->CTRLNO);
       control->CONTROLTYPE = stored->CONTROLTYPE;
-      control->CreateControlWindow();
-      control->ApplyControlProperties();
       loadFields(kControlFields, *stored, *control);
       // A check box stored with the default justification shows its caption on the right.
       if (stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D')
         control->JUSTIFICATION = 'R';
+      // Made with the stored values and size, its window control is neither measured for a size
+      // it does not keep nor made over again by the refresh, which places it in its band.
+      control->CreateControlWindow();
+      ScreenControlClass& ctrl = *control->CTRL;
+      ctrl.SetScreenControlPosition(0, 0, ctrl.XPOS, ctrl.YPOS, ctrl.WIDTH, ctrl.HEIGHT, 0, 0);
+      control->ApplyControlProperties();
       band->BANDCONTROLS->add(std::move(control));
     }
   }
@@ -231,6 +235,8 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   }
   SAVEBYPLACE = byPlace && !UNSHOWNRECORDS.empty();
   if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode), caption);
+
+  FitPaperToOrientation();
 
   if (PAPERSCALE != rememberedScale) {
     if (PAPERSCALE == 'M') {

@@ -217,7 +217,7 @@ void PictureModel::BuildPicture() {
 }
 
 void PictureModel::takeExample() {
-  LOC_RESULTOFPICTURE = picture::pictureExampleLatin1(LOC_PICTURE.clipped());
+  LOC_RESULTOFPICTURE = picture::pictureExampleText(LOC_PICTURE.clipped());
 }
 
 // --- strings ---------------------------------------------------------------------------------------

@@ -81,10 +81,14 @@ void DesignerWindow::takeEvent() {
   }
   switch (event) {
     case Event::AlertKey:
-      if (window_.keyCode() == Key::RightButton && designOpen_ && onCanvas) showContextMenu();
+      if (window_.keyCode() == Key::RightButton && designOpen_ && onCanvas) {
+        showContextMenu();
+        focusCanvas();
+      }
       return;
     case Event::Drop:
       if (designOpen_) dropField();
+      focusCanvas();
       return;
     case Event::Rejected:
       frame::AnswerRejectedEntry(window_);
@@ -95,6 +99,7 @@ void DesignerWindow::takeEvent() {
       return;
     case Event::OpenWindow:
       window_.display();
+      focusCanvas();  // the window's first control: the canvas has the keyboard from the start
       return;
     case Event::GainFocus:
       if (!window_.property(0, Prop::Active).number()) window_.setProperty(0, Prop::Active, 1);
@@ -110,15 +115,20 @@ void DesignerWindow::takeEvent() {
       if (designOpen_) insertTool();
       GLO_CONTROL_DROPPING = ToolArrow;
       postToToolWindow(DesignerEvent::ToolConsumed);
+      focusCanvas();
       return;
     case DesignerEvent::ToolSettingsChanged:
-      if (designOpen_ && designer_->IsControlSelected() && DesignerCalls.ToolSettingsChanged) {
+      if (designOpen_ && DesignerCalls.ToolSettingsChanged) {
         DesignerCalls.ToolSettingsChanged(*designer_);
         announcer_.note(*designer_);  // the tool window shows these settings already
       }
+      focusCanvas();  // the tool window hands the keyboard back after each of its actions
       return;
     case Event::Accepted:
       takeAccepted(window_.field());
+      // After a command, and after the dialogs and boxes it showed, the keys reach the canvas again;
+      // the step box keeps them while the user types a step there.
+      if (window_.field() != Item::StepSize) focusCanvas();
       return;
     case Event::NewSelection:
       if (window_.field() == Item::StepSize && designOpen_)
@@ -167,7 +177,16 @@ void DesignerWindow::takeToolSelection() {
 }
 
 void DesignerWindow::closeDown() {
-  if (!mayDiscardChanges(true)) window_.consume();  // the window stays open
+  if (mayDiscardChanges(true)) return;
+  window_.consume();  // the window stays open
+  focusCanvas();
+}
+
+// The keyboard to the canvas (the arrows, Tab, Delete and Enter are its keys). A modal box or dialog
+// takes the focus away from the window it disables, and Qt does not give it back when the window
+// takes input again.
+void DesignerWindow::focusCanvas() {
+  window_.select(0);
 }
 
 }  // namespace designer

@@ -24,6 +24,16 @@ std::optional<CurrentControlAnnouncer::Shown> shownOf(const DesignerClass& desig
                                         control->JUSTIFICATION,  control->PICTURE};
 }
 
+// The control of that window number in any band, leaving every band's current entry where it is.
+ReportControlClass* controlNumbered(const DesignerClass& designer, std::int32_t number) {
+  if (!designer.BANDS || number == 0) return nullptr;
+  for (const auto& band : *designer.BANDS)
+    if (band->BANDCONTROLS)
+      for (const auto& control : *band->BANDCONTROLS)
+        if (control->CTRL && control->CTRL->CTRLNO == number) return control.get();
+  return nullptr;
+}
+
 }  // namespace
 
 ReportControlClass* CurrentReportControl(const DesignerClass& designer) {
@@ -55,10 +65,14 @@ const std::vector<std::int16_t>& ToolFontSizes() {
 }
 
 void ApplyToolSettings(DesignerClass& designer) {
-  ReportControlClass* control = CurrentReportControl(designer);
-  if (!control) return;
-  designer.ShowSelectionStatus();
   const ToolSettingsGroup& settings = Glo_ToolSettings;
+  ReportControlClass* control = CurrentReportControl(designer);
+  if (control && designer.CURRENTCONTROL == settings.CONTROL) {
+    designer.ShowSelectionStatus();
+  } else {
+    control = controlNumbered(designer, settings.CONTROL);
+  }
+  if (!control) return;
   control->FONTNAME = settings.FONTNAME;
   control->FONTSTYLE = static_cast<std::int16_t>(settings.STYLE & 0xFFFF);
   control->FONTSIZE = settings.SIZE;

@@ -36,10 +36,12 @@ StyleChecks ChecksOfStyle(std::int32_t style);
 // The sizes the tool window offers, in points: 8 to 11, the even sizes 12 to 28, 36, 48, 72.
 const std::vector<std::int16_t>& ToolFontSizes();
 
-// The designer's side of DesignerEvent::ToolSettingsChanged, on its own thread: the current
-// control takes Glo_ToolSettings' font, style (its low 16 bits), size and colour, its justification
-// (1 left, 2 centre, 3 right; 0 keeps it) and, for an image, string or field, the text; it is shown
-// again and the design marked changed. Nothing happens without a current control.
+// The designer's side of DesignerEvent::ToolSettingsChanged, on its own thread: the control the
+// settings were read from (Glo_ToolSettings.CONTROL), and only it, takes their font, style (its low
+// 16 bits), size and colour, its justification (1 left, 2 centre, 3 right; 0 keeps it) and, for an
+// image, string or field, the text; the design is shown again and marked changed. That control is
+// shown selected when it is the current one; the selection stays as it is when another control
+// became current meanwhile. Nothing happens when the control is gone.
 void ApplyToolSettings(DesignerClass& designer);
 
 // Keeps the tool window told about the designer's current control, so that it never hands stale

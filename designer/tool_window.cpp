@@ -153,6 +153,8 @@ void ToolWindow::showCurrentControl() {
     showNothing();
     return;
   }
+  handTypedText();
+  shownControl_ = Glo_Designer->CURRENTCONTROL;
   LOC_FONTNAME = shown->FONTNAME.view();
   if (LOC_FONTNAME.isBlank()) LOC_FONTNAME = "Arial";
   LOC_FONTSIZE = shown->FONTSIZE != 0 ? shown->FONTSIZE : 10;
@@ -185,17 +187,30 @@ void ToolWindow::showCurrentControl() {
 // No control is current: the text belongs to none, and nothing is handed to the designer until a
 // control is shown again.
 void ToolWindow::showNothing() {
+  handTypedText();
   controlType_ = 0;
+  shownControl_ = 0;
   LOC_STRINGFIELDTEXT.clear();
   for (const char* use : {"?LOC:STRINGFIELDTEXT", "?PICTUREBUTTON"})
     w_.setProperty(use, Prop::Disable, 1);
   display();
 }
 
+// Text typed into the entry and not yet handed over (its Accepted comes when the entry loses the
+// focus, which may be after the designer made another control current) belongs to the control it
+// was typed for: it is handed over before the window shows another.
+void ToolWindow::handTypedText() {
+  if (controlType_ == 0 || !holdsText(controlType_)) return;
+  if (!(LOC_STRINGFIELDTEXT == w_.property("?LOC:STRINGFIELDTEXT", Prop::Text).text())) handSettings();
+}
+
 void ToolWindow::display() {
+  // A face that is not installed shows as the one the control prints with; the control keeps its
+  // own font name until the user chooses another face.
+  const std::string listed = ListedFontFace(LOC_FONTNAME.clipped());
   int face = 0;
-  for (std::size_t i = 0; i < FONT_Q.records() && face == 0; ++i)
-    if (LOC_FONTNAME == std::string_view(FONT_Q[i].FACE)) face = static_cast<int>(i + 1);
+  for (std::size_t i = 0; i < FONT_Q.records() && face == 0 && !listed.empty(); ++i)
+    if (listed == FONT_Q[i].FACE) face = static_cast<int>(i + 1);
   w_.setProperty("?LOC:FONTNAME", Prop::Selected, face);
   const auto& sizes = ToolFontSizes();
   const auto size = std::find(sizes.begin(), sizes.end(), LOC_FONTSIZE);
@@ -247,7 +262,10 @@ void ToolWindow::take(int field) {
 void ToolWindow::handSettings() {
   // Settings are a control's: with none shown there is nothing to hand over.
   if (controlType_ == 0) return;
+  // The entry shows what the user typed last, whichever control handed the settings over.
+  if (holdsText(controlType_)) take(control("?LOC:STRINGFIELDTEXT"));
   ToolSettingsGroup& settings = Glo_ToolSettings;
+  settings.CONTROL = shownControl_;
   settings.FONTNAME = LOC_FONTNAME;
   settings.COLOR = fontColor_;
   settings.SIZE = LOC_FONTSIZE;
@@ -290,6 +308,14 @@ void ToolWindow::handle() {
     case Event::Sized:
       sized();
       return;
+    case Event::CloseDown:
+      // The designer closes it as it closes itself, after its own question: should its user cancel
+      // that, the tool window stays too.
+      if (Glo_Designer) {
+        w_.consume();
+        return;
+      }
+      [[fallthrough]];
     case Event::CloseWindow:
       placeX_ = w_.property(0, Prop::Xpos).number();
       placeY_ = w_.property(0, Prop::Ypos).number();

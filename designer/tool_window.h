@@ -37,6 +37,7 @@ class ToolWindow {
 
  private:
   void showNothing();
+  void handTypedText();
   void display();
   void showStyleImages();
   void take(int control);
@@ -65,7 +66,8 @@ class ToolWindow {
   std::uint8_t LOC_FONTUNDERLINE = 0;
   std::uint8_t LOC_ALIGNMENT = 1;  // 1 left, 2 centre, 3 right
   store::FixedString<255> LOC_STRINGFIELDTEXT;
-  std::uint8_t controlType_ = 0;  // the shown control's type; 0 while none is shown
+  std::uint8_t controlType_ = 0;   // the shown control's type; 0 while none is shown
+  std::int32_t shownControl_ = 0;  // the shown control's number in the designer; 0 while none is shown
 
   // Rolling, moving and resizing.
   bool rolledDown_ = true;

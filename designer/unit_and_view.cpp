@@ -1,7 +1,9 @@
 // DesignerClass: switching the design between thousandths of an inch and millimetres, the report
-// settings (paper, unit, orientation, default font, detail area) through their dialog, and
-// switching between band view and page-form view. Layer: designer/ (model); reaches the canvas only
-// through CanvasWindow.
+// settings (paper, unit, orientation, default font, detail area) through their dialog, the paper
+// turned to its orientation, and switching between band view and page-form view.
+// Layer: designer/ (model); reaches the canvas only through CanvasWindow.
+#include <utility>
+
 #include "designer/design_units.h"
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
@@ -41,6 +43,14 @@ void DesignerClass::SetMeasureUnit(char unit) {
   DESIGNCHANGED = 1;
 }
 
+void DesignerClass::FitPaperToOrientation() {
+  ScreenControlClass& paper = *PAPERCTRL;
+  const bool across = paper.WIDTH > paper.HEIGHT;
+  if (across == (ORIENTATION == 'L') || paper.WIDTH == paper.HEIGHT) return;
+  std::swap(paper.WIDTH, paper.HEIGHT);
+  std::swap(paper.WINWIDTH, paper.WINHEIGHT);
+}
+
 void DesignerClass::EditReportSettings() {
   if (!DESIGNERWINDOW || !BANDS) return;
   ClearDesignerState(15);
@@ -74,6 +84,7 @@ void DesignerClass::EditReportSettings() {
   paper.YPOS = paper.WINYPOS = 0;
   paper.WIDTH = paper.WINWIDTH = report.paperWidth;
   paper.HEIGHT = paper.WINHEIGHT = report.paperHeight;
+  FitPaperToOrientation();
   FONTNAME = report.fontName;
   FONTSTYLE = report.fontStyle;
   FONTSIZE = report.fontSize;

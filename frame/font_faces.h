@@ -5,6 +5,8 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "frame/sorted_queue.h"
 
@@ -36,6 +38,11 @@ void AddFontFace(std::int32_t length, const char* faceName);
 // Called once per font family: hands 32 and the family's face name to context; returns 1 so that
 // the enumeration goes on.
 int EnumFontFaceCallback(const FontFamilyRecord& font, FontFaceProcedure context);
+
+// The face FONT:Q lists for a font name: the name itself when FONT:Q holds it, else the installed
+// family the name prints with (the window runtime's stand-ins, then the system's closest match:
+// Liberation Sans for "Arial"); empty when FONT:Q holds neither. Needs a QGuiApplication.
+std::string ListedFontFace(std::string_view faceName);
 
 // Empties FONT:Q and feeds every font family of Qt's font database through EnumFontFaceCallback with
 // AddFontFace as the context. Needs a QGuiApplication.

@@ -9,25 +9,10 @@
 
 #include "frame/command_line.h"
 #include "frame/global_data.h"
+#include "frame/help_pages.h"
 #include "platform/ui/threads.h"
 
 namespace frame {
-namespace {
-
-std::string& helpFile() {
-  static std::string file;
-  return file;
-}
-
-}  // namespace
-
-const std::string& HelpFile() {
-  return helpFile();
-}
-
-void SetHelpFile(std::string file) {
-  helpFile() = std::move(file);
-}
 
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
   // Qt allows one application object per process: a program started where one exists already

@@ -11,8 +11,8 @@
  * one thread: Qt's GUI thread (a host without a Qt application gets one, made on the first
  * RDREPORTSTART or RDREADTOREPORT, offscreen when there is no display).
  *
- * Texts are fixed-width Latin-1 strings passed as pointer and length: blank means only spaces (or
- * NULs); texts the library writes are padded with spaces and not terminated. */
+ * Texts are fixed-width Windows-1252 strings passed as pointer and length: blank means only spaces
+ * (or NULs); texts the library writes are padded with spaces and not terminated. */
 #ifndef QOSIMEX_H
 #define QOSIMEX_H
 

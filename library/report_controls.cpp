@@ -8,6 +8,7 @@
 #include "platform/base/fixed_string.h"
 #include "platform/base/latin1_case.h"
 #include "platform/report/report.h"
+#include "platform/text/windows1252.h"
 
 namespace library {
 namespace {
@@ -52,8 +53,8 @@ void handBackFieldName(std::span<char> fieldName, const LayoutControl& stored) {
 
 }  // namespace
 
-QString textOf(std::string_view latin1) {
-  return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+QString textOf(std::string_view stored) {
+  return text::fromWindows1252(stored);
 }
 
 void ApplyControlFont(report::Report& report, int control, const LayoutControl& stored) {

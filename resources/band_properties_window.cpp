@@ -13,6 +13,7 @@ const ui::WindowSpec& bandPropertiesWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Band properties";
+    w.help = "Band Properties";
     w.kind = ui::WindowKind::Dialog;
     w.width = 246;
     w.height = 176;
@@ -51,7 +52,7 @@ const ui::WindowSpec& bandPropertiesWindow() {
         {"?LOC:WITHNEXT", 28, ControlKind::Entry, 158, 142, 16, 12, "", {digit}, {}, 24},
         {"?OK", 29, ControlKind::Button, 192, 8, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 30, ControlKind::Button, 192, 26, 50, 14, "Cancel"},
-        {"?HELP", 31, ControlKind::Button, 192, 44, 50, 14, "Help"},
+        {"?HELP", 31, ControlKind::Button, 192, 44, 50, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

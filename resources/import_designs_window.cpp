@@ -10,6 +10,7 @@ const ui::WindowSpec& importDesignsWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Importing layouts";
+    w.help = "Import layout";
     w.kind = ui::WindowKind::Dialog;
     w.width = 298;
     w.height = 190;
@@ -26,7 +27,7 @@ const ui::WindowSpec& importDesignsWindow() {
         {"?STRING3", 0, ControlKind::String, 6, 176, 70, 10, "Importing control:", {{Prop::Hide, 1}}},
         {"?LOC:COUNTER", 0, ControlKind::String, 78, 176, 40, 10, "", {{Prop::Hide, 1}}},
         {"?OK", 0, ControlKind::Button, 156, 170, 66, 14, "Close", {{Prop::Default, 1}}},
-        {"?HELPBUTTON", 0, ControlKind::Button, 226, 170, 66, 14, "Help"},
+        {"?HELPBUTTON", 0, ControlKind::Button, 226, 170, 66, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

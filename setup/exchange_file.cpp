@@ -1,5 +1,6 @@
-// Writing tagged designs to the exchange file, one design per transaction. Layer: setup/; tables
-// through platform/store, the walk over a design's records through designer/.
+// Writing tagged designs to the exchange file: a New file in one transaction, an Append one design per
+// transaction. Layer: setup/; tables through platform/store, the walk over a design's records through
+// designer/.
 #include "setup/exchange_file.h"
 
 #include <string>
@@ -28,38 +29,101 @@ void showCannotExport(int code, const std::string& text) {
               kCannotExportCaption, {}, ui::Button::Ok);
 }
 
-// Writes the design in R_Design's buffer and its content records; false, with the store's error
-// current, when any of it could not be written or read (the caller rolls the design back).
-bool writeDesign(ExchangeProgress& progress) {
+// The content records of the design in R_Design's buffer, read whole from R_Content; false, with the
+// store's error current, when they cannot be read.
+bool readContent(std::vector<ContentRecord>& records) {
+  records.clear();
+  designer::LayoutRecordWalker walk(*R_Content, R_C_DESIGNNUMBERSEQ, R_D->DESIGNNUMBER);
+  while (walk.next())
+    records.push_back(*R_C);  // design number, sequence number, record type, band or control type, data
+  if (walk.errorCode() == 0 || walk.errorCode() == store::RecordNotAvailable) return true;
+  DesignSession().setError(walk.errorCode());  // the read that ended the walk failed
+  return false;
+}
+
+// Adds the design in R_Design's buffer and its content records to the exchange file; false, with the
+// store's error current, at the first that the file does not take.
+bool addDesign(const std::vector<ContentRecord>& records, ExchangeProgress& progress) {
   E_Design->clear();
   E_D->DESIGNNUMBER = R_D->DESIGNNUMBER;
   E_D->TYPENUMBER = R_D->TYPENUMBER;
   E_D->DESIGNNAME = R_D->DESIGNNAME;
   if (!E_Design->add()) return false;
   std::int32_t counter = 0;
-  designer::LayoutRecordWalker walk(*R_Content, R_C_DESIGNNUMBERSEQ, R_D->DESIGNNUMBER);
-  while (walk.next()) {
+  for (const ContentRecord& record : records) {
     progress.recordCopied(++counter);
     E_Content->clear();
-    *E_C = *R_C;  // design number, sequence number, record type, band or control type, data
+    *E_C = record;
     if (!E_Content->add()) return false;
   }
-  if (walk.errorCode() == 0 || walk.errorCode() == store::RecordNotAvailable) return true;
-  DesignSession().setError(walk.errorCode());  // the read that ended the walk failed
-  return false;
+  return true;
 }
 
-int writeTaggedDesigns(bool newFile, ExchangeProgress& progress) {
-  if (newFile) {
-    // An existing table is emptied; the open below finds what this could not make.
-    E_Content->create();
-    E_Content->close();
-    E_Design->create();
-    E_Design->close();
+// Writes the design in R_Design's buffer and its content records; false, with the store's error
+// current, when any of it could not be written or read (the caller rolls the design back).
+bool writeDesign(ExchangeProgress& progress) {
+  std::vector<ContentRecord> records;
+  return readContent(records) && addDesign(records, progress);
+}
+
+// Opens an exchange table for a New file, letting others only read. One that is missing, laid out
+// otherwise or whose keys must be rebuilt is made anew first (New file empties it in any case); one
+// that cannot be read (damaged, no database, locked) is left alone.
+bool openForNewFile(store::Table& table) {
+  if (table.open(store::ReadWriteDenyWrite)) return true;
+  const int code = ERRORCODE();
+  if (code != store::FileNotFound && code != store::InvalidRecordDeclaration &&
+      code != store::KeysMustBeRebuilt)
+    return false;
+  return table.create() && table.open(store::ReadWriteDenyWrite);
+}
+
+// Deletes every record of an open table.
+bool emptyTable(store::Table& table) {
+  if (!table.set()) return false;
+  while (table.next())
+    if (!table.erase()) return false;
+  return ERRORCODE() == store::RecordNotAvailable;
+}
+
+// New file: the exchange file's tables emptied and the tagged designs written in one transaction, so
+// that the file is the old one or the new one whole, whatever stops the write (a failure, a full
+// disk, the program ended). A tagged design whose records cannot be read from this database is left
+// out with the message; any failure of the exchange file itself ends the write with one message and
+// leaves the file as it was.
+int writeNewFile(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& progress) {
+  // A failure of the file: what was written is rolled back, then the store's answer is shown.
+  auto fail = [](bool inTransaction) {
+    const int code = ERRORCODE();
+    const std::string text = ERROR();
+    if (inTransaction) ROLLBACK();
+    showCannotExport(code, text);
+    return 0;
+  };
+  const bool opened = openForNewFile(*E_Content) && openForNewFile(*E_Design);
+  if (!opened || !LOGOUT(kLockWaitSeconds, {&E_Design.get(), &E_Content.get()})) return fail(false);
+  if (!emptyTable(*E_Content) || !emptyTable(*E_Design)) return fail(true);
+  const std::size_t total = tags.size();
+  int written = 0;
+  std::vector<ContentRecord> records;
+  for (std::size_t i = 1; i <= total; ++i) {
+    R_D->DESIGNNUMBER = tags[i - 1].DESIGNNUMBER;
+    if (!R_Design->get(R_D_DESIGNNUMBERKEY)) continue;  // deleted since it was tagged
+    if (!readContent(records))
+      showCannotExport(ERRORCODE(), ERROR());
+    else if (!addDesign(records, progress))
+      return fail(true);
+    else
+      ++written;
+    progress.designDone(static_cast<std::int32_t>(i * 100 / total));
   }
+  return COMMIT() ? written : fail(false);
+}
+
+// Append: each design in a transaction of its own, so that one the file refuses leaves no record.
+int appendDesigns(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& progress) {
   E_Content->open(store::ReadWriteDenyWrite);
   E_Design->open(store::ReadWriteDenyWrite);
-  const std::vector<TAG::R_D_Entry> tags(TAG::R_D->begin(), TAG::R_D->end());  // ascending
   const std::size_t total = tags.size();
   int written = 0;
   for (std::size_t i = 1; i <= total; ++i) {
@@ -79,6 +143,12 @@ int writeTaggedDesigns(bool newFile, ExchangeProgress& progress) {
       progress.designDone(static_cast<std::int32_t>(i * 100 / total));  // a refused design leaves it
     }
   }
+  return written;
+}
+
+int writeTaggedDesigns(bool newFile, ExchangeProgress& progress) {
+  const std::vector<TAG::R_D_Entry> tags(TAG::R_D->begin(), TAG::R_D->end());  // ascending
+  const int written = newFile ? writeNewFile(tags, progress) : appendDesigns(tags, progress);
   E_Content->close();
   E_Design->close();
   return written;

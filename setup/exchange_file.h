@@ -22,14 +22,19 @@ class ExchangeProgress {
 
 // The writers. Each writes the designs whose numbers are in this thread's TAG::R_D, in ascending
 // number, from R_Design and R_Content (open on this thread) to the exchange file named by
-// Glo:E_Design:Name and Glo:E_Content:Name, and closes the exchange tables again. New file empties
-// (or creates) both tables first; Append adds to what they hold.
+// Glo:E_Design:Name and Glo:E_Content:Name, and closes the exchange tables again. A tagged design
+// that no longer exists is skipped silently; one whose records cannot be read from R_Content is left
+// out with MsgCanNotExport and the error code and text. Each answers the number of designs written.
 //
-// A design is written whole or not at all: its record and its content records go in one
-// transaction, and any failure (its number or its (type, name) pair already in the file, a content
-// record that cannot be written or read) rolls the design back and shows MsgCanNotExport with the
-// error code and text; the other designs are still written. A tagged design that no longer exists
-// is skipped silently. Answers the number of designs written.
+// New file writes the file anew, all or nothing: both tables are emptied (made, where missing or
+// laid out otherwise) and the designs written in one transaction, so that the file holds the old
+// designs or the new ones, whole, whatever stops the write. Any failure of the file (it cannot be
+// opened or written, the disk is full) leaves it as it was and shows one MsgCanNotExport.
+//
+// Append adds to what the tables hold, a design at a time and each whole or not at all: its record
+// and its content records go in one transaction, and a design the file refuses (its number or its
+// (type, name) pair already there, a record that cannot be written) is rolled back with the message,
+// and the other designs are still written.
 int WriteDesignsToNewExchangeFile(ExchangeProgress& progress);
 int AppendDesignsToExchangeFile(ExchangeProgress& progress);
 

@@ -19,6 +19,7 @@
 #include "platform/ui/window.h"
 #include "resources/import_designs_window.h"
 #include "setup/design_import.h"
+#include "setup/exchange_file_reading.h"
 #include "setup/exchange_window_parts.h"
 
 namespace setup {
@@ -29,18 +30,14 @@ using frame::DesignerTexts;
 using ui::Event;
 using ui::Prop;
 
-// Whether the chosen file can hold exchange tables: a file that is no database of the store would
-// otherwise end the program in the shared open, taking the designer's unsaved work with it. A
-// missing file or table is fine (the shared open creates it), and so are keys to rebuild (it asks).
-bool isExchangeFile(const std::string& path) {
-  if (E_Design->open(store::ReadOnlyDenyNone)) {
-    E_Design->close();
-    return true;
-  }
-  const int code = ERRORCODE();
-  if (code == store::FileNotFound || code == store::KeysMustBeRebuilt) return true;
-  ui::message("The file " + path + " is no exchange file of designs.  Error: (" + std::to_string(code) +
-                  ") " + ERROR(),
+// Opens the chosen file's exchange tables for reading once both have been checked; a file that is
+// damaged, laid out otherwise or no exchange file at all is refused with a message naming it and
+// what is wrong, and is left exactly as it was (the shared open would create missing tables in it,
+// repair its keys or end the program, taking the designer's unsaved work with it).
+bool openExchangeFile(const std::string& path) {
+  std::string problem;
+  if (OpenExchangeFileToRead(problem)) return true;
+  ui::message("The file " + path + " cannot be read as an exchange file of designs: " + problem,
               DesignerTexts.MsgCapImportError.clipped(), ui::Icon::Stop, ui::Button::Ok);
   return false;
 }
@@ -165,7 +162,8 @@ void ImportDesigns() {
     SetExchangeTableNames();
   }
   files::setCurrentDirectory(savedDirectory);
-  if (!chosen || !isExchangeFile(path)) return;
+  // The exchange tables are open, for reading, when the window's use counts take them.
+  if (!chosen || !openExchangeFile(path)) return;
   ImportWindow(request).run();
 }
 

@@ -12,6 +12,7 @@
 #include "frame/design_database.h"
 #include "platform/base/latin1_case.h"
 #include "platform/ui/message.h"
+#include "setup/structure_units.h"
 
 namespace setup {
 
@@ -52,6 +53,7 @@ std::uint8_t byteCount(std::int32_t value) {
 // number, with the attributes of its band line (cleared ones when no line is in it).
 void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber, ImportLog& log,
                     LayoutImportResult& result) {
+  const StructureScale scale = ScaleOfStructure(parse);
   for (const DetailNumberEntry& detail : parse.DetailNumberQueue) {
     if (designer::detailBandPosition(detail.LOC_DQDETAILNR) != 0) continue;
     // No band position can name it, so the design could not hold it either.
@@ -75,10 +77,10 @@ void addDetailBands(const ParsedReportStructure& parse, std::int32_t typeNumber,
       R_B->PAGEAFTER = band->LOC_RQPAGEAFTER;
       R_B->WITHPRIOR = byteCount(band->LOC_RQWITHPRIOR);
       R_B->WITHNEXT = byteCount(band->LOC_RQWITHNEXT);
-      R_B->XPOS = band->LOC_RQXPOS;
-      R_B->YPOS = band->LOC_RQYPOS;
-      R_B->WIDTH = band->LOC_RQWIDTH;
-      R_B->HEIGHT = band->LOC_RQHEIGHT;
+      R_B->XPOS = scale.x(band->LOC_RQXPOS);
+      R_B->YPOS = scale.y(band->LOC_RQYPOS);
+      R_B->WIDTH = scale.x(band->LOC_RQWIDTH);
+      R_B->HEIGHT = scale.y(band->LOC_RQHEIGHT);
     }
     if (R_BonTypes->add()) {
       ++result.bandsAdded;
@@ -125,7 +127,8 @@ std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure&
   return ordered;
 }
 
-LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log) {
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log,
+                                const ImportPause& pause) {
   LayoutImportResult result;
   const std::string typeName(parse.LOC_REPORTTYPE.clipped());
   const std::string layoutName(parse.LOC_REPORTNAME.clipped());
@@ -179,7 +182,7 @@ LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& l
   if (R_Design->add()) {
     result.outcome = LayoutImportResult::Outcome::Imported;
     result.designNumber = R_D->DESIGNNUMBER;
-    WriteLayoutContent(parse, result.designNumber, typeNumber, log, result);
+    WriteLayoutContent(parse, result.designNumber, typeNumber, log, result, pause);
   } else {
     const StoreFailure failure = lastStoreFailure();
     result.outcome = LayoutImportResult::Outcome::DesignNotAdded;

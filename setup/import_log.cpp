@@ -13,7 +13,8 @@
 //   one row per added field: name 1-20, description 21-50, type 51-60, justification 61-67,
 //   picture 68-80
 //   rule (written by the variables import after its last record)
-// and of one imported layout: "**ENDPAGE**", the header record's error line, (empty), then the
+// and of one imported layout: "**ENDPAGE**", the header record's error line, (empty), the line
+// saying its sizes were converted when its unit is points or dialog units, then the
 // error lines of its band and control records, and one line for each control the design does not
 // hold ("***  ERROR ***  Control not imported, <why>: <word> on line <n>, USE(<use>)"; "*** WARNING
 // ***  " instead when the import leaves it out by rule).
@@ -148,6 +149,10 @@ void ImportLog::LogControlError(const StoreFailure* failure) {
 void ImportLog::LogControlNotImported(std::string_view control, std::string_view reason, bool isError) {
   writeLine(std::string(isError ? "***  ERROR ***  " : "*** WARNING ***  ") + "Control not imported, " +
             std::string(reason) + ": " + std::string(control));
+}
+
+void ImportLog::LogUnitConverted(std::string_view unitName) {
+  writeLine("Positions and sizes converted from " + std::string(unitName) + " to thousandths of an inch");
 }
 
 void ImportLog::LogLayoutError(std::string_view what, const StoreFailure& failure) {

@@ -11,6 +11,7 @@
 #include "platform/base/latin1_case.h"
 #include "setup/import_layout.h"
 #include "setup/structure_attributes.h"
+#include "setup/structure_units.h"
 
 namespace setup {
 
@@ -62,8 +63,14 @@ std::string controlDescription(const ReportStructureEntry& line) {
 class LayoutContentWriter {
  public:
   LayoutContentWriter(const ParsedReportStructure& parse, std::int32_t design, std::int32_t type,
-                      ImportLog& log, LayoutImportResult& result)
-      : parse_(parse), design_(design), type_(type), log_(log), result_(result) {}
+                      ImportLog& log, LayoutImportResult& result, const ImportPause& pause)
+      : parse_(parse),
+        design_(design),
+        type_(type),
+        log_(log),
+        result_(result),
+        pause_(pause),
+        scale_(ScaleOfStructure(parse)) {}
 
   // One 'A' record per REPORT line; the last one's size is the default size of bands.
   void WriteLayoutHeader() {
@@ -72,19 +79,22 @@ class LayoutContentWriter {
       designer::LayoutHeader header;
       header.PAPERSCALE = parse_.LOC_MEASUREUNIT == "MM" ? 'M' : '1';
       header.ORIENTATION = parse_.LOC_ORIENTATION.data()[0];
-      header.paper = {parse_.LOC_PAPERW, parse_.LOC_PAPERH};
-      header.detailArea = {line.LOC_RQXPOS, line.LOC_RQYPOS, line.LOC_RQWIDTH, line.LOC_RQHEIGHT};
+      header.paper = {parse_.paperWidthAsWritten ? scale_.x(parse_.LOC_PAPERW) : parse_.LOC_PAPERW,
+                      parse_.paperHeightAsWritten ? scale_.y(parse_.LOC_PAPERH) : parse_.LOC_PAPERH};
+      header.detailArea = {scale_.x(line.LOC_RQXPOS), scale_.y(line.LOC_RQYPOS), scale_.x(line.LOC_RQWIDTH),
+                           scale_.y(line.LOC_RQHEIGHT)};
       header.FONTNAME = line.LOC_RQFONTNAME;
       header.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
       header.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
       header.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
       designer::EncodedLayoutRecord encoded = designer::encodeLayoutHeader(header);
       encoded.BCTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
-      areaWidth_ = line.LOC_RQWIDTH;
-      areaHeight_ = line.LOC_RQHEIGHT;
+      areaWidth_ = header.detailArea.WIDTH;
+      areaHeight_ = header.detailArea.HEIGHT;
       StoreFailure failure;
       const bool added = add(encoded, "report structure", failure);
       log_.LogReportError(added ? nullptr : &failure);
+      if (scale_.converts()) log_.LogUnitConverted(scale_.unitName);
     }
   }
 
@@ -141,11 +151,11 @@ class LayoutContentWriter {
       }
       control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       control.bandPosition = line.LOC_RQBANDNR;
-      control.XPOS = line.LOC_RQXPOS;
-      control.YPOS = line.LOC_RQYPOS;
+      control.XPOS = scale_.x(line.LOC_RQXPOS);
+      control.YPOS = scale_.y(line.LOC_RQYPOS);
       const bool isLine = control.CONTROLTYPE == designer::LineControl;
-      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : line.LOC_RQWIDTH;
-      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : line.LOC_RQHEIGHT;
+      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : scale_.x(line.LOC_RQWIDTH);
+      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : scale_.y(line.LOC_RQHEIGHT);
       control.JUSTIFICATION = line.LOC_RQJUSTIFICATION.data()[0];
       control.RESIZABLE = line.LOC_RQRESIZABLE;
       control.PICTURE = line.LOC_RQTEXT;
@@ -192,10 +202,10 @@ class LayoutContentWriter {
     designer::LayoutBand band;
     band.BANDTYPE = type;
     band.bandPosition = line.LOC_RQBANDNR;
-    band.XPOS = line.LOC_RQXPOS == 0 ? -1 : line.LOC_RQXPOS;
-    band.YPOS = line.LOC_RQYPOS == 0 ? -1 : line.LOC_RQYPOS;
-    band.WIDTH = line.LOC_RQWIDTH == 0 ? areaWidth_ : line.LOC_RQWIDTH;
-    band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : line.LOC_RQHEIGHT;
+    band.XPOS = line.LOC_RQXPOS == 0 ? -1 : scale_.x(line.LOC_RQXPOS);
+    band.YPOS = line.LOC_RQYPOS == 0 ? -1 : scale_.y(line.LOC_RQYPOS);
+    band.WIDTH = line.LOC_RQWIDTH == 0 ? areaWidth_ : scale_.x(line.LOC_RQWIDTH);
+    band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : scale_.y(line.LOC_RQHEIGHT);
     if (type == designer::DetailBand) {
       const std::string_view use = line.LOC_RQUSEVAR.clipped();
       band.BANDNAME = !use.empty() && use.front() == '?' ? use.substr(1) : detailName;
@@ -216,6 +226,7 @@ class LayoutContentWriter {
   // Adds one content record under the next sequence number; the number advances whether or not
   // the add succeeds. A failure is listed in the result as what.
   bool add(const designer::EncodedLayoutRecord& encoded, const std::string& what, StoreFailure& failure) {
+    pauseImport(pause_);
     R_Content->clear();
     R_C->DESIGNNUMBER = design_;
     R_C->SEQUENCENUMBER = sequence_++;
@@ -234,6 +245,8 @@ class LayoutContentWriter {
   std::int32_t type_;
   ImportLog& log_;
   LayoutImportResult& result_;
+  const ImportPause& pause_;
+  StructureScale scale_;  // the structure's unit to the design's
   std::int32_t sequence_ = 1;
   // The detail area's size, the default size of bands; not set (-1) until a REPORT line gives it.
   std::int32_t areaWidth_ = -1;
@@ -243,8 +256,9 @@ class LayoutContentWriter {
 }  // namespace
 
 void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
-                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result) {
-  LayoutContentWriter writer(parse, designNumber, typeNumber, log, result);
+                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result,
+                        const ImportPause& pause) {
+  LayoutContentWriter writer(parse, designNumber, typeNumber, log, result, pause);
   writer.WriteLayoutHeader();
   writer.WriteLayoutBands();
   writer.WriteLayoutControls();

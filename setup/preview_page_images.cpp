@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/report/render_outputs.h"
+#include "platform/text/windows1252.h"
 
 namespace setup {
 
@@ -16,7 +17,7 @@ QImage PreviewPageImages::imageOf(int index, double dotsPerInch) {
   if (auto kept = images_.find(key); kept != images_.end()) return kept->second;
   std::optional<report::Page> page = pages_.page(index);
   if (!page) {
-    error_ = pages_.hasFailed() ? pages_.error().toLatin1().toStdString()
+    error_ = pages_.hasFailed() ? text::toWindows1252(pages_.error())
                                 : "The report has no page " + std::to_string(index + 1);
     return {};
   }

@@ -31,7 +31,7 @@ class PreviewPageImages {
   void keepShown();
   // Images kept now.
   std::size_t keptCount() const { return images_.size(); }
-  // What failed last, as a user reads it (Latin-1); empty while all is well.
+  // What failed last, as a user reads it (Windows-1252); empty while all is well.
   const std::string& error() const { return error_; }
 
  private:

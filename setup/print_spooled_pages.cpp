@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/report/render_outputs.h"
+#include "platform/text/windows1252.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "setup/printer_setup.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kPagesPerBatch = 10;
 
-QString fromLatin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 bool PrintSpooledPages(report::PageSpool& pages, std::string_view title) {
@@ -32,11 +29,12 @@ bool PrintSpooledPages(report::PageSpool& pages, std::string_view title) {
   QPrinter printer(QPrinter::HighResolution);
   std::unique_ptr<report::PageOutput> output;
   if (!choice.pdfFile.empty()) {
-    output = std::make_unique<report::PdfOutput>(fromLatin1(choice.pdfFile), fromLatin1(title));
+    output = std::make_unique<report::PdfOutput>(text::fromWindows1252(choice.pdfFile),
+                                                 text::fromWindows1252(title));
   } else {
-    printer.setPrinterName(fromLatin1(choice.printer));
+    printer.setPrinterName(text::fromWindows1252(choice.printer));
     printer.setCopyCount(std::max(1, choice.copies));
-    printer.setDocName(fromLatin1(title));
+    printer.setDocName(text::fromWindows1252(title));
     output = std::make_unique<report::PrinterOutput>(printer);
   }
   const int first = choice.fromPage > 0 ? std::clamp(choice.fromPage, 1, count) : 1;
@@ -56,8 +54,7 @@ bool PrintSpooledPages(report::PageSpool& pages, std::string_view title) {
   });
   if (!output->finish() && failure.isEmpty()) failure = output->error();
   if (!failure.isEmpty()) {
-    ui::message("The report could not be printed: " + failure.toLatin1().toStdString(), "Print",
-                ui::Icon::Stop);
+    ui::message("The report could not be printed: " + text::toWindows1252(failure), "Print", ui::Icon::Stop);
     return false;
   }
   return completed;

@@ -11,6 +11,7 @@
 #include "platform/files/text_line_file.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
+#include "platform/text/windows1252.h"
 #include "platform/ui/message.h"
 #include "resources/text_file_report.h"
 #include "setup/file_problem.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kLinesPerBatch = 1000;
 // Lines are read whole up to this length; a longer one loses only what lies beyond it.
 constexpr std::size_t kLongestLine = 32767;
-
-std::string latin1(const QString& text) {
-  return text.toLatin1().toStdString();
-}
 
 void showFileError(std::string_view what, const std::string& name, const files::TextLineFile& file,
                    std::string_view caption) {
@@ -60,10 +57,20 @@ void PrintTextFile(std::string_view fileName) {
   layout.report.attachText(layout.textLine, printed.data(), printed.size());
   report::PageSpool spool;
   if (spool.hasFailed()) {
-    ui::message(latin1(spool.error()), "Generating Report", ui::Icon::Stop);
+    ui::message(text::toWindows1252(spool.error()), "Generating Report", ui::Icon::Stop);
     return;
   }
   report::ReportJob job(layout.report, &spool);
+
+  // Blank lines at the top of a page that a page break began wait for a line with something on it:
+  // a page of nothing but blank lines (the import log's pages of layouts written without errors
+  // end so) is not printed.
+  bool holdingBlanks = false;
+  int heldBlanks = 0;
+  auto printLine = [&](std::string_view text) {
+    store::assignPadded(printed, text);
+    job.print(layout.detail);
+  };
 
   std::string line;
   double readBytes = 0;
@@ -78,10 +85,19 @@ void PrintTextFile(std::string_view fileName) {
       for (const PrintedPiece& piece : printedPieces(line, columns)) {
         if (piece.pageBreak) {
           job.endPage();
+          holdingBlanks = true;
+          heldBlanks = 0;
           continue;
         }
-        store::assignPadded(printed, piece.text);
-        job.print(layout.detail);
+        const bool blank = piece.text.find_first_not_of(' ') == std::string::npos;
+        if (holdingBlanks && blank) {
+          ++heldBlanks;
+          continue;
+        }
+        for (; heldBlanks > 0; --heldBlanks)
+          printLine("");
+        holdingBlanks = false;
+        printLine(piece.text);
       }
       if (spool.hasFailed()) return ProgressStep{true, 1};
     }
@@ -92,7 +108,7 @@ void PrintTextFile(std::string_view fileName) {
   if (!completed || readFailed) return;  // nothing is previewed or printed
   job.finish();
   if (!spool.finish()) {
-    ui::message("The report could not be made: " + latin1(spool.error()), "Generating Report",
+    ui::message("The report could not be made: " + text::toWindows1252(spool.error()), "Generating Report",
                 ui::Icon::Stop);
     return;
   }

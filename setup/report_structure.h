@@ -98,6 +98,10 @@ struct ParsedReportStructure {
   std::int16_t LOC_PAPERNUMBER = 0;        // PAPER number; 256 = size given in the file or unknown
   std::int32_t LOC_PAPERH = 0;  // paper height in the design's unit (millimetres for "MM", else thousandths)
   std::int32_t LOC_PAPERW = 0;  // paper width, likewise
+  // The paper's height or width is PAPER(256,h,w)'s as written, in the report's unit: for a report in
+  // points or dialog units the import converts it to thousandths.
+  bool paperHeightAsWritten = false;
+  bool paperWidthAsWritten = false;
   std::uint8_t structureError = 0;  // 1: the nesting level did not end at 0
   std::int32_t nestingLevel = 0;    // level after the last line; 0 for a sound structure
 

@@ -1,9 +1,11 @@
 // Attribute values, parameters, brackets, keywords and numbers of report-structure statements.
-// Layer: setup/; pure text functions over Latin-1 bytes, no I/O.
+// Layer: setup/; pure text functions over the file's bytes, no I/O.
 #include "setup/structure_attributes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/base/latin1_case.h"
@@ -192,6 +194,98 @@ std::string StripBrackets(std::string_view text) {
   while (!t.empty() && (t.back() == ')' || t.back() == kQuote))
     t.remove_suffix(1);
   return std::string(t);
+}
+
+namespace {
+
+// The longest text a constant is made into; nothing a report shows comes near it, and it bounds
+// what a repeat count can make the reader build.
+constexpr std::size_t kLongestConstant = 4096;
+
+// Reads a whole number of digits at text[at...] up to the character end; false when there is none.
+bool readCount(std::string_view text, std::size_t& at, char end, long long& value) {
+  const std::size_t stop = text.find(end, at);
+  if (stop == std::string_view::npos || !readDigits(text.substr(at, stop - at), 10, value)) return false;
+  at = stop + 1;
+  return true;
+}
+
+// Character codes "<n,n,...>" at text[at] (the "<"): their characters, or nothing when it is none.
+bool readCodes(std::string_view text, std::size_t& at, std::string& out) {
+  const std::size_t close = text.find('>', at);
+  if (close == std::string_view::npos) return false;
+  std::string codes;
+  std::size_t start = at + 1;
+  while (start <= close) {
+    const std::size_t comma = std::min(text.find(',', start), close);
+    long long code = 0;
+    if (!readDigits(TrimBlanks(text.substr(start, comma - start)), 10, code) || code > 255) return false;
+    codes += static_cast<char>(code);
+    start = comma + 1;
+  }
+  out += codes;
+  at = close + 1;
+  return true;
+}
+
+// The characters of one constant's inside (its quotes doubled, as written between them).
+std::string constantCharacters(std::string_view inside) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < inside.size() && out.size() < kLongestConstant) {
+    const char c = inside[i];
+    const char next = i + 1 < inside.size() ? inside[i + 1] : '\0';
+    if ((c == '<' || c == '{' || c == kQuote) && next == c) {
+      out += c;
+      i += 2;
+      continue;
+    }
+    long long count = 0;
+    std::size_t after = i + 1;
+    if (c == '<' && readCodes(inside, i, out)) continue;
+    if (c == '{' && !out.empty() && readCount(inside, after, '}', count)) {
+      const char repeated = out.back();
+      out.pop_back();
+      out.append(static_cast<std::size_t>(std::min<long long>(count, kLongestConstant)), repeated);
+      i = after;
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  if (out.size() > kLongestConstant) out.resize(kLongestConstant);
+  return out;
+}
+
+// Constants joined by "&": their characters one after another; nothing when the text is not that.
+std::optional<std::string> joinedConstants(std::string_view text) {
+  std::string value;
+  std::size_t i = 0;
+  while (true) {
+    if (i >= text.size() || text[i] != kQuote) return std::nullopt;
+    std::size_t close = i + 1;
+    while (close < text.size() &&
+           !(text[close] == kQuote && (close + 1 >= text.size() || text[close + 1] != kQuote)))
+      close += text[close] == kQuote ? 2 : 1;
+    if (close >= text.size()) return std::nullopt;
+    value += constantCharacters(text.substr(i + 1, close - i - 1));
+    const std::string_view rest = TrimBlanks(text.substr(close + 1));
+    if (rest.empty()) return value.substr(0, kLongestConstant);
+    if (rest.front() != '&') return std::nullopt;
+    const std::string_view next = TrimBlanks(rest.substr(1));
+    i = text.size() - next.size();
+  }
+}
+
+}  // namespace
+
+std::string TextParameter(std::string_view text) {
+  std::string_view t = TrimBlanks(text);
+  if (!t.empty() && t.front() == '(' && matchingBracket(t, 0) == t.size() - 1)
+    t = TrimBlanks(t.substr(1, t.size() - 2));
+  if (t.empty() || t.front() != kQuote) return std::string(t);
+  if (std::optional<std::string> value = joinedConstants(t)) return *value;
+  return StripBrackets(t);
 }
 
 bool HasAttribute(std::string_view text, std::string_view keyword) {

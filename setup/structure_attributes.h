@@ -32,6 +32,13 @@ std::string GetParameter(std::string_view list, int n);
 // bracketed value loses every leading "(" and quote and every trailing ")" and quote.
 std::string StripBrackets(std::string_view text);
 
+// The text parameter of a control ("('Total')", "(@n9.2)") as the host's compiler gives its value:
+// a string constant, or several joined by "&", becomes its characters: '' one quote, <n,n...> the
+// characters of those codes, << a "<", {n} the character before it n times in all, {{ a "{" (a "<"
+// or "{" that starts neither is itself). A text that is no constant (a picture, an unquoted name)
+// is kept as written, without its enclosing brackets.
+std::string TextParameter(std::string_view text);
+
 // True when keyword (trimmed) stands somewhere in text (trimmed) as a whole attribute: a comma
 // before it, and after it a comma, "(" or the end of the text.
 bool HasAttribute(std::string_view text, std::string_view keyword);

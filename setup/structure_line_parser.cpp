@@ -149,7 +149,7 @@ void ParseControlLine(std::string_view line, ReportStructureEntry& entry) {
   const std::string word = store::upperLatin1(parts.word);
   if (word == "STRING" || word == "GROUP" || word == "CHECK" || word == "IMAGE" || word == "OPTION" ||
       word == "RADIO") {
-    entry.LOC_RQTEXT = StripBrackets(GetAttributeValue(TrimBlanks(line), parts.word));
+    entry.LOC_RQTEXT = TextParameter(GetAttributeValue(TrimBlanks(line), parts.word));
   }
   if (word == "STRING") entry.LOC_RQANGLE = StructureNumber(StripBrackets(GetAttributeValue(tail, ",ANGLE")));
 
@@ -193,6 +193,7 @@ void ParsePaperAttribute(std::string_view tail, ParsedReportStructure& report,
   report.LOC_PAPERNUMBER = kUserPaperNumber;
   report.LOC_PAPERH = defaultHeight;
   report.LOC_PAPERW = defaultWidth;
+  report.paperHeightAsWritten = report.paperWidthAsWritten = false;
 
   const std::string paper = GetAttributeValue(tail, ",PAPER");
   if (!paper.empty()) {
@@ -201,6 +202,8 @@ void ParsePaperAttribute(std::string_view tail, ParsedReportStructure& report,
       // The height first, then the width, in the report's own unit.
       report.LOC_PAPERH = StructureNumber(GetParameter(paper, 2));
       report.LOC_PAPERW = StructureNumber(GetParameter(paper, 3));
+      report.paperHeightAsWritten = report.LOC_PAPERH != 0;
+      report.paperWidthAsWritten = report.LOC_PAPERW != 0;
     } else {
       const auto known = std::find_if(papers.begin(), papers.end(), [&](const ImportPaperEntry& entry) {
         return entry.LOC_PQNR == number;

@@ -11,6 +11,7 @@
 #include "platform/picture/picture_clock.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/report_job.h"
+#include "platform/text/windows1252.h"
 #include "platform/ui/message.h"
 #include "resources/translation_print_report.h"
 #include "setup/print_spooled_pages.h"
@@ -51,8 +52,8 @@ void PrintTranslationFile(const TranslationLines& lines, std::string_view fileNa
   spool.finish();
   ui::setCursor(ui::Cursor::Normal);
   if (spool.hasFailed()) {
-    ui::message("The translation file could not be printed: " + spool.error().toLatin1().toStdString(),
-                "Print", ui::Icon::Stop);
+    ui::message("The translation file could not be printed: " + text::toWindows1252(spool.error()), "Print",
+                ui::Icon::Stop);
     return;
   }
   ReportPreview(spool);

@@ -1,7 +1,10 @@
-// Saving and loading a design of 200 to 2,000 controls spread over 10 bands, against a layout
-// database in a temporary folder; the design is shown on an in-memory canvas, and for the load
-// also on a real (offscreen) window of the runtime.
+// Saving and loading a design of 200 to 20,000 controls spread over 10 bands, against a layout
+// database in a temporary folder; the design is shown on an in-memory canvas, and for the load and
+// the close also on a real (offscreen) window of the runtime, so that the two stand side by side.
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
@@ -112,11 +115,16 @@ BENCHMARK(BM_LoadLayout)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Loading onto a real window of the runtime (offscreen): every control becomes a widget.
-void BM_LoadLayoutOnWindow(benchmark::State& state) {
+// A design of n controls stored, and shown on a real window of the runtime (offscreen), where
+// every control becomes a widget: measure(designer, canvas, details) runs on the window's thread.
+template <class Measure>
+void onWindow(benchmark::State& state, Measure measure) {
   ui::test::TestRuntime rt;
   testsupport::ScratchDir dir;
   rt.start([&] {
@@ -138,18 +146,66 @@ void BM_LoadLayoutOnWindow(benchmark::State& state) {
     fillDesign(designer, static_cast<int>(state.range(0)));
     designer.SaveLayout(kDesign);
     designer.DisposeDesign();
-    for (auto _ : state) {
-      designer.InitDesign(canvas, details);
-      designer.LoadLayout(kDesign);
-      state.PauseTiming();
-      designer.DisposeDesign();
-      state.ResumeTiming();
-    }
+    measure(designer, canvas, details);
     R_Content->close();
   });
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadLayoutOnWindow)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// What the event loop does next with the window's widgets: polish and paint the new ones, delete
+// those gone. It belongs to the time a person waits.
+void deliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
+}
+
+// Loading onto the window, beside BM_LoadLayout's load onto an in-memory canvas.
+void BM_LoadLayoutOnWindow(benchmark::State& state) {
+  onWindow(state, [&state](DesignerClass& designer, RuntimeCanvas& canvas,
+                           const std::vector<DetailBandDefinition>& details) {
+    for (auto _ : state) {
+      designer.InitDesign(canvas, details);
+      designer.LoadLayout(kDesign);
+      deliverPostedEvents();
+      state.PauseTiming();
+      designer.DisposeDesign();
+      deliverPostedEvents();
+      state.ResumeTiming();
+    }
+  });
+}
+BENCHMARK(BM_LoadLayoutOnWindow)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Closing a loaded design on the window: every widget goes.
+void BM_CloseLayoutOnWindow(benchmark::State& state) {
+  onWindow(state, [&state](DesignerClass& designer, RuntimeCanvas& canvas,
+                           const std::vector<DetailBandDefinition>& details) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      designer.InitDesign(canvas, details);
+      designer.LoadLayout(kDesign);
+      deliverPostedEvents();
+      state.ResumeTiming();
+      designer.DisposeDesign();
+      deliverPostedEvents();
+    }
+  });
+}
+BENCHMARK(BM_CloseLayoutOnWindow)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace designer

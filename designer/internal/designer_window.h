@@ -41,6 +41,7 @@ class DesignerWindow {
   void takeToolSelection();
   void takeAccepted(int control);
   void closeDown();
+  void focusCanvas();
 
   // --- commands (designer_window_commands.cpp) ---
   void newDesign();

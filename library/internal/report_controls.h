@@ -16,8 +16,8 @@ class Report;
 
 namespace library {
 
-// Stored Latin-1 text as the report's text.
-QString textOf(std::string_view latin1);
+// Stored text (Windows-1252) as the report's text.
+QString textOf(std::string_view stored);
 
 // Creates the control of one control record inside band: counter goes up by 1 and the control takes
 // its value as its number (a record of an unknown type, or one whose control cannot be made in the

@@ -1,15 +1,14 @@
-// The picture editor's example through the formatter, with the Latin-1 text the designer keeps.
+// The picture editor's example through the formatter, with the text the designer keeps.
 // Layer: platform/picture; pure text formatting, no painting.
 #include "platform/picture/picture_example.h"
 
 #include "platform/picture/picture_format.h"
+#include "platform/text/windows1252.h"
 
 namespace picture {
 
-std::string pictureExampleLatin1(std::string_view picture) {
-  const QString picked =
-      pictureExample(QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size())));
-  return picked.toLatin1().toStdString();
+std::string pictureExampleText(std::string_view picture) {
+  return text::toWindows1252(pictureExample(text::fromWindows1252(picture)));
 }
 
 }  // namespace picture

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/text/windows1252.h"
+
 namespace report {
 
 FieldValue Binding::read(int control) const {
@@ -12,8 +14,7 @@ FieldValue Binding::read(int control) const {
     case Type::None:
       return {};
     case Type::Text:
-      return FieldValue::fromText(
-          QString::fromLatin1(static_cast<const char*>(address), static_cast<qsizetype>(length)));
+      return FieldValue::fromText(text::fromWindows1252({static_cast<const char*>(address), length}));
     case Type::Long: {
       std::int32_t v;
       std::memcpy(&v, address, sizeof v);
@@ -28,7 +29,7 @@ FieldValue Binding::read(int control) const {
       char buffer[4096];
       std::size_t n = textCallback(context, control, buffer, sizeof buffer);
       if (n > sizeof buffer) n = sizeof buffer;  // a callback that claims more than it may write
-      return FieldValue::fromText(QString::fromLatin1(buffer, static_cast<qsizetype>(n)));
+      return FieldValue::fromText(text::fromWindows1252({buffer, n}));
     }
     case Type::Function:
       return function ? function() : FieldValue{};

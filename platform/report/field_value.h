@@ -15,7 +15,7 @@ namespace report {
 // What a control shows: a number or a text (a host variable of either kind).
 using picture::FieldValue;
 
-// A C host's text callback: writes at most capacity Latin-1 bytes of the control's value into buffer
+// A C host's text callback: writes at most capacity Windows-1252 bytes of the control's value into buffer
 // and returns how many it wrote (the text need not be terminated).
 using TextCallback = std::size_t (*)(void* context, int control, char* buffer, std::size_t capacity);
 
@@ -23,7 +23,7 @@ using TextCallback = std::size_t (*)(void* context, int control, char* buffer, s
 struct Binding {
   enum class Type {
     None,      // not attached
-    Text,      // address/length: a fixed-width Latin-1 text (a STRING(n)), trailing blanks ignored
+    Text,      // address/length: a fixed-width Windows-1252 text (a STRING(n)), trailing blanks ignored
     Long,      // address: a 32-bit signed integer (also dates and times)
     Real,      // address: a double
     Callback,  // textCallback with context: C hosts

@@ -159,7 +159,7 @@ Table::Table(Session& session, const TableDeclaration& declaration, const NameVa
       name_(name),
       buffer_(static_cast<unsigned char*>(buffer)),
       state_(std::make_unique<TableState>()) {
-  state_->compiled = &detail::compile(declaration);
+  state_->compiled = detail::compile(declaration);
   state_->keyStatements.resize(declaration.keys.size());
   for (const KeyDeclaration& key : declaration.keys)
     state_->beyondStatements.emplace_back(2 * key.fields.size(), nullptr);

@@ -112,7 +112,7 @@ QWidget* makeEntry(WindowHost& host, int number, QWidget* parent) {
     if (!entry->isModified()) return;
     entry->setModified(false);
     host.showChanged(number, Prop::Text);  // the value shown through the picture again
-    host.queueInput(Event::Accepted, number);
+    host.queueTakenInput(Event::Accepted, number, {Prop::Text});
   });
   return entry;
 }
@@ -135,7 +135,7 @@ QWidget* makeCheck(WindowHost& host, int number, QWidget* parent) {
   auto* check = new QCheckBox(parent);
   QObject::connect(check, &QCheckBox::clicked, [&host, number](bool checked) {
     host.model().takeInput(number, Prop::Checked, Value(checked ? 1 : 0));
-    host.queueInput(Event::Accepted, number);
+    host.queueTakenInput(Event::Accepted, number, {Prop::Checked});
   });
   return check;
 }
@@ -173,6 +173,16 @@ class PictureSpin : public QSpinBox {
     setAlignment(isNumericPicture(picture) ? Qt::AlignRight : Qt::AlignLeft);
     lineEdit()->setText(textFromValue(value()));
   }
+  // While the runtime shows what the program wrote: a value the range moves then is no input of
+  // the user's. Showing it also ends what the user changed before.
+  bool isShowing() const { return showing_; }
+  void setShowing(bool showing) {
+    showing_ = showing;
+    if (showing) edited_ = false;
+  }
+  // The user changed the value since the program last showed one.
+  bool isEdited() const { return edited_; }
+  void setEdited() { edited_ = true; }
 
  protected:
   QString textFromValue(int value) const override {
@@ -190,33 +200,46 @@ class PictureSpin : public QSpinBox {
 
  private:
   std::string picture_;
+  bool showing_ = false;
+  bool edited_ = false;
 };
 
 QWidget* makeSpin(WindowHost& host, int number, QWidget* parent) {
   auto* spin = new PictureSpin(parent);
   spin->setRange(-2147483647, 2147483647);
-  QObject::connect(spin, &QSpinBox::valueChanged, [&host, number](int value) {
+  QObject::connect(spin, &QSpinBox::valueChanged, [&host, number, spin](int value) {
     const ControlModel* edited = host.model().state(number);
     if (!edited) return;
     auto shown = edited->values.find(Prop::Text);
     if (shown != edited->values.end() && shown->second == Value(value)) return;
     host.model().takeInput(number, Prop::Text, Value(value));
-    host.queueInput(Event::NewSelection, number);
+    if (spin->isShowing()) return host.queueInput(Event::NewSelection, number);
+    spin->setEdited();
+    host.queueTakenInput(Event::NewSelection, number, {Prop::Text});
   });
-  QObject::connect(spin, &QSpinBox::editingFinished,
-                   [&host, number] { host.queueInput(Event::Accepted, number); });
+  // Also when the spin box only loses the focus: the value then is the program's, not to be taken again.
+  QObject::connect(spin, &QSpinBox::editingFinished, [&host, number, spin] {
+    if (spin->isEdited())
+      host.queueTakenInput(Event::Accepted, number, {Prop::Text});
+    else
+      host.queueInput(Event::Accepted, number);
+  });
   return spin;
 }
 
 void showSpin(const WindowHost& host, const ControlModel& state, QWidget* widget) {
   auto* spin = static_cast<PictureSpin*>(widget);
+  spin->setShowing(true);
   spin->setPicture(valueOf(host, state, Prop::Picture).text());
   if (state.values.count(Prop::RangeLow) || state.values.count(Prop::RangeHigh))
     spin->setRange(int(valueOf(host, state, Prop::RangeLow).number()),
                    int(valueOf(host, state, Prop::RangeHigh).number()));
   spin->setSingleStep(std::max(1, int(valueOf(host, state, Prop::Step).number())));
-  QSignalBlocker quiet(spin);
-  spin->setValue(int(valueOf(host, state, Prop::Text).number()));
+  {
+    QSignalBlocker quiet(spin);
+    spin->setValue(int(valueOf(host, state, Prop::Text).number()));
+  }
+  spin->setShowing(false);
 }
 
 // --- progress bars ---
@@ -248,8 +271,8 @@ QWidget* makeDrop(WindowHost& host, int number, QWidget* parent) {
     const bool changed = host.model().controlProperty(*state, Prop::Selected).number() != index + 1;
     host.model().takeInput(number, Prop::Selected, Value(index + 1));
     host.model().takeInput(number, Prop::Text, Value(items[std::size_t(index)]));
-    if (changed) host.queueInput(Event::NewSelection, number);
-    host.queueInput(Event::Accepted, number);
+    if (changed) host.queueTakenInput(Event::NewSelection, number, {Prop::Selected, Prop::Text});
+    host.queueTakenInput(Event::Accepted, number, {Prop::Selected, Prop::Text});
   });
   return drop;
 }
@@ -352,7 +375,7 @@ QWidget* makeRadio(WindowHost& host, int number, QWidget* parent) {
     const int option = state->parent;
     host.model().takeInput(option, Prop::Selected, Value(host.model().placeInParent(number)));
     host.applyToMembers(option, Prop::Selected);
-    host.queueInput(Event::Accepted, option);
+    host.queueTakenInput(Event::Accepted, option, {Prop::Selected});
   });
   return radio;
 }

@@ -34,6 +34,7 @@ bool runDialog(QDialog* dialog) {
     done = true;
   });
   auto blocked = runtime.blockThread(scheduler.currentThread());
+  WindowHost* askedFrom = runtime.activeAmong(blocked);
   dialog->setWindowModality(Qt::NonModal);
   dialog->show();
   dialog->raise();
@@ -41,13 +42,15 @@ bool runDialog(QDialog* dialog) {
   struct Cleanup {
     QDialog* dialog;
     std::vector<WindowHost*> blocked;
+    WindowHost* askedFrom;
     ~Cleanup() {
       QObject::disconnect(dialog, &QDialog::finished, nullptr, nullptr);
       dialog->hide();
       dialog->deleteLater();
       Runtime::instance().unblock(blocked);
+      Runtime::instance().activateAgain(askedFrom);
     }
-  } cleanup{dialog, blocked};
+  } cleanup{dialog, blocked, askedFrom};
   scheduler.waitUntil(std::function<bool()>([&] { return done; }));
   return result == QDialog::Accepted;
 }

@@ -50,6 +50,21 @@ std::pair<int, std::string> dropTargetAt(const WindowHost& host, QPointF global,
   return {0, commonId(model.property(0, Prop::DropID, 0).text(), ids)};
 }
 
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::Enter:
+    case QEvent::Leave:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 WindowModel& InputFilter::model() const {
@@ -70,7 +85,15 @@ void InputFilter::noteMouse(QWidget* widget, QPointF local) {
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || replaying_ || !model().isOpen()) return false;
+  if (!widget || !model().isOpen()) return false;
+  // A disabled control, or a window a modal call has disabled, takes no input: Qt drops it once
+  // past this filter, and it must not become an event that waits for the modal call to end.
+  if (!widget->isEnabled() && isInput(event->type())) return false;
+  // A key's own action replayed (an alerted key the procedure let through) presses a button too.
+  if (event->type() == QEvent::KeyPress && enterPressesButton(widget, static_cast<QKeyEvent*>(event)))
+    return true;
+  if (event->type() == QEvent::KeyRelease) keySeen_ = nullptr;
+  if (replaying_) return false;
   if (auto* standIn = dynamic_cast<TextStandIn*>(widget); standIn && passToEditor(standIn, event))
     return true;
   switch (event->type()) {
@@ -267,6 +290,7 @@ void InputFilter::finishDrag(QPointF atClient, QPointF global) {
     WindowHost* target = *it;
     QWidget* outer = target->widget()->outer();
     if (!outer->isVisible() || !outer->frameGeometry().contains(global.toPoint())) continue;
+    if (!outer->isEnabled()) return;  // a window a modal call disabled takes no drop
     // The source's client position moved by the whole-pixel offset between the two windows.
     QPoint offset = target->client()->mapFromGlobal(host_->client()->mapToGlobal(QPoint(0, 0)));
     QPointF local = atClient + QPointF(offset);
@@ -282,12 +306,36 @@ void InputFilter::finishDrag(QPointF atClient, QPointF global) {
   }
 }
 
+bool InputFilter::enterPressesButton(QWidget* widget, QKeyEvent* event) {
+  if (widget != host_->client()) {
+    // A control (or a part of one) sees the press first; what it does not take goes on to the
+    // client area, the same event.
+    keySeen_ = event;
+    keyOrigin_ = host_->controlAt(widget);
+    return false;
+  }
+  const int origin = event == keySeen_ ? keyOrigin_ : 0;
+  keySeen_ = nullptr;
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!enter || origin < 0) return false;
+  QAbstractButton* button = host_->buttonForEnter(origin);
+  if (!button) return false;
+  button->click();
+  return true;
+}
+
 bool InputFilter::keyPress(QWidget* widget, QKeyEvent* event) {
   int code = keyCodeOf(event->key(), event->modifiers());
   if (!code) return false;
   int control = host_->controlAt(widget);
   if (control < 0) control = 0;
-  if (!model().isAlerted(control, code)) return false;
+  if (!model().isAlerted(control, code)) {
+    // F1 that the window does not take for itself shows its help.
+    if (code != Key::F1) return false;
+    model().requestHelp(control);
+    return true;
+  }
   EventRecord record = model().inputEvent(Event::PreAlert, control, code);
   // Consumed, the key goes to the control as if it had not been alerted.
   QPointer<QWidget> target(widget);

@@ -271,7 +271,7 @@ class ListView : public QTreeView {
     }
     list_.host_.model().takeInput(list_.number_, Prop::Selected, Value(at.row() + 1));
     list_.showContent(*list_.host_.model().state(list_.number_));
-    list_.queue(Event::NewSelection, code);
+    list_.host_.queueTakenInput(Event::NewSelection, list_.number_, {Prop::Selected}, code);
   }
   void focusInEvent(QFocusEvent* event) override {
     QTreeView::focusInEvent(event);

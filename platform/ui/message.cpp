@@ -83,19 +83,22 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
   QObject::connect(box, &QDialog::finished, [&] { done = true; });
   Scheduler& scheduler = Scheduler::instance();
   auto blocked = runtime.blockThread(scheduler.currentThread());
+  WindowHost* askedFrom = runtime.activeAmong(blocked);
   box->show();
   box->raise();
   box->activateWindow();
   struct Cleanup {
     QMessageBox* box;
     std::vector<WindowHost*> blocked;
+    WindowHost* askedFrom;
     ~Cleanup() {
       box->disconnect();
       box->hide();
       box->deleteLater();
       Runtime::instance().unblock(blocked);
+      Runtime::instance().activateAgain(askedFrom);
     }
-  } cleanup{box, blocked};
+  } cleanup{box, blocked, askedFrom};
   scheduler.waitUntil(std::function<bool()>([&] { return done; }));
   return answer ? answer : closingAnswer(buttons, defaultButton);
 }

@@ -3,18 +3,17 @@
 
 #include <utility>
 
+#include "platform/text/windows1252.h"
 #include "platform/ui/events.h"
 
 namespace ui {
 
 QString toQt(std::string_view text) {
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+  return text::fromWindows1252(text);
 }
 
 std::string fromQt(const QString& text) {
-  // Letters Latin-1 has no place for become '?'.
-  QByteArray latin1 = text.toLatin1();
-  return std::string(latin1.constData(), std::size_t(latin1.size()));
+  return text::toWindows1252(text);
 }
 
 QColor toQColor(long color) {

@@ -3,11 +3,13 @@
 #include "internal/runtime.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <algorithm>
 
 #include "internal/scheduler.h"
 #include "internal/window_host.h"
 #include "platform/draw/font_substitutions.h"
+#include "platform/ui/threads.h"
 
 namespace ui::detail {
 
@@ -48,10 +50,26 @@ WindowHost* Runtime::frame() const {
   return nullptr;
 }
 
+void Runtime::tie(int first, int second) {
+  ties_.emplace_back(first, second);
+}
+
+void Runtime::untie(int first, int second) {
+  auto found = std::find(ties_.begin(), ties_.end(), std::make_pair(first, second));
+  if (found != ties_.end()) ties_.erase(found);
+}
+
+bool Runtime::isTied(int first, int second) const {
+  return std::any_of(ties_.begin(), ties_.end(), [&](const std::pair<int, int>& tie) {
+    return (tie.first == first && tie.second == second) || (tie.first == second && tie.second == first);
+  });
+}
+
 std::vector<WindowHost*> Runtime::blockThread(int thread, WindowHost* except) {
   std::vector<WindowHost*> blocked;
   for (WindowHost* window : windows_)
-    if (window->model().thread() == thread && window != except) {
+    if ((window->model().thread() == thread || isTied(window->model().thread(), thread)) &&
+        window != except) {
       window->setBlocked(true);
       blocked.push_back(window);
     }
@@ -61,6 +79,18 @@ std::vector<WindowHost*> Runtime::blockThread(int thread, WindowHost* except) {
 void Runtime::unblock(const std::vector<WindowHost*>& blocked) {
   for (WindowHost* window : blocked)
     if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) window->setBlocked(false);
+}
+
+WindowHost* Runtime::activeAmong(const std::vector<WindowHost*>& blocked) const {
+  for (WindowHost* window : blocked)
+    if (window->isActive()) return window;
+  return nullptr;
+}
+
+void Runtime::activateAgain(WindowHost* window) {
+  if (!window || std::find(windows_.begin(), windows_.end(), window) == windows_.end()) return;
+  QWidget* active = QApplication::activeWindow();
+  if (!active || !active->isVisible()) window->activate();
 }
 
 void Runtime::setTestHooks(TestHooks* hooks) {
@@ -75,6 +105,18 @@ std::string lineBreaks(std::string_view text) {
 }
 
 }  // namespace ui::detail
+
+namespace ui {
+
+ModalTie::ModalTie(int thread) : first_(detail::Scheduler::instance().currentThread()), second_(thread) {
+  detail::Runtime::instance().tie(first_, second_);
+}
+
+ModalTie::~ModalTie() {
+  detail::Runtime::instance().untie(first_, second_);
+}
+
+}  // namespace ui
 
 #ifdef TOLMERIN_SANITIZE
 // Libraries under Qt keep memory for the process's life that the leak checker reports at exit:

@@ -184,7 +184,7 @@ void Scheduler::waitUntil(std::function<long()> ready) {
           throw std::logic_error("the main stack waits for an event that nothing will send");
         if (ready() < 0 && !runReadyThreads()) QThread::msleep(1);
       } else {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        processEvents();
       }
     }
     return;
@@ -247,9 +247,19 @@ void Scheduler::runUntilIdle() {
 void Scheduler::runUntilAllEnded() {
   if (!isOnMainStack()) throw std::logic_error("run is for the main stack");
   while (!threads_.empty()) {
-    if (!runReadyThreads())
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    if (!runReadyThreads()) processEvents();
   }
+}
+
+void Scheduler::processEvents() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+  // Qt deletes what deleteLater() asked only when an event loop it runs returns, and the main
+  // stack runs none: widgets gone from their windows and closed boxes are deleted here, after what
+  // was posted to them was delivered. Delivering one kind of event leaves the places of those
+  // delivered in Qt's list of posted events, each later post looking through them, until a
+  // delivery of every kind clears them.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
 }
 
 void Scheduler::endAllThreads() {

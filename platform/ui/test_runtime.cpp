@@ -228,8 +228,23 @@ QPointF localPixels(WindowHost* host, QWidget* widget, int x, int y) {
   return QPointF(host->pixelsX(x), host->pixelsY(y));
 }
 
+// A press moves the focus as a real mouse's does (Qt does it only for the window system's own
+// events): to the first widget from the one under the mouse outwards that takes the focus by a
+// click, unless one on the way has it already. The control that loses it finishes its editing first.
+void focusAsAMousePress(QWidget* widget) {
+  for (QWidget* at = widget; at; at = at->parentWidget()) {
+    if (at->isEnabled() && (at->focusPolicy() & Qt::ClickFocus)) {
+      at->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    QWidget* focused = at->focusProxy() ? at->focusProxy() : at;
+    if (at->isWindow() || focused->hasFocus()) return;
+  }
+}
+
 void sendMouse(QWidget* widget, QEvent::Type type, QPointF local, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF global) {
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) focusAsAMousePress(widget);
   QMouseEvent event(type, local, global, button, buttons, modifiers);
   QCoreApplication::sendEvent(widget, &event);
 }
@@ -627,6 +642,7 @@ void TestRuntime::chooseItem(int thread, int control, int item) {
   if (item < 1 || item > drop->count())
     throw std::logic_error("test: drop list " + std::to_string(control) + " has no item " +
                            std::to_string(item));
+  focusAsAMousePress(drop);  // the click that opens its list
   drop->setCurrentIndex(item - 1);
   emit drop->activated(item - 1);  // what the drop list says when the user picks an item
   runUntilIdle();

@@ -21,6 +21,22 @@ bool post(int event, int control = 0, int thread = 0);
 // True while thread is a running logical thread (the main stack, thread 1, always is).
 bool isThreadRunning(int thread);
 
+// Ties the running logical thread to another for its life: while it lives, a modal box, dialog or
+// window of either thread disables the windows of both. Two threads whose windows work on one thing
+// (a window and its tool window) so never take input that the other's modal call would leave
+// waiting, or apply to something else once it returns.
+class ModalTie {
+ public:
+  explicit ModalTie(int thread);
+  ~ModalTie();
+  ModalTie(const ModalTie&) = delete;
+  ModalTie& operator=(const ModalTie&) = delete;
+
+ private:
+  int first_;
+  int second_;
+};
+
 // Runs the scheduler on the main stack until every logical thread has ended: Qt's event
 // loop, resuming each thread whose window has an event. The program's main calls this (after
 // its own frame procedure returns, when the frame runs on the main stack). A window procedure

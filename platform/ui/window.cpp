@@ -26,7 +26,12 @@ bool Window::isOpen() const {
 }
 bool Window::accept() {
   if (!model_->accept()) return false;
-  if (model_->current().event == Event::Rejected) host_->select(model_->current().field);
+  const EventRecord& current = model_->current();
+  if (current.event == Event::Rejected) host_->select(current.field);
+  // A Help button's own action comes first; the procedure then sees the button accepted.
+  if (current.event == Event::Accepted && current.field > 0 &&
+      model_->property(current.field, Prop::Std, 0).number() == StdHelp)
+    model_->requestHelp(current.field);
   return true;
 }
 void Window::consume() {

@@ -107,7 +107,8 @@ void applyTracking(const WindowModel& model, const ControlModel& state, ControlV
 }
 
 void applyVisibility(const WindowModel& model, const ControlModel& state, ControlView& view) {
-  view.widget->setVisible(!model.isHidden(state));
+  const bool hidden = model.isHidden(state);
+  if (view.widget->isHidden() != hidden) view.widget->setVisible(!hidden);
 }
 
 }  // namespace

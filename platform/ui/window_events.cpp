@@ -77,6 +77,7 @@ bool WindowModel::accept() {
   current_ = std::move(queue_.front());
   queue_.pop_front();
   consumed_ = false;
+  retakeInput(current_);
   // What the user typed into an entry is taken only when it passes the entry's checks.
   if (current_.event == Event::Accepted && failsChecks(current_.field, false))
     current_.event = Event::Rejected;
@@ -100,9 +101,19 @@ void WindowModel::finishCurrent() {
       queue_.push_front(std::move(done));
     }
   } else if ((done.event == Event::CloseWindow || done.event == Event::CloseDown) && !consumed) {
-    closeNow();
+    if (!view_ || view_->mayClose()) closeNow();
   } else if (done.event == Event::CloseDown && view_) {
     view_->keptOpen();
+  }
+}
+
+void WindowModel::retakeInput(const EventRecord& record) {
+  ControlModel* found = state(record.field);
+  if (!found) return;
+  for (const auto& [prop, value] : record.input) {
+    if (controlProperty(*found, prop) == value) continue;
+    found->values[prop] = value;
+    if (view_) view_->controlChanged(*found, prop);
   }
 }
 

@@ -4,6 +4,7 @@
 // live in their own files.
 #include "internal/window_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "internal/control_kinds.h"
 #include "internal/input_filter.h"
@@ -62,7 +64,10 @@ void WindowHost::open() {
   model_.reset(Scheduler::instance().currentThread());
   buildWidget();
   runtime.addWindow(this);
-  if (model_.spec().kind == WindowKind::Dialog) blocked_ = runtime.blockThread(model_.thread(), this);
+  if (model_.spec().kind == WindowKind::Dialog) {
+    blocked_ = runtime.blockThread(model_.thread(), this);
+    openedFrom_ = runtime.activeAmong(blocked_);
+  }
   WindowHost* frame = runtime.frame();
   if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {
     openInFrame(*frame->mdiArea_);
@@ -137,6 +142,7 @@ void WindowHost::closed() {
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr;
+  runtime.activateAgain(std::exchange(openedFrom_, nullptr));
   if (model_.spec().kind == WindowKind::Frame) {
     // Closing the application frame closes down the other threads' windows.
     for (WindowHost* window : runtime.windows())
@@ -202,7 +208,7 @@ void WindowHost::buildWidget() {
   // Widgets are made bottom first, so that each later one stacks over the earlier ones.
   for (auto [stacked, number] : model_.stackingOrder())
     createWidget(*model_.state(number));
-  linkPrompts(false);  // each prompt is shown below
+  linkPrompts();  // each prompt is shown below
   for (auto& [number, state] : model_.controls())
     applyAll(state);
   int width = int(std::lround(pixelsX(spec.width)));
@@ -302,6 +308,9 @@ void WindowHost::runStandardAction(StandardAction action) {
       if (entry) entry->paste();
       if (text) text->paste();
       break;
+    case StandardAction::Help:
+      model_.requestHelp(0);
+      break;
     case StandardAction::None:
       break;
   }
@@ -342,7 +351,8 @@ void WindowHost::createWidget(ControlModel& state) {
   adopt(widget, state.number);
   views_[state.number].widget = widget;
   widget->show();
-  widget->raise();
+  // Made last, it lies on top already; raising looks through all its siblings.
+  if (parent->children().constLast() != widget) widget->raise();
   // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
   if (state.kind != ControlKind::Region) {
     const auto& order = model_.stackingOrder();
@@ -368,10 +378,26 @@ void WindowHost::adopt(QWidget* widget, int number) {
 void WindowHost::controlMade(ControlModel& state) {
   if (!widget_) return;
   createWidget(state);
-  linkPrompts(true);
+  relinkPrompts(state.number, false);
   applyAll(state);
   if (state.kind == ControlKind::Tab)
     showChanged(state.parent, Prop::Selected);  // its sheet shows one tab more
+}
+
+QAbstractButton* WindowHost::buttonForEnter(int control) const {
+  auto usable = [&](const ControlModel& state) -> QAbstractButton* {
+    auto* button = qobject_cast<QAbstractButton*>(controlWidget(state.number));
+    if (state.kind != ControlKind::Button || state.inToolbar || !button || model_.isHidden(state) ||
+        model_.controlProperty(state, Prop::Disable).number() || !button->isEnabled())
+      return nullptr;
+    return button;
+  };
+  if (const ControlModel* focused = model_.state(control))
+    if (QAbstractButton* button = usable(*focused)) return button;
+  for (const auto& [number, state] : model_.controls())
+    if (model_.controlProperty(state, Prop::Default).number())
+      if (QAbstractButton* button = usable(state)) return button;
+  return nullptr;
 }
 
 void WindowHost::queueInput(int event, int control, int keyCode, char keyChar) {
@@ -380,19 +406,39 @@ void WindowHost::queueInput(int event, int control, int keyCode, char keyChar) {
   model_.enqueue(std::move(record));
 }
 
+void WindowHost::queueTakenInput(int event, int control, std::initializer_list<Prop> props, int keyCode) {
+  EventRecord record = model_.inputEvent(event, control, keyCode);
+  if (const ControlModel* found = model_.state(control))
+    for (Prop prop : props)
+      record.input.emplace_back(prop, model_.controlProperty(*found, prop));
+  model_.enqueue(std::move(record));
+}
+
 void WindowHost::showChanged(int control, Prop prop) {
   if (ControlModel* found = model_.state(control)) controlChanged(*found, prop);
 }
 
 void WindowHost::controlDestroyed(ControlModel& state) {
+  if (widget_) relinkPrompts(state.number, true);
   auto found = views_.find(state.number);
   if (found != views_.end()) {
-    delete found->second.widget;
+    if (QWidget* widget = found->second.widget) {
+      // Deleting a widget looks through every event Qt has posted and not yet delivered, and a
+      // widget made since the event loop last ran has some (its polish request): thousands of
+      // controls made and replaced at once (a design loaded) would cost the square of their number.
+      // Gone from the window at once, the widget is deleted once the event loop has delivered what
+      // was posted to it.
+      widget->hide();
+      for (QWidget* part : widget->findChildren<QWidget*>())
+        part->removeEventFilter(filter_.get()), part->setProperty(controlTag, QVariant());
+      widget->removeEventFilter(filter_.get());
+      widget->setProperty(controlTag, QVariant());
+      widget->deleteLater();
+    }
     views_.erase(found);
   }
   measured_.erase(state.number);
   images_.erase(state.number);
-  if (widget_) linkPrompts(true);
 }
 
 void WindowHost::setImage(int control, const QImage& image) {
@@ -408,33 +454,6 @@ void WindowHost::setImage(int control, const QImage& image) {
 const QImage* WindowHost::imageGiven(int control) const {
   auto found = images_.find(control);
   return found == images_.end() ? nullptr : &found->second;
-}
-
-void WindowHost::linkPrompts(bool showAgain) {
-  // The control after a prompt (in the order of their numbers) that can take the focus is where
-  // its access key goes; prompts with none after them have no key. A buddy deleted with its
-  // control is let go by Qt itself, so showAgain shows every prompt, not only those relinked.
-  std::vector<QLabel*> waiting;
-  std::vector<int> prompts;
-  auto link = [&](QWidget* to) {
-    for (QLabel* prompt : waiting)
-      prompt->setBuddy(to);
-    waiting.clear();
-  };
-  for (auto& [number, state] : model_.controls()) {
-    QWidget* widget = controlWidget(number);
-    if (!widget) continue;
-    if (state.kind == ControlKind::Prompt) {
-      waiting.push_back(static_cast<QLabel*>(widget));
-      prompts.push_back(number);
-    } else if (widget->focusPolicy() != Qt::NoFocus) {
-      link(widget);
-    }
-  }
-  link(nullptr);
-  if (showAgain)
-    for (int number : prompts)
-      showChanged(number, Prop::Text);
 }
 
 ControlView* WindowHost::state(int number) {
@@ -474,6 +493,22 @@ void WindowHost::select(int control) {
 void WindowHost::display() {
   for (auto& [number, view] : views_)
     if (view.widget) view.widget->update();
+}
+
+bool WindowHost::isActive() const {
+  if (!widget_) return false;
+  QWidget* outer = widget_->outer();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(outer))
+    return sub->isActiveWindow() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+  return outer->isActiveWindow();
+}
+
+void WindowHost::activate() {
+  if (!widget_) return;
+  QWidget* outer = widget_->outer();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(outer); sub && sub->mdiArea())
+    sub->mdiArea()->setActiveSubWindow(sub);
+  outer->activateWindow();
 }
 
 void WindowHost::setBlocked(bool blocked) {

@@ -42,6 +42,15 @@ enum class ControlKind : int {
 // an inch, or millimetres; inches are 96 pixels.
 enum class Unit { Dialog, Thous, MM };
 
+// One dialog unit of a font (name, points, style as in FONT) in thousandths of an inch, across and
+// down, measured as windows in dialog units are laid out (whole screen pixels of 96 to the inch).
+// Needs the program's Qt application.
+struct DialogUnit {
+  double across = 0;
+  double down = 0;
+};
+DialogUnit dialogUnitInThous(const std::string& fontName, int fontSize, int fontStyle);
+
 enum class WindowKind {
   Window,    // a plain top-level window, or an MDI child when a frame is open and mdiChild is set
   Frame,     // the application's MDI frame: menus, toolbar, status bar, child windows inside
@@ -65,8 +74,12 @@ struct ControlSpec {
   int parent = 0;  // the group, option, sheet or tab it sits in (a number declared before it); 0 none
 };
 
-// What the runtime itself does for a menu item, instead of reporting it as Accepted.
-enum class StandardAction { None, Tile, Cascade, ArrangeIcons, Cut, Copy, Paste };
+// What the runtime itself does for a menu item, instead of reporting it as Accepted; for a button
+// ({Prop::Std, ui::StdHelp}), what it does when the button is accepted, before the procedure sees it.
+enum class StandardAction { None, Tile, Cascade, ArrangeIcons, Cut, Copy, Paste, Help };
+
+// A Help button: shows the help at the window's help key (Prop::Hlp).
+inline constexpr int StdHelp = static_cast<int>(StandardAction::Help);
 
 // A menu or a menu item; a menu has items, an item without text is a separator line.
 struct MenuSpec {
@@ -93,6 +106,7 @@ struct WindowSpec {
   int fontSize = 8;
   int fontStyle = 0;
   std::string icon;
+  std::string help;  // the help key Help buttons and F1 show the help at (Prop::Hlp); empty: none
   bool resizable = false;
   std::string dropId;            // drag identifiers the window itself accepts, "," separated
   std::vector<int> alerts;       // key codes alerted on the whole window

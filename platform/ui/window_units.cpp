@@ -64,6 +64,15 @@ double pixelsOf(Unit unit, const WindowSpec& spec, double units, bool across) {
 
 }  // namespace
 
+DialogUnit dialogUnitInThous(const std::string& fontName, int fontSize, int fontStyle) {
+  WindowSpec spec;
+  spec.fontName = fontName;
+  spec.fontSize = fontSize;
+  spec.fontStyle = fontStyle;
+  const QSizeF base = dialogBase(spec);
+  return {base.width() * 1000 / screenDpi, base.height() * 1000 / screenDpi};
+}
+
 double WindowHost::pixelsX(double units) const {
   return pixelsOf(model_.unit(), model_.spec(), units, true);
 }

@@ -134,6 +134,30 @@ TEST_F(ControlPropertiesDialogTest, DefaultSizesRoundTripAsMinusOne) {
   EXPECT_EQ(Glo_ControlProperties.picture.str(), "Total:");
 }
 
+// A width typed and then, with the first click after it, the height's "Fixed" chosen: the click
+// accepts the width and chooses Fixed; OK keeps both.
+TEST_F(ControlPropertiesDialogTest, TheFirstClickAfterTypingAcceptsTheEntryAndChooses) {
+  exchangeFor(StringControl, 8);
+  Glo_ControlProperties.height = -1;
+  Glo_ControlProperties.picture = "Total:";
+  open();
+  rt_.chooseTab(thread, window().control("?SHEET"), 3);
+  const int width = window().control("?LOC:W");
+  rt_.post(Event::GainFocus, 0, thread);  // the dialog is the active window, as on a screen
+  window().select(width);
+  rt_.runUntilIdle();
+  window().setProperty(width, Prop::Text, "");
+  rt_.typeText(thread, width, "700");
+  rt_.click(thread, window().control("?LOC:DEFAULTH:RADIO2"), 4, 4);
+  EXPECT_EQ(window().property("?LOC:DEFAULTH", Prop::Selected), 2);
+  EXPECT_EQ(window().property("?LOC:H", Prop::Disable), 0);
+  EXPECT_EQ(text("?LOC:W"), "700");
+  post(Event::Accepted, "?OK");
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(std::make_pair(Glo_ControlProperties.width, Glo_ControlProperties.height),
+            std::make_pair(700, 0));
+}
+
 // OK with the text a type requires left blank (a group's or string's text, a field's picture) stays
 // open with the entry's tab in front and the focus in the entry; an image's file name and a check
 // box's text may stay blank.

@@ -88,6 +88,22 @@ TEST_F(ControlsAndFieldsWindowTest, TheCurrentControlIsShownAndItsSettingsHanded
   EXPECT_EQ(rt_.dialogs().back().caption, "Select font colour");
 }
 
+// A font that is not installed shows as the face the control prints with ("Arial" as Liberation
+// Sans); the control keeps its own font name when other settings are handed over.
+TEST_F(ControlsAndFieldsWindowTest, AFontThatIsNotInstalledShowsAsTheFaceItPrintsWith) {
+  startToolWindow();
+  clickCanvas(1000, 1100);  // A
+  controlNumbered(sample.A).FONTNAME = "Arial";
+  rt_.post(DesignerEvent::ControlSelected, 0, tool);
+  const int fonts = toolControl("?LOC:FONTNAME");
+  const int shownFace = rt_.shownHighlight(tool, fonts);
+  ASSERT_GT(shownFace, 0) << "no face shown";
+  EXPECT_EQ(rt_.shownRows(tool, fonts).at(static_cast<std::size_t>(shownFace - 1)).at(0), "Liberation Sans");
+  clickTool("?BOLDOPTION");
+  EXPECT_EQ(controlNumbered(sample.A).FONTSTYLE, 700);
+  EXPECT_EQ(controlNumbered(sample.A).FONTNAME, "Arial");
+}
+
 // Choosing a tool with a control current hands the current settings over too (no visible change);
 // the designer's insertion of the tool's control puts the option back on the arrow.
 TEST_F(ControlsAndFieldsWindowTest, ChoosingAToolSetsTheDroppingToolAndHandsTheSettings) {
@@ -140,6 +156,27 @@ TEST_F(ControlsAndFieldsWindowTest, TheToolWindowFollowsEveryChangeOfTheCurrentC
   EXPECT_EQ(shown("?LOC:STRINGFIELDTEXT", Prop::Disable), 1);
   clickTool("?ITALICOPTION");
   EXPECT_EQ(settingsApplied, 0);
+}
+
+// Text typed into the entry is the control's it was typed for, even when the designer makes another
+// control current before the entry hands it over (its Accepted comes when it loses the focus).
+TEST_F(ControlsAndFieldsWindowTest, TypedTextReachesTheControlItWasTypedFor) {
+  startToolWindow();
+  clickCanvas(1000, 1100);  // A
+  rt_.typeText(tool, toolControl("?LOC:STRINGFIELDTEXT"), "Due");
+  pressCanvas(Key::Tab);  // B current
+  ASSERT_EQ(designer().CURRENTCONTROL, sample.B);
+  EXPECT_EQ(controlNumbered(sample.A).PICTURE.str(), "ADue");
+  EXPECT_EQ(controlNumbered(sample.B).PICTURE.str(), "B");
+  EXPECT_EQ(toolWindow().property("?LOC:STRINGFIELDTEXT", Prop::Text).text(), "B");
+
+  // Settings read from A that arrive once B is current reach A alone, and B stays selected.
+  ASSERT_EQ(Glo_ToolSettings.CONTROL, sample.A);
+  Glo_ToolSettings.TEXT = "Late";
+  rt_.post(DesignerEvent::ToolSettingsChanged, 0, designerThread);
+  EXPECT_EQ(controlNumbered(sample.A).PICTURE.str(), "Late");
+  EXPECT_EQ(controlNumbered(sample.B).PICTURE.str(), "B");
+  EXPECT_EQ(designer().CURRENTCONTROL, sample.B);
 }
 
 TEST_F(ControlsAndFieldsWindowTest, TheTextOfAControlIsEditedByItsType) {

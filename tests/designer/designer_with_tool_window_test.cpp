@@ -14,6 +14,7 @@
 #include "platform/files/file_system.h"
 #include "platform/ui/message.h"
 #include "tests/designer/designer_window_fixture.h"
+#include "tests/designer/dialog_input.h"
 #include "tests/support/scratch_files.h"
 
 namespace designer::test {
@@ -115,6 +116,77 @@ TEST_F(DesignerWithToolWindowTest, TheToolWindowShowsTheCurrentControlAndHandsIt
   EXPECT_TRUE(returned_);
   EXPECT_EQ(Glo_ToolboxThread, 0);
   EXPECT_NE(testsupport::readFile("qosimes.ini").find("[PropertiesBox]"), std::string::npos);
+}
+
+// A dialog of one window belongs to what was current when it opened. While the tool window's text
+// dialog is open the designer takes no click; what the dialog hands back reaches the control it was
+// opened for only. While the designer's control properties dialog is open the tool window takes no
+// click, so a style chosen there is neither shown nor lost.
+TEST_F(DesignerWithToolWindowTest, ADialogOfOneWindowKeepsTheOtherFromTakingInput) {
+  startDesigner();
+  ReportControlClass& customer = customerInHeader();
+  const Box lines = bandBox(kLines);
+  clickTool("?STRINGOPTION");
+  rt_.click(designer_, 0, lines.x + 3000, lines.y + 20);
+  ASSERT_EQ(controlsOf(kLines).size(), 1u);
+  const ReportControlClass& text = *controlsOf(kLines)[0];
+  const std::int32_t textNumber = design().CURRENTCONTROL;
+
+  clickTool("?PICTUREBUTTON");
+  ASSERT_EQ(rt_.shownText(Glo_ToolboxThread, 0), "Enter text");
+  const Box header = bandBox(kPageHeader);
+  rt_.click(designer_, 0, header.x + 320, header.y + 50);  // on the Customer field
+  EXPECT_EQ(design().CURRENTCONTROL, textNumber) << "the designer took a click while the dialog was open";
+  test::typeInto(rt_, Glo_ToolboxThread, "?LOC:TEXTENTRY", "Overwritten");
+  rt_.post(ui::Event::Accepted, "?OK", Glo_ToolboxThread);
+  EXPECT_EQ(text.PICTURE.str(), "Overwritten");
+  EXPECT_EQ(customer.PICTURE.str(), "@s30");
+
+  rt_.click(designer_, 0, header.x + 320, header.y + 50);
+  ASSERT_EQ(design().CURRENTCONTROL, customer.CTRL->CTRLNO);
+  menu(Item::ControlProperties);
+  ASSERT_EQ(title(), "Control Properties");
+  clickTool("?ITALICOPTION");
+  EXPECT_EQ(shown("?LOC:FONTITALIC", Prop::Checked), 0) << "the tool window took a click under the dialog";
+  rt_.post(ui::Event::Accepted, "?CANCEL", designer_);
+  EXPECT_EQ(customer.FONTSTYLE, 400);
+  clickTool("?ITALICOPTION");
+  EXPECT_EQ(customer.FONTSTYLE, 4096) << "once the dialog is closed the click reaches the control";
+
+  saveAs("Monthly");
+  const auto stored = contentOf(1);  // the first design stored
+  const auto holds = [&](const std::string& what) {
+    return std::count_if(stored.begin(), stored.end(), [&](const ContentRow& row) {
+      return std::get<3>(row).find(what) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(holds("Overwritten"), 1) << "the string's record holds the text, and no other record";
+  rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+}
+
+// The keyboard is on the canvas from the start and comes back to it after New, a field drop, a
+// property dialog and each action of the tool window: Tab, the arrows, Delete and Enter then work
+// without a click on the canvas first.
+TEST_F(DesignerWithToolWindowTest, TheKeyboardComesBackToTheCanvas) {
+  startDesigner();
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "at opening";
+  ReportControlClass& customer = customerInHeader();
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "after New and a field drop";
+  menu(Item::ControlProperties);
+  rt_.post(ui::Event::Accepted, "?CANCEL", designer_);
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "after the control properties dialog";
+  clickTool("?BOLDOPTION");
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "after a tool window action";
+  clickTool("?PICTUREBUTTON");
+  ASSERT_EQ(rt_.shownText(Glo_ToolboxThread, 0), "Field picture format");
+  rt_.post(ui::Event::CloseWindow, 0, Glo_ToolboxThread);
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "after the tool window's picture editor";
+
+  rt_.pressKey(designer_, 0, ui::Key::Right);
+  EXPECT_EQ(customer.CTRL->XPOS, 340) << "the arrow moves the current control by the step";
+  rt_.answerMessage(Button::No);
+  menu(Item::Exit);
 }
 
 // One picture of the designer window with the tool window beside it, kept under build/: the

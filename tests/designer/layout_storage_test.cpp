@@ -200,6 +200,37 @@ TEST_F(LayoutStorage, ARoundTripKeepsEveryControlTypeAndSetting) {
   EXPECT_EQ(loaded.DESIGNCHANGED, 0);
 }
 
+// The paper shows as the page prints: its long side across in landscape and down in portrait,
+// whichever way round the stored width and height are (the import stores a landscape report's
+// paper as the portrait sheet it is printed on).
+TEST_F(LayoutStorage, ThePaperFollowsTheOrientation) {
+  const struct {
+    char orientation;
+    PaperSize stored;
+    PaperSize shown;
+  } cases[] = {
+      {'L', {8300, 11700}, {11700, 8300}},
+      {'L', {11700, 8300}, {11700, 8300}},
+      {'P', {11700, 8300}, {8300, 11700}},
+      {'P', {8500, 11000}, {8500, 11000}},
+  };
+  std::int32_t design = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.orientation) + " " + std::to_string(c.stored.WIDTH));
+    LayoutHeader header;
+    header.BCTYPE = kDetailNumberedHeader;
+    header.ORIENTATION = c.orientation;
+    header.paper = c.stored;
+    storeRecord(++design, 1, encodeLayoutHeader(header));
+    loaded.InitDesign(loadedCanvas, 1);
+    ASSERT_TRUE(loaded.LoadLayout(design));
+    EXPECT_EQ((PaperSize{loaded.PAPERCTRL->WIDTH, loaded.PAPERCTRL->HEIGHT}), c.shown);
+    EXPECT_EQ(loadedCanvas.property(loaded.PAPERCTRL->CTRLNO, CanvasProperty::Width), c.shown.WIDTH);
+    EXPECT_EQ(loaded.DESIGNCHANGED, 0);
+    loaded.DisposeDesign();
+  }
+}
+
 TEST_F(LayoutStorage, AMillimetreDesignLoadsWithItsUnitStepAndHandleSize) {
   beginDesign(designer, canvas);
   designer.PAPERSCALE = 'M';

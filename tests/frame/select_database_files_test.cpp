@@ -199,4 +199,13 @@ TEST_F(SelectDatabaseFilesTest, CreateModeAsksBeforeAcceptingAnExistingFile) {
   EXPECT_EQ(Glo_RptDes1_Name.str(), "existing.db");
 }
 
+TEST_F(SelectDatabaseFilesTest, EnterInTheLayoutEntryAcceptsTheNameAndPressesOk) {
+  startDialog(1);
+  type("?LOC:REPORTFILENAME", "new.db");
+  type("?LOC:LAYOUTFILENAME", "new layout.db");
+  rt_.pressKey(thread_, dialog().control("?LOC:LAYOUTFILENAME"), ui::Key::Enter);
+  EXPECT_EQ(result_, frame::RequestCompleted);
+  EXPECT_EQ(Glo_Layoutfile_Name.str(), "new layout.db");
+}
+
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(SetupFrameTest, TheHelpMenuOpensTheProgramsOwnPages) {
     const char* page;
   } cases[] = {
       {"?HELPINDEX", ":/tolmerin/help/tolmerin/index.html"},
-      {"?HELPSEARCH", ":/tolmerin/help/tolmerin/topics.html"},
+      {"?HELPSEARCH", ":/tolmerin/help/topics.html"},
       {"?HELPONHELP", ":/tolmerin/help/using_help.html"},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,12 @@
 // append, the refusals of the file's keys, a design that cannot be written whole, and the round trip
 // compared record by record.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <string>
 #include <tuple>
@@ -13,12 +19,22 @@
 #include "setup/design_import.h"
 #include "setup/exchange_file.h"
 #include "tests/designer/fake_canvas.h"
+#include "tests/platform/store/child_process.h"
 #include "tests/setup/exchange_fixture.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
 
 using Outcome = setup::DesignImport::Outcome;
+
+// In a child process: lets go of the tables the test's process holds (a connection is not taken
+// across a fork) and opens the layout tables anew, as a station of its own.
+void WritingOnItsOwn() {
+  for (store::Table* table : AllDesignTables())
+    table->close();
+  R_Design->open();
+  R_Content->open();
+}
 
 class ExchangeFile : public ExchangeFixture {
  protected:
@@ -124,15 +140,15 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   ASSERT_EQ(rt_.messages().size(), 2u);
   EXPECT_EQ(rt_.messages()[0].text, "Can not export the design, error: 37, File Not Open");
 
-  // New file on a file that is no database: refused the same way, and the file is left as it was.
+  // New file on a file that is no database: refused with one message, and the file is left as it was.
   const std::string notes = "just some text, no designs in here\n";
   testsupport::writeFile(path("notes.txt"), notes);
   GLO_EXPORTFILENAME.assign(path("notes.txt"));
   SetExchangeTableNames();
   rt_.answerMessage(ui::Button::Ok);
-  rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 0);
-  EXPECT_EQ(rt_.messages().size(), 4u);
+  ASSERT_EQ(rt_.messages().size(), 3u);
+  EXPECT_EQ(rt_.messages()[2].text, "Can not export the design, error: 90, File System Error");
   EXPECT_EQ(testsupport::readFile(path("notes.txt")), notes);
   GLO_EXPORTFILENAME.assign(path("designs.tps"));
   SetExchangeTableNames();
@@ -146,8 +162,67 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
   testsupport::ScratchDir::setImmutable(path("designs.tps"), false);
-  EXPECT_EQ(rt_.messages().size(), 5u);
+  EXPECT_EQ(rt_.messages().size(), 4u);
   EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1"}));
+}
+
+// A New file stopped anywhere, here by killing the process that writes it, leaves the exchange file
+// as it was or as the New file makes it, whole: never designs without their content records, nor
+// some designs of each.
+TEST_F(ExchangeFile, ANewFileKilledAnywhereLeavesTheOldFileOrTheNewOneWhole) {
+  const std::vector<std::string> before = {"3 1 Standard /3", "5 1 Short /1"};
+  const std::vector<std::string> after = {"8 2 Empty /0", "9 2 Wide /5", "12 1 Last /2"};
+  int old = 0, made = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    TAG::R_D->free();
+    tag({3, 5});
+    ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+    TAG::R_D->free();
+    tag({8, 9, 12});
+    ChildProcess writer([&](ChildProcess& self) {
+      WritingOnItsOwn();
+      self.ready();
+      return setup::WriteDesignsToNewExchangeFile(progress_);
+    });
+    ASSERT_TRUE(writer.waitUntilReady());
+    usleep(static_cast<useconds_t>(trial * 7919 % 40000));  // 0 to 40 ms, spread over the trials
+    writer.killNow();
+    writer.join();
+    const std::vector<std::string> found = exchangeDesigns();
+    EXPECT_TRUE(found == before || found == after) << ::testing::PrintToString(found);
+    old += found == before;
+    made += found == after;
+  }
+  RecordProperty("old file kept", old);
+  RecordProperty("new file made", made);
+}
+
+// A New file that the disk cannot take (here a limit on the size of the files the process writes,
+// as a full disk gives) shows one message and leaves the old file whole.
+TEST_F(ExchangeFile, ANewFileTheDiskCannotTakeLeavesTheOldFileWithOneMessage) {
+  tag({3, 5});
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+  const std::vector<std::string> before = exchangeDesigns();
+  const auto size = std::filesystem::file_size(path("designs.tps"));
+  TAG::R_D->free();
+  tag({3, 5, 8, 9, 12});
+  ChildProcess writer([&](ChildProcess&) {
+    WritingOnItsOwn();
+    for (int n = 0; n < 10; ++n)
+      rt_.answerMessage(ui::Button::Ok);
+    const std::size_t asked = rt_.messages().size();
+    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
+    const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int written = setup::WriteDesignsToNewExchangeFile(progress_);
+    const std::size_t messages = rt_.messages().size() - asked;
+    const bool oneMessage =
+        messages == 1 && rt_.messages().back().text.rfind("Can not export the design, error: ", 0) == 0;
+    return written == 0 && oneMessage ? 0 : 1 + static_cast<int>(std::min<std::size_t>(messages, 100));
+  });
+  EXPECT_EQ(writer.join(), 0);
+  EXPECT_EQ(exchangeDesigns(), before);
 }
 
 class DesignImportFromFile : public ExchangeFile {

@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/procedure_request.h"
 #include "frame/request_response.h"
 #include "frame/tag_queues.h"
+#include "platform/store/test_support.h"
 #include "platform/ui/events.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
@@ -253,25 +256,93 @@ TEST_F(ImportWindows, Screenshot) {
 }
 
 TEST_F(ImportWindows, NoWindowWithoutAnExchangeFile) {
-  // The dialog cancelled.
-  rt_.answerFile(std::nullopt);
+  rt_.answerFile(std::nullopt);  // the dialog cancelled
   start(setup::ImportDesigns);
   EXPECT_TRUE(ended_);
   EXPECT_EQ(response_, frame::RequestCancelled);
   EXPECT_TRUE(rt_.messages().empty());
+}
 
-  // A file that is no database: said so, and the program goes on.
-  testsupport::writeFile(path("notes.txt"), "just some text, no designs in here\n");
-  rt_.answerFile(path("notes.txt"));
-  rt_.answerMessage(ui::Button::Ok);
-  start(setup::ImportDesigns);
-  EXPECT_TRUE(ended_);
-  EXPECT_EQ(response_, frame::RequestCancelled);
-  ASSERT_EQ(rt_.messages().size(), 1u);
-  EXPECT_EQ(
-      rt_.messages()[0].text.rfind("The file " + path("notes.txt") + " is no exchange file of designs.", 0),
-      0u)
-      << rt_.messages()[0].text;
+// A file chosen for import that is no sound exchange file is refused with one message naming it and
+// what is wrong; the program goes on, no window opens, and the file keeps its bytes (nothing is made
+// in it, nothing repaired).
+TEST_F(ImportWindows, AFileThatIsNoSoundExchangeFileIsRefusedAndLeftAsItWas) {
+  const std::string exchange = path("designs.tps");
+  auto damagedCopy = [&](const std::string& name, const std::string& sql) {
+    std::filesystem::copy_file(exchange, path(name));
+    std::string error;
+    EXPECT_TRUE(store::testing::damageWithSql(path(name), sql, &error)) << error;
+    return path(name);
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> make;  // makes the file, answers its path
+    std::string problem;                // how the message goes on after the file's name
+  };
+  const std::vector<Case> cases = {
+      {"a text file",
+       [&] {
+         testsupport::writeFile(path("notes.txt"), "just some text, no designs in here\n");
+         return path("notes.txt");
+       },
+       "its table E_Design cannot be read (file is not a database).  Error: (90) File System Error"},
+      {"the design database", [&] { return path("main.db"); },
+       "it holds no table E_Design.  Error: (2) File Not Found"},
+      {"no content table",
+       [&] {
+         return damagedCopy("no-content.tps",
+                            "DROP TABLE E_Content; DELETE FROM _tolmerin_tables WHERE name='E_Content'");
+       },
+       "it holds no table E_Content.  Error: (2) File Not Found"},
+      {"content laid out otherwise",
+       [&] {
+         return damagedCopy("layout.tps",
+                            "UPDATE _tolmerin_tables SET layout='8;X:L:4@0' WHERE name='E_Content'");
+       },
+       "its table E_Content is laid out otherwise.  Error: (47) Invalid Record Declaration"},
+      {"content keys to rebuild",
+       [&] {
+         std::filesystem::copy_file(exchange, path("keys.tps"));
+         EXPECT_TRUE(store::testing::markKeysBuiltWithOtherCollation(path("keys.tps") + "\\!E_Content"));
+         return path("keys.tps");
+       },
+       "the keys of its table E_Content must be rebuilt.  Error: (46) Key File Must Be Rebuilt"},
+      {"the table catalogue damaged",
+       [&] {
+         return damagedCopy("catalogue.tps", "UPDATE _tolmerin_tables SET slot='x' WHERE name='E_Content'");
+       },
+       "its table E_Content cannot be read (damaged file: the table catalogue gives E_Content the lock slot "
+       "'x').  Error: (90) File System Error"},
+      {"a content record damaged",
+       [&] {
+         return damagedCopy(
+             "record.tps",
+             "UPDATE E_Content SET SEQUENCENUMBER='x' WHERE _rid=(SELECT max(_rid) FROM E_Content)");
+       },
+       "its table E_Content cannot be read (damaged file: record 8 of E_Content: SEQUENCENUMBER"},
+      {"no file", [&] { return path("missing.tps"); }, "the file is not there.  Error: (2) File Not Found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = c.make();
+    const bool existed = std::filesystem::exists(file);
+    const std::string bytes = existed ? testsupport::readFile(file) : std::string();
+    const std::size_t asked = rt_.messages().size();
+    rt_.answerFile(file);
+    rt_.answerMessage(ui::Button::Ok);
+    start(setup::ImportDesigns);
+    EXPECT_TRUE(ended_);
+    EXPECT_EQ(response_, frame::RequestCancelled);
+    ASSERT_EQ(rt_.messages().size(), asked + 1);
+    const std::string expected =
+        "The file " + file + " cannot be read as an exchange file of designs: " + c.problem;
+    EXPECT_EQ(rt_.messages().back().text.substr(0, expected.size()), expected);
+    EXPECT_EQ(rt_.messages().back().caption, "Error during import");
+    EXPECT_EQ(std::filesystem::exists(file), existed);
+    if (existed) {
+      EXPECT_EQ(testsupport::readFile(file), bytes);
+    }
+  }
 }
 
 }  // namespace

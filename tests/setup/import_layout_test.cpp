@@ -287,6 +287,44 @@ TEST_F(ImportLayoutTest, PositionsSizesAndBoundFields) {
                   }));
 }
 
+// A report in points or in dialog units becomes a design in thousandths of an inch: the detail
+// area, the paper given in the report's unit, bands, controls and the type's new bands, with a line
+// in the log; a report in thousandths or millimetres keeps its numbers.
+TEST_F(ImportLayoutTest, PointsAndDialogUnitsBecomeThousandths) {
+  addType({});
+  ASSERT_TRUE(log_.open(path("import.log"), true));
+  const LayoutImportResult points =
+      importLayout(structure("A DETAIL,AT(0,0,540,36),USE(?One)\n  STRING('x'),AT(72,7,144,14)\n END\n",
+                             "  1 ?One\n", "R REPORT,AT(36,72,540,720),PAPER(256,792,612),POINTS"));
+  log_.close();
+  ASSERT_EQ(points.outcome, Outcome::Imported);
+  const std::vector<Content> all = contents(points.designNumber);
+  const LayoutHeader header = recordsOf<LayoutHeader>(all).at(0);
+  EXPECT_EQ(header.PAPERSCALE, '1');
+  EXPECT_EQ(header.paper, (designer::PaperSize{8500, 11000}));
+  EXPECT_EQ(header.detailArea, (designer::DetailArea{500, 1000, 7500, 10000}));
+  const LayoutBand band = recordsOf<LayoutBand>(all).at(0);
+  EXPECT_EQ(std::make_tuple(band.WIDTH, band.HEIGHT), std::make_tuple(7500, 500));
+  const LayoutControl control = recordsOf<LayoutControl>(all).at(0);
+  EXPECT_EQ(std::make_tuple(control.XPOS, control.YPOS, control.WIDTH, control.HEIGHT),
+            std::make_tuple(1000, 97, 2000, 194));  // 7 and 14 points, rounded
+  EXPECT_EQ(int{rowsOf(R_BonTypes, R_B_TYPENUMBERKEY).at(0).HEIGHT}, 500);
+  EXPECT_EQ(testsupport::readFile(path("import.log")),
+            "**ENDPAGE**\n\nPositions and sizes converted from points to thousandths of an inch\n");
+
+  // No unit: dialog units of the report's font; "MS Sans Serif" 8 is 6 by 13 pixels of 96 to the
+  // inch for 4 by 8 units, so 64 by 48 units are 1000 by 812.5 thousandths.
+  std::string text =
+      structure(" HEADER,AT(0,0,64,48)\n END\n", "", "R REPORT,AT(64,48,640,480),FONT('MS Sans Serif',8)");
+  text.replace(text.find("Basic"), 5, "Dialog");
+  const LayoutImportResult dialog = importLayout(text);
+  ASSERT_EQ(dialog.outcome, Outcome::Imported);
+  const std::vector<Content> inDialogUnits = contents(dialog.designNumber);
+  EXPECT_EQ(recordsOf<LayoutHeader>(inDialogUnits).at(0).detailArea,
+            (designer::DetailArea{1000, 813, 10000, 8125}));
+  EXPECT_EQ(recordsOf<LayoutBand>(inDialogUnits).at(0).HEIGHT, 813);
+}
+
 TEST_F(ImportLayoutTest, MissingTypeAndExistingLayoutWriteNothing) {
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(importLayout(structure("", "")).outcome, Outcome::TypeMissing);

@@ -106,6 +106,20 @@ TEST_F(PaperFormatsTest, NewFormatsInThousandthsAndInMillimetres) {
   EXPECT_TRUE(rt_.messages().empty());
 }
 
+// Enter in the form's last entry, just typed, takes the typed value and presses OK, the form's
+// default button: the format is stored with it.
+TEST_F(PaperFormatsTest, EnterInTheFormTakesTheTypedValueAndPressesOk) {
+  const int thread = startBrowse();
+  pressKey(thread, "?BROWSE:1", Key::Insert);
+  ASSERT_EQ(caption(thread), "New");
+  type(thread, "?R_P:FORMATNAME", "Letter");
+  type(thread, "?R_P:PAPERWIDTH", "8500");
+  rt_.typeText(thread, top(thread).control("?R_P:PAPERHEIGHT"), "11000");
+  pressKey(thread, "?R_P:PAPERHEIGHT", Key::Enter);
+  ASSERT_EQ(caption(thread), "Paper formats");
+  EXPECT_EQ(formats(), std::vector<std::string>{"Letter|1/1000 inch|Portrait|8500|11000"});
+}
+
 // A translation that renames the first scale: a new format keeps the fixed text, which names no
 // entry of the list until the user chooses one, and the chosen entry is stored as it reads.
 TEST_F(PaperFormatsTest, AScaleTheTranslationRenamedIsPrimedUnchosen) {

@@ -157,6 +157,28 @@ TEST_F(PrintTextFileTest, FormFeedsLongLinesAndTabsPrintWithNothingLost) {
   EXPECT_NE(pages[1].find("A       B"), std::string::npos);
 }
 
+// The file's text is Windows-1252: the import log's rule of em dashes (97h), the euro sign and
+// curly quotes print as themselves, not as blanks.
+TEST_F(PrintTextFileTest, TheCodePagesSignsPrint) {
+  ASSERT_TRUE(startPrinting(std::string(8, '\x97') + "\n\x80 12\n\x93quoted\x94 \xE9t\xE9\n"));
+  const std::vector<std::string> pages = printToPdf();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(firstLine(pages[0]), "————————");
+  EXPECT_NE(pages[0].find("€ 12"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[0].find("“quoted” été"), std::string::npos) << pages[0];
+}
+
+// A page a marker line begins that holds nothing but blank lines is not printed, also at the end
+// (as the import log ends after a layout written without errors).
+TEST_F(PrintTextFileTest, APageOfNothingButBlankLinesIsNotPrinted) {
+  ASSERT_TRUE(startPrinting("First\n**ENDPAGE**\n\n  \n**ENDPAGE**\n\n\nLast\n**ENDPAGE**\n\n"));
+  EXPECT_EQ(zone(2), "Page 1 of 2");
+  const std::vector<std::string> pages = printToPdf();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(firstLine(pages[0]), "First");
+  EXPECT_EQ(firstLine(pages[1]), "Last");
+}
+
 TEST_F(PrintTextFileTest, LinesBeyondAPageGoOnTheNextOne) {
   std::string text;
   for (int line = 1; line <= 200; ++line)

@@ -384,4 +384,38 @@ TEST(ReportStructureReader, SmallStructures) {
   }
 }
 
+// The text of a STRING, CHECK, GROUP or IMAGE is the value the host's compiler gives its constant:
+// quoted pieces joined by "&" (also over continued lines), doubled quotes, repeat counts and
+// character codes; brackets inside the text are text. A text that is not quoted (a picture) is kept.
+TEST(ReportStructureReader, TextsAreTheValuesOfTheirConstants) {
+  const struct {
+    const char* control;
+    std::string text;
+  } cases[] = {
+      {"  STRING('(net)')", "(net)"},
+      {"  STRING('(Page) of')", "(Page) of"},
+      {"  STRING('(a')", "(a"},
+      {"  STRING('a)')", "a)"},
+      {"  STRING('(')", "("},
+      {"  STRING('Total ' & 'amount')", "Total amount"},
+      {"  STRING('Total ' & |\n     'amount'),AT(1,2,3,4)", "Total amount"},
+      {"  STRING('(' & 'x' & ')')", "(x)"},
+      {"  STRING('-{21}')", std::string(21, '-')},
+      {"  STRING('=={3}x')", "====x"},
+      {"  STRING('''')", "'"},
+      {"  STRING('''Quoted''' & ' ok')", "'Quoted' ok"},
+      {"  STRING('<65,66>C<<D{{E}')", "ABC<D{E}"},
+      {"  STRING('a < b {x}')", "a < b {x}"},  // no code, no count: as written
+      {"  CHECK('(paid)'),USE(P)", "(paid)"},
+      {"  GROUP('Sum ' & '(net)')", "Sum (net)"},
+      {"  STRING(@P(###) ###-####P)", "@P(###) ###-####P"},
+      {"  STRING(@pPage <<<#p)", "@pPage <<<#p"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    const ParsedReportStructure p = parse("R REPORT\n HEADER\n" + std::string(c.control) + "\n END\n END\n");
+    EXPECT_EQ(line(p, 3).LOC_RQTEXT.str(), c.text);
+  }
+}
+
 }  // namespace

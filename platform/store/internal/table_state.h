@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -133,7 +134,7 @@ enum KeyStatement {
 };
 
 struct TableState {
-  const detail::CompiledDeclaration* compiled = nullptr;
+  std::shared_ptr<const detail::CompiledDeclaration> compiled;  // shared with the declaration's other tables
   bool open = false;
   int mode = 0;
   std::string path;   // absolute path of the database file

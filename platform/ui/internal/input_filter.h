@@ -32,6 +32,10 @@ class InputFilter : public QObject {
   bool mouseMove(QWidget* widget, QMouseEvent* event);
   bool mouseRelease(QWidget* widget, QMouseEvent* event);
   bool keyPress(QWidget* widget, QKeyEvent* event);
+  // Enter that no control took, reaching the client area: presses the button it came from, else
+  // the window's default button. True when a button was pressed. Sees every key press first, to
+  // know where it began.
+  bool enterPressesButton(QWidget* widget, QKeyEvent* event);
   void beginDrag(int control);
   void finishDrag(QPointF atClient, QPointF global);
   QPointF clientPoint(QWidget* widget, QPointF local) const;
@@ -44,6 +48,10 @@ class InputFilter : public QObject {
   QPointer<QWidget> lastWidget_;  // the last mouse event seen, to know it when it propagates
   QEvent::Type lastType_ = QEvent::None;
   QPointF lastGlobal_;  // where that press was, in client-area pixels
+  // The key press a control saw last, and that control, so that the same press passed on to the
+  // client area is known as that control's; cleared when it arrives or a key is let go.
+  const QEvent* keySeen_ = nullptr;
+  int keyOrigin_ = -1;
 };
 
 }  // namespace ui::widgets

@@ -12,8 +12,9 @@
 
 namespace ui {
 
-// Text as the program holds it (Latin-1: records, the translation file, file names), for Qt, and
-// Qt's text back; this is the one place where the two meet.
+// Text as the program holds it (Windows-1252: records, the translation file, file names), for Qt,
+// and Qt's text back (a character the code page lacks becomes '?'); every window, control, box and
+// dialog takes and gives its text through these.
 QString toQt(std::string_view text);
 std::string fromQt(const QString& text);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "internal/test_hooks.h"
@@ -33,10 +34,17 @@ class Runtime {
   WindowHost* newestWindow() const;
   WindowHost* frame() const;  // the open application frame, or nullptr
 
-  // A thread-modal box or dialog disables the thread's windows open now (but except) and
-  // enables them again afterwards; blocks nest.
+  // A thread-modal box or dialog disables the windows open now (but except) of the thread and of
+  // the threads tied to it (ModalTie), and enables them again afterwards; blocks nest.
   std::vector<WindowHost*> blockThread(int thread, WindowHost* except = nullptr);
+  void tie(int first, int second);
+  void untie(int first, int second);
   void unblock(const std::vector<WindowHost*>& blocked);
+  // The window among blocked that has the keyboard (the one a modal call was made from), nullptr
+  // when none has; and giving it the keyboard back once the modal call's own window is gone, unless
+  // the user went to another window meanwhile. Qt leaves no window active when a dialog closes.
+  WindowHost* activeAmong(const std::vector<WindowHost*>& blocked) const;
+  void activateAgain(WindowHost* window);
 
   // The running test's hooks; nullptr outside tests. Installing hooks enters test mode,
   // nullptr leaves it.
@@ -45,7 +53,10 @@ class Runtime {
 
  private:
   Runtime() = default;
+  bool isTied(int first, int second) const;
+
   std::vector<WindowHost*> windows_;
+  std::vector<std::pair<int, int>> ties_;  // threads that block together, as tied (one entry a tie)
   TestHooks* testHooks_ = nullptr;
   bool prepared_ = false;
 };

@@ -56,6 +56,8 @@ class Scheduler {
   Scheduler();
   void resume(LogicalThread& thread);
   bool runReadyThreads();  // answers whether any thread ran
+  // On the main stack: waits for Qt's events and delivers them.
+  void processEvents();
   void rethrowPending();
 
   std::map<int, std::unique_ptr<LogicalThread>> threads_;

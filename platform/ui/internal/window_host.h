@@ -3,9 +3,11 @@
 // it, the widgets (window_widgets, input_filter) feed it input.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include <QSize>
 
 class QWidget;
+class QAbstractButton;
 class QTimer;
 class QAction;
 class QMdiArea;
@@ -95,18 +98,28 @@ class WindowHost : public WindowView {
   QWidget* controlWidget(int number) const;
   int controlAt(QWidget* widget) const;  // the control a widget shows, 0 for the client area
   void setBlocked(bool blocked);         // thread-modal disabling
+  // Whether the window has the keyboard now; making it the active window (in its frame too).
+  bool isActive() const;
+  void activate();
   // A text control's editor, made in place of its painted stand-in when first needed.
   QWidget* textEditor(int number);
   // The window's hidden editor that paints text controls still without one.
   QPlainTextEdit* textRenderer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
+  // The button Enter presses when it began at control (0 the client area) and no control took
+  // it: that control when it is a button the user can press, else the window's default button
+  // (the first shown and enabled one); nullptr when there is none.
+  QAbstractButton* buttonForEnter(int control) const;
   // Pictures given to image controls in memory (Window::setImage): kept until the control's Text
   // is written, the control goes or the window closes. imageGiven is nullptr when it has none.
   void setImage(int control, const QImage& image);
   const QImage* imageGiven(int control) const;
   // The user's input on a control, queued as its event (at the last mouse position).
   void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
+  // The same for input the model has taken (WindowModel::takeInput): the event carries the values
+  // of props as taken, which the procedure finds again when it takes the event.
+  void queueTakenInput(int event, int control, std::initializer_list<Prop> props, int keyCode = 0);
   // Shows again what a change of prop on a control affects, as when the program writes it (for a
   // choice the user made, which the model took as input).
   void showChanged(int control, Prop prop);
@@ -123,6 +136,7 @@ class WindowHost : public WindowView {
   void controlChanged(ControlModel& control, Prop prop) override;
   void windowChanged(Prop prop, int index) override;
   void actOnPosted(const EventRecord& record) override;
+  bool mayClose() override;  // frame_closing.cpp
   void closed() override;
   void keptOpen() override;
 
@@ -138,9 +152,14 @@ class WindowHost : public WindowView {
   // blocks the window.
   bool isChoosable(int item) const;
   void createWidget(ControlModel& state);
-  // Gives each prompt the control its access key moves to (its buddy); with showAgain shows each
-  // prompt's text again, which depends on whether it has one.
-  void linkPrompts(bool showAgain);
+  // Gives each prompt the control its access key moves to (its buddy): the first control after it,
+  // in the order of their numbers, that can take the focus; prompts with none after them have no
+  // key (prompt_links.cpp).
+  void linkPrompts();
+  // Only the prompts that a control made, or about to be destroyed, takes or leaves as their buddy
+  // (a window's many controls made one by one each cost the same), their texts shown again: a
+  // prompt's text shows whether it has a buddy.
+  void relinkPrompts(int number, bool destroyed);
   void applyAll(const ControlModel& state);
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
@@ -151,6 +170,7 @@ class WindowHost : public WindowView {
   int leastWidth_ = 60;  // pixels: the window is never made narrower than its toolbar, every tool in view
   std::map<int, ControlView> views_;
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
+  WindowHost* openedFrom_ = nullptr;  // a dialog: the window that had the keyboard when it opened
   std::unique_ptr<widgets::InputFilter> filter_;
   widgets::WindowWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
@@ -177,7 +197,9 @@ class WindowHost : public WindowView {
   mutable std::map<int, Measured> measured_;
   std::map<int, QImage> images_;  // Window::setImage's pictures by control number
   std::vector<QLabel*> statusZones_;
-  Value statusBeforeMenu_;  // the status bar's first zone when a menu opened
+  Value statusBeforeMenu_;    // the status bar's first zone when a menu opened
+  std::set<int> prompts_;     // the prompts shown, by number
+  std::set<int> focusables_;  // the other controls shown whose widgets can take the focus, by number
 };
 
 }  // namespace ui

@@ -40,6 +40,11 @@ struct EventRecord {
   std::string dropId;                 // Drop: the identifier that matched
   std::shared_ptr<DragSession> drag;  // Drop and Dragging: the session
   std::function<void()> ownAction;    // PreAlert consumed: the key's own action
+  // What the user's input left in the control (a click's choice, an entry's text), taken again
+  // when the procedure takes the event: the procedure may have shown its own older value over it
+  // while it handled earlier events (an entry accepted by the same click), and the input is the
+  // user's last word.
+  std::vector<std::pair<Prop, Value>> input;
 };
 
 // A font as its name, size in points and style (weight + 1000h italic + 2000h underline).
@@ -79,6 +84,10 @@ class WindowView {
   virtual void windowChanged(Prop prop, int index) = 0;
   // A posted runtime event was delivered: the runtime does what the user would have done.
   virtual void actOnPosted(const EventRecord& record) = 0;
+  // The procedure let a CloseWindow or CloseDown close the window: true when it may close now. An
+  // application frame first closes down the other threads' windows and stays open when one of them
+  // stays; any other window closes at once.
+  virtual bool mayClose() = 0;
   // The window closed: it leaves the screen.
   virtual void closed() = 0;
   // The procedure refused a CloseDown: a child hidden with its frame shows again on its own.
@@ -116,6 +125,7 @@ class WindowModel {
   EventRecord inputEvent(int event, int field, int keyCode = 0) const;
   void noteMouse(int x, int y) { mouseX_ = x, mouseY_ = y; }
   bool isQueued(int event) const;
+  bool hasQueuedEvents() const { return !queue_.empty(); }
   std::shared_ptr<DragSession>& activeDrag() { return activeDrag_; }
 
   // --- controls ---
@@ -140,6 +150,9 @@ class WindowModel {
   void destroy(int number);
   void alert(int control, int keyCode);
   bool isAlerted(int control, int keyCode) const;
+  // The window's help, as F1 and a Help button give it: at control's help key, or the window's
+  // when the control has none (control 0: the window's).
+  void requestHelp(int control) const;
 
   // --- properties ---
   Value property(int control, Prop prop, int index) const;
@@ -186,6 +199,8 @@ class WindowModel {
   void addMenu(const MenuSpec& item, bool topLevel);
   void finishCurrent();
   void closeNow();
+  // The values an input event carries, taken again and shown where the program wrote over them.
+  void retakeInput(const EventRecord& record);
   // A drop list's chosen item and its value follow each other: after a write of Selected the
   // value is that item's text, after a write of Text (or new items) the item that text names.
   void matchDropChoice(ControlModel& state, Prop written);

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -77,11 +78,22 @@ TEST(Controls, CreateAndDestroyEachKindReadingPropertiesBack) {
     EXPECT_EQ(window.property(number, Prop::Hide), 1);
     EXPECT_FALSE(window.host()->controlWidget(number)->isVisible());
   }
+  // A destroyed control leaves the window at once, takes no input and names no control; its widget
+  // is deleted once the event loop has delivered what was posted to it.
+  std::vector<QPointer<QWidget>> gone;
   for (int created = 101; created <= number; ++created) {
+    QWidget* widget = window.host()->controlWidget(created);
+    gone.emplace_back(widget);
     window.destroy(created);
     EXPECT_FALSE(window.hasControl(created));
     EXPECT_EQ(window.property(created, Prop::Text), "");
+    EXPECT_EQ(window.host()->controlWidget(created), nullptr);
+    ASSERT_FALSE(gone.back().isNull());
+    EXPECT_TRUE(gone.back()->isHidden());
+    EXPECT_LT(window.host()->controlAt(gone.back()), 1);
   }
+  rt.runUntilIdle();
+  EXPECT_TRUE(std::all_of(gone.begin(), gone.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }));
 }
 
 TEST(Controls, UnsetPropertiesAnswerDefaultsAndNaturalSize) {

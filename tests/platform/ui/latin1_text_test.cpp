@@ -1,5 +1,6 @@
-// The program's text is Latin-1: every place where the window runtime hands it to Qt shows the
-// accented letters themselves, and what the user types comes back as Latin-1.
+// The program's text is Windows-1252: every place where the window runtime hands it to Qt shows the
+// accented letters and the code page's signs (euro, dashes) themselves, and what the user types comes
+// back in the code page.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,11 +36,11 @@ using ui::ControlKind;
 using ui::Prop;
 using ui::test::TestRuntime;
 
-// "Größe été" as the program holds it, and as a person reads it.
+// "Größe été €—" as the program holds it, and as a person reads it.
 const std::string latin1 =
     "Gr\xF6\xDF"
-    "e \xE9t\xE9";
-const std::string utf8 = "Größe été";
+    "e \xE9t\xE9 \x80\x97";
+const std::string utf8 = "Größe été €—";
 const QString shown = QString::fromStdString(utf8);
 
 template <class T>
@@ -127,9 +128,9 @@ TEST(Latin1Text, TypedTextReadsBackAsLatin1) {
     QCoreApplication::sendEvent(entry, &press);
   }
   EXPECT_EQ(window.property(13, Prop::Text).text(), latin1);
-  // A letter Latin-1 has no place for comes back as a question mark.
-  QKeyEvent euro(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("€"));
-  QCoreApplication::sendEvent(entry, &euro);
+  // A letter the code page has no place for comes back as a question mark.
+  QKeyEvent omega(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("Ω"));
+  QCoreApplication::sendEvent(entry, &omega);
   EXPECT_EQ(window.property(13, Prop::Text).text(), latin1 + "?");
 }
 

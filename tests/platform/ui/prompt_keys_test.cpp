@@ -65,4 +65,41 @@ TEST(PromptKeys, APromptWithNothingAfterItShowsItsTextWithoutTheMarks) {
   EXPECT_EQ(last->text(), "<b>Last</b> & end");
 }
 
+// Controls made and destroyed at run time move only the keys they concern, each to where linking
+// the whole window afresh would put it.
+TEST(PromptKeys, ControlsMadeAndDestroyedAtRunTimeMoveTheKeysTheyConcern) {
+  ui::test::TestRuntime rt;
+  ui::Window window(prompts());
+  window.open();
+  struct Step {
+    const char* what;
+    int number;
+    ControlKind kind;  // made under number; ignored when destroyed
+    bool destroyed;
+    int buddyOf1, buddyOf3, buddyOf6, buddyOf8;  // the control each prompt's key goes to, 0 none
+  };
+  const Step steps[] = {
+      {"a prompt made last has no key", 8, ControlKind::Prompt, false, 2, 5, 0, 0},
+      {"an entry after both last prompts takes both", 9, ControlKind::Entry, false, 2, 5, 9, 9},
+      {"the entry a prompt named goes: the key moves on", 2, ControlKind::Entry, true, 5, 5, 9, 9},
+      {"a check box replaced by a string (no focus)", 5, ControlKind::String, false, 9, 9, 9, 9},
+      {"an entry made between them takes the keys before it", 7, ControlKind::Entry, false, 7, 7, 7, 9},
+      {"the last focusable control goes", 9, ControlKind::Entry, true, 7, 7, 7, 0},
+  };
+  auto buddyNumber = [&](int prompt) {
+    QWidget* buddy = label(window, prompt)->buddy();
+    return buddy ? window.host()->controlAt(buddy) : 0;
+  };
+  for (const Step& step : steps) {
+    if (step.destroyed)
+      window.destroy(step.number);
+    else
+      window.create(step.number, step.kind);
+    EXPECT_EQ(buddyNumber(1), step.buddyOf1) << step.what;
+    EXPECT_EQ(buddyNumber(3), step.buddyOf3) << step.what;
+    EXPECT_EQ(buddyNumber(6), step.buddyOf6) << step.what;
+    EXPECT_EQ(buddyNumber(8), step.buddyOf8) << step.what;
+  }
+}
+
 }  // namespace

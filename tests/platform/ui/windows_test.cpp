@@ -57,6 +57,8 @@ TEST(Windows, ModalDialogDisablesOnlyItsOwnThreadsWindows) {
   });
   int other = rt.start([] { runWindow(windowOf(ui::WindowKind::Window, "Other")); });
   QWidget* browse = outerOf(rt, caller);
+  rt.window(caller)->setProperty(0, Prop::Active, 1);  // the user works in it
+  rt.runUntilIdle();
   rt.post(Event::User, 0, caller);
   EXPECT_EQ(rt.window(caller)->property(0, Prop::Text), "Form");
   EXPECT_FALSE(browse->isEnabled());
@@ -65,6 +67,7 @@ TEST(Windows, ModalDialogDisablesOnlyItsOwnThreadsWindows) {
   rt.post(Event::CloseWindow, 0, caller);         // closes the dialog, the top window
   EXPECT_EQ(rt.window(caller)->property(0, Prop::Text), "Browse");
   EXPECT_TRUE(browse->isEnabled());
+  EXPECT_TRUE(browse->isActiveWindow()) << "the keyboard back where the dialog was opened from";
 }
 
 TEST(Windows, MessageBoxBlocksOnlyItsOwnThreadsWindows) {
@@ -103,7 +106,9 @@ TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   EXPECT_EQ(childEvents.back(), Event::CloseDown);
 }
 
-TEST(Windows, ChildRefusingToCloseDownStaysAsAWindowOfItsOwn) {
+// The frame closes its children down before it goes: a child that asks its user (while the frame
+// is still there) and stays keeps the frame open as it was; one that lets go then closes with it.
+TEST(Windows, ChildRefusingToCloseDownKeepsTheFrameOpen) {
   TestRuntime rt;
   int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
   int child = rt.start([] {
@@ -112,12 +117,24 @@ TEST(Windows, ChildRefusingToCloseDownStaysAsAWindowOfItsOwn) {
     ui::Window window(spec);
     window.open();
     while (window.accept())
-      if (window.event() == Event::CloseDown) window.consume();
+      if (window.event() == Event::CloseDown &&
+          ui::message("Close?", "", ui::Icon::Question, ui::Button::Yes | ui::Button::No) == ui::Button::No)
+        window.consume();
   });
   rt.post(Event::CloseWindow, 0, frame);
+  ASSERT_TRUE(rt.isMessagePending());
+  EXPECT_TRUE(outerOf(rt, frame)->isVisible()) << "the question comes while the frame is there";
+  rt.answerMessage(ui::Button::No);
+  ASSERT_TRUE(ui::isThreadRunning(frame));
   ASSERT_TRUE(ui::isThreadRunning(child));
+  EXPECT_TRUE(outerOf(rt, frame)->isVisible());
+  EXPECT_NE(qobject_cast<QMdiSubWindow*>(outerOf(rt, child)), nullptr) << "still in the frame";
   EXPECT_TRUE(outerOf(rt, child)->isVisible());
-  EXPECT_TRUE(outerOf(rt, child)->isWindow());
+
+  rt.post(Event::CloseWindow, 0, frame);
+  rt.answerMessage(ui::Button::Yes);
+  EXPECT_FALSE(ui::isThreadRunning(child));
+  EXPECT_FALSE(ui::isThreadRunning(frame));
 }
 
 TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
