@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +16,9 @@
 namespace frame {
 
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
+  // A write beyond the file-size limit then fails (EFBIG) and is reported like a full disk, where
+  // the signal would end the program with the user's unsaved work.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Qt allows one application object per process: a program started where one exists already
   // (a test program, a host) runs on it and leaves it in place.
   std::optional<QApplication> application;

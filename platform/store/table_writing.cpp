@@ -175,7 +175,9 @@ bool Table::stream() {
   }
   Connection& c = session_->connection();
   if (!c.isOuterOpen()) {
-    if (int rc = c.begin(-1); rc != SQLITE_OK) {
+    std::vector<std::string> written;
+    if ((s.mode & 0x0F) != 0) written.push_back(c.alias(s.path));  // a table only read writes nothing
+    if (int rc = c.begin(-1, written); rc != SQLITE_OK) {
       detail::reportSqlite(*session_, rc, c.db());
       return false;
     }
