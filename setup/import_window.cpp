@@ -171,7 +171,7 @@ class ImportWindow {
     const std::size_t row = list_->selected();
     if (row == 0) return;
     if (files_[row - 1].LOC_LQFOUND == 2) {
-      ui::message("This file has already been imported");
+      ui::message("This file has already been imported", window_.property(0, Prop::Text).text());
       return;
     }
     startRun({row - 1});

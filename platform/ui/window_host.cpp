@@ -159,7 +159,12 @@ void WindowHost::buildWidget() {
   widget_ = new widgets::WindowWidget(this);
   widget_->setFont(fontFrom(spec.fontName, spec.fontSize, spec.fontStyle));
   widget_->setWindowTitle(toQt(spec.caption));
-  if (!spec.icon.empty()) widget_->setWindowIcon(QIcon(toQt(spec.icon)));
+  if (!spec.icon.empty()) {
+    widget_->setWindowIcon(QIcon(toQt(spec.icon)));
+    // The application frame's icon is the program's: windows without one of their own (the
+    // frame's children in their captions, dialogs) show it rather than the toolkit's.
+    if (spec.kind == WindowKind::Frame) QApplication::setWindowIcon(QIcon(toQt(spec.icon)));
+  }
   if (spec.kind == WindowKind::Floating)
     widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   else if (spec.kind == WindowKind::Dialog)

@@ -198,6 +198,7 @@ TEST_F(ImportWindowTest, ImportsOneByOneThenAllWithALogPrintedThroughThePreview)
   rt_.post(Event::Accepted, "?IMPORTONEBUTTON", thread);
   ASSERT_EQ(rt_.messages().size(), 1u);
   EXPECT_EQ(rt_.messages()[0].text, "This file has already been imported");
+  EXPECT_EQ(rt_.messages()[0].caption, "Import Report Designer files");  // the window's
 
   // All the others; the broken structure says so and is marked, the rest are imported.
   rt_.answerMessage(ui::Button::Ok);
