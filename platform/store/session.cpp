@@ -68,6 +68,10 @@ bool Session::logout(double seconds, const std::vector<Table*>& tables) {
     if ((s.mode & 0x0F) != 0 && std::find(written.begin(), written.end(), alias) == written.end())
       written.push_back(alias);
   }
+  if (c.isOuterLost()) {  // the stream's transaction is gone: a savepoint would begin another
+    setError(TransactionFailed);
+    return false;
+  }
   if (c.isOuterOpen()) {  // inside STREAM: the transaction is already there
     int rc = detail::exec(c.db(), "SAVEPOINT logout");
     if (rc == SQLITE_OK && (rc = c.lockForWriting(seconds, written)) != SQLITE_OK) {

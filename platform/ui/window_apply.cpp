@@ -158,6 +158,8 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
 }
 
 void WindowHost::controlChanged(ControlModel& state, Prop prop) {
+  // An image's file name (even an empty one) replaces the picture it was given in memory.
+  if (prop == Prop::Text && state.kind == ControlKind::Image) images_.erase(state.number);
   QWidget* widget = controlWidget(state.number);
   if (isPlacingProp(prop) && widget) {
     // A control being placed only moves: nothing else it shows depends on where it is.

@@ -61,6 +61,7 @@ void WindowHost::open() {
   runtime.prepareApplication();
   views_.clear();
   measured_.clear();
+  images_.clear();
   model_.reset(Scheduler::instance().currentThread());
   buildWidget();
   runtime.addWindow(this);
@@ -138,6 +139,7 @@ void WindowHost::closed() {
   mdiArea_ = nullptr;
   timer_ = nullptr;
   textRenderer_ = nullptr;
+  images_.clear();  // a closed window holds no pictures
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr;
@@ -443,6 +445,22 @@ void WindowHost::controlDestroyed(ControlModel& state) {
     views_.erase(found);
   }
   measured_.erase(state.number);
+  images_.erase(state.number);
+}
+
+void WindowHost::setImage(int control, const QImage& image) {
+  if (image.isNull())
+    images_.erase(control);
+  else
+    images_[control] = image;
+  measured_.erase(control);
+  // Placed at its new natural size and painted again, as after a write of its file name.
+  if (const ControlModel* state = model_.state(control)) applyProperty(*state, Prop::Text);
+}
+
+const QImage* WindowHost::imageGiven(int control) const {
+  auto found = images_.find(control);
+  return found == images_.end() ? nullptr : &found->second;
 }
 
 ControlView* WindowHost::state(int number) {

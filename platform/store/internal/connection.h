@@ -48,6 +48,9 @@ class Connection {
   int commitOuter();
   void rollbackOuter();
   bool isOuterOpen() const { return outerOpen_; }
+  // The outer transaction is open as far as the store knows, but SQLite has rolled it back (it does
+  // so on some failures of the disk): nothing may be written until it is ended.
+  bool isOuterLost() const { return outerOpen_ && db_ && sqlite3_get_autocommit(db_); }
   int streams = 0;  // tables in stream mode
   bool logoutActive = false;
   bool logoutIsSavepoint = false;
