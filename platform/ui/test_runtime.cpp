@@ -587,6 +587,15 @@ std::string TestRuntime::textOverflow(int thread, int control) const {
          " pixels, has " + std::to_string(has.width()) + " by " + std::to_string(has.height());
 }
 
+std::vector<std::string> TestRuntime::textOverflows(int thread) const {
+  std::vector<std::string> overflows;
+  for (const auto& [number, state] : hostOf(thread)->model().controls())
+    if (std::string overflow = textOverflow(thread, number); !overflow.empty())
+      overflows.push_back(state.use + " \"" + hostOf(thread)->model().property(number, Prop::Text, 0).text() +
+                          "\": " + overflow);
+  return overflows;
+}
+
 bool TestRuntime::shownEnabled(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   const ControlView* view = host->state(control);

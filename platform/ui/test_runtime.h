@@ -144,6 +144,10 @@ class TestRuntime {
   // 16"). A prompt wraps its words when it is high enough; a button's text lies beside its icon, a
   // check box's or radio's beside its indicator. Controls without a text of their own answer empty.
   std::string textOverflow(int thread, int control) const;
+  // Every control of the thread's top window, its toolbar's too, whose text does not show whole
+  // (textOverflow), as it is now (texts the procedure has written included), shown or hidden: one
+  // line each, "?USE \"text\": needs ...". Empty when every text fits.
+  std::vector<std::string> textOverflows(int thread) const;
   // Whether a person can use a control now: its widget is enabled; for a menu or menu item, it and
   // every menu it lies in are enabled on the menu bar.
   bool shownEnabled(int thread, int control) const;
