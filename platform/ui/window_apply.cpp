@@ -215,6 +215,11 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
           std::max({1, int(std::lround(pixelsX(model_.property(0, Prop::Width, 0).number()))),
                     leastWidth_ - (widget_->width() - client_->width())}),
           std::max(1, int(std::lround(pixelsY(model_.property(0, Prop::Height, 0).number())))));
+      if (scroll_) {
+        client_->resize(client);
+        fitScrolledWindow();
+        break;
+      }
       widget_->setGivenSize(widget_->size() - client_->size() + client);
       outer->resize(client + extra);
       keepInsideFrame();

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -134,6 +135,7 @@ void WindowHost::closed() {
   delete outer;  // the sub-window of an MDI child takes its window with it
   widget_ = nullptr;
   client_ = toolbar_ = nullptr;
+  scroll_ = nullptr;
   mdiArea_ = nullptr;
   timer_ = nullptr;
   textRenderer_ = nullptr;
@@ -168,6 +170,12 @@ void WindowHost::buildWidget() {
     mdiArea_ = new QMdiArea;
     widget_->setCentralWidget(mdiArea_);
     client_ = mdiArea_;
+  } else if (spec.scrolled) {
+    client_ = new QWidget;
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(client_);
+    widget_->setCentralWidget(scroll_);
   } else {
     client_ = new QWidget;
     widget_->setCentralWidget(client_);
@@ -213,6 +221,7 @@ void WindowHost::buildWidget() {
   int height = int(std::lround(pixelsY(spec.height)));
   widget_->resize(std::max(width, leastWidth_), std::max(height, 1) + extraHeight);
   widget_->setGivenSize(widget_->size());
+  if (scroll_) client_->resize(std::max(width, 1), std::max(height, 1));
   if (spec.x >= 0 && spec.y >= 0) {
     widget_->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
