@@ -200,9 +200,11 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
     case Prop::Xpos:
     case Prop::Ypos: {
       widgets::WindowWidget::ProgramPlacing placing(widget_);
-      outer->move(int(std::lround(pixelsX(model_.property(0, Prop::Xpos, 0).number()))),
-                  int(std::lround(pixelsY(model_.property(0, Prop::Ypos, 0).number()))));
+      outer->move(placeOrigin() +
+                  QPoint(int(std::lround(pixelsX(model_.property(0, Prop::Xpos, 0).number()))),
+                         int(std::lround(pixelsY(model_.property(0, Prop::Ypos, 0).number())))));
       keepInsideFrame();
+      if (floatsOver_) keepOnScreen();  // a tool window always fully on the screen
       break;
     }
     case Prop::Width:

@@ -62,6 +62,12 @@ void WindowHost::open() {
   views_.clear();
   measured_.clear();
   model_.reset(Scheduler::instance().currentThread());
+  // A floating window belongs to the window of the thread that started its own (a tool window to
+  // its designer): its place counts from that window's client area.
+  floatsOver_ = nullptr;
+  if (model_.spec().kind == WindowKind::Floating)
+    if (WindowHost* over = runtime.topWindow(Scheduler::instance().starterOf(model_.thread())))
+      floatsOver_ = over->clientView();
   buildWidget();
   runtime.addWindow(this);
   if (model_.spec().kind == WindowKind::Dialog) {
@@ -223,7 +229,9 @@ void WindowHost::buildWidget() {
   widget_->setGivenSize(widget_->size());
   if (scroll_) client_->resize(std::max(width, 1), std::max(height, 1));
   if (spec.x >= 0 && spec.y >= 0) {
-    widget_->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
+    widget_->move(placeOrigin() +
+                  QPoint(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y)))));
+    if (floatsOver_) keepOnScreen();
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
@@ -452,6 +460,10 @@ ControlView* WindowHost::state(int number) {
 const ControlView* WindowHost::state(int number) const {
   auto found = views_.find(number);
   return found == views_.end() ? nullptr : &found->second;
+}
+
+QPoint WindowHost::placeOrigin() const {
+  return floatsOver_ ? floatsOver_->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
 }
 
 QWidget* WindowHost::controlWidget(int number) const {

@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPointF>
+#include <QPointer>
 #include <QSize>
 
 class QWidget;
@@ -149,6 +150,9 @@ class WindowHost : public WindowView {
   // A scrolled canvas's window sized to show it whole, within its room (scrolled_canvas.cpp).
   void fitScrolledWindow();
   QSize roomForWindow() const;
+  // Where the window's place (Xpos, Ypos) counts from on the screen: the client area a floating
+  // window floats over, else the screen's (or the frame's) own corner.
+  QPoint placeOrigin() const;
   void buildMenus();
   void runStandardAction(StandardAction action);
   // A menu item the user can choose now: it and every menu it is in are enabled, and no dialog
@@ -180,6 +184,7 @@ class WindowHost : public WindowView {
   QWidget* toolbar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   QScrollArea* scroll_ = nullptr;  // a scrolled canvas's area, its client_ the canvas
+  QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
   // Measuring with a font made afresh looks it up in the font database each time: one font and
