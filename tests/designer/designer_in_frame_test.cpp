@@ -18,22 +18,6 @@ inline constexpr std::size_t kPageFooter = 3;
 
 class DesignerInFrameTest : public DesignerWindowFixture {
  protected:
-  // An application frame smaller than the page: 750 by 650 pixels.
-  void startFrame() {
-    frame_ = rt_.start([] {
-      ui::WindowSpec spec;
-      spec.caption = "Frame";
-      spec.kind = ui::WindowKind::Frame;
-      spec.x = spec.y = 0;
-      spec.width = 500;
-      spec.height = 400;
-      ui::Window window(spec);
-      window.open();
-      while (window.accept()) {
-      }
-    });
-  }
-
   // Whether a rectangle of the designer's screenshot lies in what its canvas shows from top to
   // bottom, and its left part across.
   bool inView(const ui::test::TestRuntime::PixelRect& r) {
@@ -44,12 +28,10 @@ class DesignerInFrameTest : public DesignerWindowFixture {
   ui::test::TestRuntime::PixelRect shownBand(std::size_t place) {
     return rt_.shownRect(designer_, design().band(place)->CTRL->CTRLNO);
   }
-
-  int frame_ = 0;
 };
 
 TEST_F(DesignerInFrameTest, TheWholePageIsReachedByScrollingAndARestoredDesignerKeepsItsCanvas) {
-  startFrame();
+  startFrame(600, 300);  // far from the screen's corner: places in the frame are not the screen's
   startDesigner();
   newDesign("Invoices");
   const auto frame = rt_.shownPlace(frame_);
@@ -60,6 +42,9 @@ TEST_F(DesignerInFrameTest, TheWholePageIsReachedByScrollingAndARestoredDesigner
   const Box footer = bandBox(kPageFooter);
   ASSERT_GT(footer.y, 10000);
   EXPECT_FALSE(inView(shownBand(kPageFooter))) << "the footer lies below what the frame shows";
+  const Box header = bandBox(kPageHeader);
+  dropField(0, header.x + 300, header.y + 40);  // Customer, dropped on the child in the frame
+  EXPECT_EQ(controlsOf(kPageHeader).size(), 1u);
 
   rt_.turnWheel(designer_, 0, 2000, 2000, -40);
   EXPECT_TRUE(inView(shownBand(kPageFooter))) << "the wheel brought the footer into view";

@@ -200,8 +200,6 @@ TEST_F(DesignerWithToolWindowTest, TheToolWindowsPlaceCountsFromTheDesignersClie
   designerWindow().setProperty(0, Prop::Xpos, 100);
   designerWindow().setProperty(0, Prop::Ypos, 50);
   newDesign("Invoices");
-  designerWindow().setProperty(0, Prop::Maximize, 0);
-  rt_.runUntilIdle();
   auto clientCorner = [&] {
     const auto window = rt_.shownPlace(designer_);
     const auto client = rt_.shownRect(designer_, 0);
@@ -214,8 +212,11 @@ TEST_F(DesignerWithToolWindowTest, TheToolWindowsPlaceCountsFromTheDesignersClie
     const QPoint off = QPoint(tool.x, tool.y) - clientCorner();
     return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 4;
   };
-  EXPECT_TRUE(besideCorner()) << "(1, 1) from the client area's corner";
+  EXPECT_TRUE(besideCorner()) << "(1, 1) from the client area's corner, once the designer is maximized";
   EXPECT_EQ(toolWindow().property(0, Prop::Xpos).number(), 1);
+  designerWindow().setProperty(0, Prop::Maximize, 0);
+  rt_.runUntilIdle();
+  EXPECT_TRUE(besideCorner()) << "and restored";
 
   // The designer moved: the tool window comes back beside it.
   designerWindow().setProperty(0, Prop::Xpos, 200);
@@ -232,6 +233,21 @@ TEST_F(DesignerWithToolWindowTest, TheToolWindowsPlaceCountsFromTheDesignersClie
   EXPECT_TRUE(screen.contains(QRect(tool.x, tool.y, tool.width, tool.height)))
       << tool.x << "," << tool.y << " " << tool.width << "x" << tool.height;
   rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+}
+
+// Inside the application frame too, the tool window's place counts from the designer's client area,
+// also once the designer is maximized in the frame.
+TEST_F(DesignerWithToolWindowTest, InTheFrameTheToolWindowFollowsTheMaximizedDesigner) {
+  testsupport::writeFile("qosimes.ini", "");
+  startFrame(100, 80);
+  startDesigner();
+  newDesign("Invoices");  // maximized in the frame
+  const auto frame = rt_.shownPlace(frame_);
+  const auto client = rt_.shownRect(designer_, 0);  // in the sub-window, which fills the frame's area
+  const auto tool = rt_.shownPlace(Glo_ToolboxThread);
+  EXPECT_GT(tool.y, frame.y + client.y) << "below the designer's menus and toolbar";
+  EXPECT_LT(tool.y, frame.y + client.y + 60);
   menu(Item::Exit);
 }
 
