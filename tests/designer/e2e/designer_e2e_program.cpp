@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--seed") == 0) return seed();
     if (std::strcmp(argv[i], "--report") == 0 && i + 1 < argc) return report(argv[i + 1]);
   }
-  std::fprintf(stderr, "usage: designer_e2e_program 1=MAIN 2=LAYOUT --seed | --report NAME\n"
-                       "       designer_e2e_program --count-box-blue FILE.png\n");
+  std::fprintf(stderr,
+               "usage: designer_e2e_program 1=MAIN 2=LAYOUT --seed | --report NAME\n"
+               "       designer_e2e_program --count-box-blue FILE.png\n");
   return 2;
 }
