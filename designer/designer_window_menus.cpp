@@ -8,6 +8,7 @@
 #include "designer/designer_globals.h"
 #include "designer/designer_window_calls.h"
 #include "frame/designer_texts.h"
+#include "frame/help_pages.h"
 #include "internal/designer_window.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
@@ -306,6 +307,15 @@ void DesignerWindow::takeAccepted(int control) {
     case Item::ToolboxButton:
       Glo_ToolboxReportType = designOpen_ ? reportType_ : Glo_ToolboxReportType;
       showToolWindow(DesignerEvent::ShowToolbox);
+      return;
+    case Item::HelpContents:  // the Help menu: the help document's pages
+      frame::ShowHelp(frame::HelpTopic::Contents);
+      return;
+    case Item::HelpSearch:
+      frame::ShowHelp(frame::HelpTopic::Index);
+      return;
+    case Item::HelpUse:
+      frame::ShowHelp(frame::HelpTopic::UsingHelp);
       return;
     case Item::StepSize:
       if (designOpen_)

@@ -162,6 +162,7 @@ void BrowseList::PrepareThumbSteps() {
 }
 
 void BrowseList::PickSortOrder() {
+  if (closing_) return;  // a read failed: the window is on its way out and reads nothing more
   lastSortOrder_ = sortOrder_;
   rangeChanged_ = false;
   const int count = static_cast<int>(orders_.size());

@@ -193,6 +193,9 @@ void BrowseList::LoadPage(LoadMode mode) {
     ReadRows(rowsToRead_, !forward);
   }
   if (closing_) {
+    // A read failed and the window closes: the rows read before it stay, highlighted on one of them.
+    currentRow_ = rows_.empty() ? 0 : std::clamp(currentRow_, 1, static_cast<int>(rows_.size()));
+    if (currentRow_ > 0) RowToRecord(rows_[static_cast<std::size_t>(currentRow_ - 1)]);
     host_.setWaitCursor(false);
     return;
   }

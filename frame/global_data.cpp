@@ -1,5 +1,5 @@
 // Start values of the program's globals and their release at the end. Layer: frame; touches
-// memory only (names, buffers, queues), never a file.
+// memory only (names, buffers, queues, the runtime's answer to a window's help), never a file.
 #include "frame/global_data.h"
 
 #include <vector>
@@ -7,9 +7,11 @@
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "frame/font_faces.h"
+#include "frame/help_pages.h"
 #include "frame/request_response.h"
 #include "frame/saved_error.h"
 #include "frame/tag_queues.h"
+#include "platform/ui/help_window.h"
 
 namespace frame {
 namespace {
@@ -52,6 +54,9 @@ void InitGlobalData() {
   TAG::R_F->free();
   TAG::R_O->free();
   TAG::R_D->free();
+
+  // Every window's Help button and F1 show the window's page of the program's own help.
+  ui::setHelpHandler(ShowWindowHelp);
 }
 
 void FreeGlobalData() {

@@ -8,7 +8,8 @@ namespace frame {
 // Gives the globals their start values, in this order: every path and table-name variable blank,
 // the user-interface text table blank and not loaded, then the globals other modules register (the
 // designer's); Glo:Request and Glo:Response 0; the saved error cleared; the record buffers of the fourteen
-// tables cleared; the running thread's tag queues empty. Every other logical thread starts with its own empty
+// tables cleared; the running thread's tag queues empty; the runtime's help (Help buttons, F1) set to show
+// each window's page of the built-in help. Every other logical thread starts with its own empty
 // tags, zero use counts, request and response, and closed, cleared tables.
 void InitGlobalData();
 

@@ -4,32 +4,21 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
 #include "frame/command_line.h"
 #include "frame/global_data.h"
+#include "frame/help_pages.h"
 #include "platform/ui/threads.h"
 
 namespace frame {
-namespace {
-
-std::string& helpFile() {
-  static std::string file;
-  return file;
-}
-
-}  // namespace
-
-const std::string& HelpFile() {
-  return helpFile();
-}
-
-void SetHelpFile(std::string file) {
-  helpFile() = std::move(file);
-}
 
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(), bool (*versionCheck)()) {
+  // A write beyond the file-size limit then fails (EFBIG) and is reported like a full disk, where
+  // the signal would end the program with the user's unsaved work.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Qt allows one application object per process: a program started where one exists already
   // (a test program, a host) runs on it and leaves it in place.
   std::optional<QApplication> application;

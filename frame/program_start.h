@@ -20,10 +20,4 @@ inline constexpr int kExitRuntimeMismatch = 3;
 int RunProgram(int argc, char** argv, ProgramKind kind, void (*applicationFrame)(),
                bool (*versionCheck)() = CheckRuntimeVersion);
 
-// The help file in force: "TOLMERIN.HLP" for the setup program, "RPTDES.HLP" for the standalone
-// program, empty before start-up and in the library.
-const std::string& HelpFile();
-// HELP(file): names the help file that the help menu opens.
-void SetHelpFile(std::string file);
-
 }  // namespace frame

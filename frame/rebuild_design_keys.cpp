@@ -64,6 +64,7 @@ class KeyRebuildWindow {
     running_ = true;
     next_ = 0;
     window_.setProperty("?BUTTON1", Prop::Disable, 1);
+    window_.setProperty("?FINISHED", Prop::Hide, 1);
     window_.setProperty("?STRING2", Prop::Hide, 0);
     window_.setProperty("?LOC:FILENAME", Prop::Hide, 0);
     showLabel();
@@ -85,6 +86,7 @@ class KeyRebuildWindow {
     window_.setProperty(0, Prop::Timer, 0);
     window_.setProperty("?STRING2", Prop::Hide, 1);
     window_.setProperty("?LOC:FILENAME", Prop::Hide, 1);
+    window_.setProperty("?FINISHED", Prop::Hide, 0);  // the user sees that it is done
     window_.setProperty("?BUTTON1", Prop::Disable, 0);
     ui::setCursor(ui::Cursor::Normal);
     window_.display();

@@ -7,32 +7,20 @@
 // Input: edits to a valid database holding all eight tables with a few records each. Each edit is
 // a 4-byte offset (taken modulo the file's size), a length byte and that many bytes; when the
 // input's first byte is odd, the file is also cut at the offset its next two bytes give.
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "frame/design_database.h"
+#include "fuzz/damaged_file.h"
 #include "platform/store/table.h"
 
 namespace {
-
-// A folder in memory when the system has one: every input writes the database, and syncing a
-// disk each time would leave little time for fuzzing.
-std::string scratchFolderPattern() {
-  const std::filesystem::path memory = "/dev/shm";
-  const bool inMemory = std::filesystem::is_directory(memory) && ::access(memory.c_str(), W_OK) == 0;
-  return ((inMemory ? memory : std::filesystem::temp_directory_path()) / "tolmerin-fuzz-XXXXXX").string();
-}
 
 constexpr int StepCap = 100000;  // a sound database of this size gives a few dozen records
 
@@ -79,34 +67,8 @@ bool makeSoundDatabase() {
       t.table.add();  // a record that would duplicate a unique key is left out
     }
   }
-  std::ifstream in(databasePath(), std::ios::binary);
-  image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  image = fuzzing::ReadWholeFile(databasePath());
   return !image.empty();
-}
-
-std::uint32_t read32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
-}
-
-void writeDamaged(const std::uint8_t* data, std::size_t size) {
-  std::string file = image;
-  std::size_t at = 0;
-  std::size_t cut = file.size();
-  if (size >= 3 && (data[0] & 1) != 0) cut = (std::size_t{data[1]} | std::size_t{data[2]} << 8) % file.size();
-  at = size >= 3 ? 3 : size;
-  while (at + 5 <= size) {
-    const std::size_t offset = read32(data + at) % file.size();
-    const std::size_t length = data[at + 4];
-    at += 5;
-    for (std::size_t i = 0; i < length && at < size && offset + i < file.size(); ++i, ++at)
-      file[offset + i] = static_cast<char>(data[at]);
-  }
-  file.resize(cut);
-  for (const char* leftover : {"-journal", "-locks"})
-    std::filesystem::remove(databasePath() + leftover);
-  std::ofstream(databasePath(), std::ios::binary | std::ios::trunc)
-      .write(file.data(), static_cast<std::streamsize>(file.size()));
 }
 
 // Walks from the start of an order to its end; traps on a record given twice or a walk without end.
@@ -123,18 +85,13 @@ void walk(store::Table& table, const store::Key* key, bool forward) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  folder = scratchFolderPattern();
-  if (!::mkdtemp(folder.data())) std::abort();
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  });
+  folder = fuzzing::MakeScratchFolder();
   if (!makeSoundDatabase()) std::abort();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  writeDamaged(data, size);
+  fuzzing::WriteDatabaseFile(databasePath(), fuzzing::Damaged(image, data, size));
   store::Session session;
   for (const store::TableDeclaration* declaration : Declarations) {
     AnyTable t(session, *declaration);

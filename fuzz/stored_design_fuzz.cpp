@@ -5,13 +5,9 @@
 //
 // Input: records of 502 bytes, the last one shorter: a record type byte (A, B or C by its value
 // modulo 3, any byte from F0h up as it is), the band or control type, then the data field.
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,17 +17,10 @@
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
+#include "fuzz/damaged_file.h"
 #include "tests/designer/fake_canvas.h"
 
 namespace {
-
-// A folder in memory when the system has one: every input writes the database, and syncing a
-// disk each time would leave little time for fuzzing.
-std::string scratchFolderPattern() {
-  const std::filesystem::path memory = "/dev/shm";
-  const bool inMemory = std::filesystem::is_directory(memory) && ::access(memory.c_str(), W_OK) == 0;
-  return ((inMemory ? memory : std::filesystem::temp_directory_path()) / "tolmerin-fuzz-XXXXXX").string();
-}
 
 constexpr std::size_t RecordBytes = 2 + designer::kLayoutDataSize;
 constexpr std::size_t MostRecords = 64;
@@ -90,12 +79,7 @@ void checkDecoding(char type, std::uint8_t bctype, std::string_view data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static std::string folder = scratchFolderPattern();
-  if (!::mkdtemp(folder.data())) return 1;
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  });
+  const std::string folder = fuzzing::MakeScratchFolder();
   frame::DesignerTexts.load(folder + "/no-translation.ini");
   Glo_R_Content_Name.assign(folder + "/layout.db\\!Contents");
   if (!R_Content->create() || !R_Content->open()) return 1;

@@ -13,6 +13,7 @@ const ui::WindowSpec& bandPropertiesWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Band properties";
+    w.help = "Band Properties";
     w.kind = ui::WindowKind::Dialog;
     w.width = 246;
     w.height = 176;
@@ -26,19 +27,19 @@ const ui::WindowSpec& bandPropertiesWindow() {
         {"?GROUP1", 3, ControlKind::Group, 10, 22, 172, 88, "Position", {boxed}, {}, 2},
         {"?LOC:DEFAULTX", 4, ControlKind::Option, 16, 32, 80, 36, "Left margin", {boxed}, {}, 3},
         {"?LOC:DEFAULTFIXED:RADIO1", 5, ControlKind::Radio, 22, 42, 40, 10, "Default", {}, {}, 4},
-        {"?LOC:DEFAULTFIXED:RADIO2", 6, ControlKind::Radio, 22, 54, 34, 10, "Fixed", {}, {}, 4},
+        {"?LOC:DEFAULTFIXED:RADIO2", 6, ControlKind::Radio, 22, 54, 35, 10, "Fixed", {}, {}, 4},
         {"?LOC:X", 7, ControlKind::Entry, 58, 53, 34, 12, "", {number}, {}, 3},
         {"?LOC:DEFAULTY", 8, ControlKind::Option, 98, 32, 80, 36, "Top margin", {boxed}, {}, 3},
         {"?LOC:DEFAULTY:RADIO1", 9, ControlKind::Radio, 104, 42, 40, 10, "Default", {}, {}, 8},
-        {"?LOC:DEFAULTY:RADIO2", 10, ControlKind::Radio, 104, 54, 34, 10, "Fixed", {}, {}, 8},
+        {"?LOC:DEFAULTY:RADIO2", 10, ControlKind::Radio, 104, 54, 35, 10, "Fixed", {}, {}, 8},
         {"?LOC:Y", 11, ControlKind::Entry, 140, 53, 34, 12, "", {number}, {}, 3},
         {"?LOC:DEFAULTW", 12, ControlKind::Option, 16, 70, 80, 36, "Width", {boxed}, {}, 3},
         {"?LOC:DEFAULTW:RADIO1", 13, ControlKind::Radio, 22, 80, 40, 10, "Full", {}, {}, 12},
-        {"?LOC:DEFAULTW:RADIO2", 14, ControlKind::Radio, 22, 92, 34, 10, "Fixed", {}, {}, 12},
+        {"?LOC:DEFAULTW:RADIO2", 14, ControlKind::Radio, 22, 92, 35, 10, "Fixed", {}, {}, 12},
         {"?LOC:W", 15, ControlKind::Entry, 58, 91, 34, 12, "", {number}, {}, 3},
         {"?LOC:DEFAULTH", 16, ControlKind::Option, 98, 70, 80, 36, "Height", {boxed}, {}, 3},
         {"?LOC:DEFAULTH:RADIO1", 17, ControlKind::Radio, 104, 80, 40, 10, "Default", {}, {}, 16},
-        {"?LOC:DEFAULTH:RADIO2", 18, ControlKind::Radio, 104, 92, 34, 10, "Fixed", {}, {}, 16},
+        {"?LOC:DEFAULTH:RADIO2", 18, ControlKind::Radio, 104, 92, 35, 10, "Fixed", {}, {}, 16},
         {"?LOC:H", 19, ControlKind::Entry, 140, 91, 34, 12, "", {number}, {}, 3},
         {"?GROUP2", 20, ControlKind::Group, 10, 114, 84, 52, "Options", {boxed}, {}, 2},
         {"?LOC:ABSOLUTE", 21, ControlKind::Check, 16, 124, 74, 10, "Fixed on page", {}, {}, 20},
@@ -51,7 +52,7 @@ const ui::WindowSpec& bandPropertiesWindow() {
         {"?LOC:WITHNEXT", 28, ControlKind::Entry, 158, 142, 16, 12, "", {digit}, {}, 24},
         {"?OK", 29, ControlKind::Button, 192, 8, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 30, ControlKind::Button, 192, 26, 50, 14, "Cancel"},
-        {"?HELP", 31, ControlKind::Button, 192, 44, 50, 14, "Help"},
+        {"?HELP", 31, ControlKind::Button, 192, 44, 50, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -11,6 +11,7 @@ const ui::WindowSpec& controlPropertiesWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Control Properties";
+    w.help = "Control Properties";
     w.kind = ui::WindowKind::Dialog;
     w.width = 300;
     w.height = 232;
@@ -71,7 +72,7 @@ const ui::WindowSpec& controlPropertiesWindow() {
         {"?LOC:H", 64, ControlKind::Entry, 216, 112, 56, 12, "", {}, {}, 50},
         {"?OK", 70, ControlKind::Button, 134, 212, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 71, ControlKind::Button, 190, 212, 50, 14, "Cancel"},
-        {"?HELP", 72, ControlKind::Button, 246, 212, 50, 14, "Help"},
+        {"?HELP", 72, ControlKind::Button, 246, 212, 50, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -29,6 +29,7 @@ const ui::WindowSpec& designerWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Report Designer";
+    w.help = "Report Designer";
     w.mdiChild = true;
     w.width = 318;
     w.height = 200;
@@ -110,7 +111,7 @@ const ui::WindowSpec& designerWindow() {
         {"?LOC:STEPSIZE:PROMPT", 61, ControlKind::Prompt, 362, 4, 16, 10, "Step"},
         {"?LOC:STEPSIZE", 62, ControlKind::Spin, 380, 2, 30, 12, "40", {{Prop::RangeLow, 1}, {Prop::RangeHigh, 9999}, {Prop::Step, 40}, {Prop::Disable, 1}}},
         {"?BUTTONEXIT", 41, ControlKind::Button, 414, 1, 16, 14, "", {{Prop::Icon, designerIcon("s_exit")}, {Prop::Tip, "Exit designer"}}},
-        {"?HELPBUTTON", 50, ControlKind::Button, 430, 1, 16, 14, "?", {{Prop::Tip, "Help"}}},
+        {"?HELPBUTTON", 50, ControlKind::Button, 430, 1, 16, 14, "?", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -10,6 +10,7 @@ const ui::WindowSpec& exportDesignsWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Exporting and importing of layouts";
+    w.help = "Export layout";
     w.kind = ui::WindowKind::Dialog;
     w.width = 298;
     w.height = 206;
@@ -31,7 +32,7 @@ const ui::WindowSpec& exportDesignsWindow() {
         {"?LOC:COUNTER", 0, ControlKind::String, 78, 178, 40, 10, "", {{Prop::Hide, 1}}},
         {"?LOC:PERCENT", 0, ControlKind::Progress, 6, 190, 144, 8, "", {{Prop::RangeLow, 0}, {Prop::RangeHigh, 100}, {Prop::Hide, 1}}},
         {"?OK", 0, ControlKind::Button, 156, 186, 66, 14, "Close", {{Prop::Default, 1}}},
-        {"?HELPBUTTON", 0, ControlKind::Button, 226, 186, 66, 14, "Help"},
+        {"?HELPBUTTON", 0, ControlKind::Button, 226, 186, 66, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -11,6 +11,7 @@ const ui::WindowSpec& fieldFormWindow() {
     enum : int { Sheet = 1, Tab, KindGroup = 10, BandGroup = 20 };
     ui::WindowSpec w;
     w.caption = "One field";
+    w.help = "Setup Maintaining Fields";
     w.kind = ui::WindowKind::Dialog;
     w.width = 232;
     w.height = 196;
@@ -39,7 +40,7 @@ const ui::WindowSpec& fieldFormWindow() {
         {"?R_F:RESIZABLE", 34, ControlKind::Check, 160, 142, 60, 10, "Resizable", {{Prop::Tip, "Is text resizable"}}, {}, Tab},
         {"?OK", 40, ControlKind::Button, 70, 178, 50, 14, "&OK", {{Prop::Tip, "Accept"}, {Prop::Icon, ":/tolmerin/ok.xpm"}, {Prop::Default, 1}}},
         {"?CANCEL", 41, ControlKind::Button, 124, 178, 50, 14, "&Cancel", {{Prop::Tip, "Cancel"}, {Prop::Icon, ":/tolmerin/cancel.xpm"}}},
-        {"?HELP", 42, ControlKind::Button, 178, 178, 50, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 42, ControlKind::Button, 178, 178, 50, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

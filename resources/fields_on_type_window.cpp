@@ -12,6 +12,7 @@ const ui::WindowSpec& fieldsOnTypeWindow() {
     enum : int { Sheet = 1, Tab };
     ui::WindowSpec w;
     w.caption = "Fields on one report type";
+    w.help = "Setup Placing fields on report types";
     w.mdiChild = true;
     w.width = 360;
     w.height = 214;
@@ -31,7 +32,7 @@ const ui::WindowSpec& fieldsOnTypeWindow() {
         {"?UNTAGALL", 12, ControlKind::Button, 90, 168, 72, 14, "&Untag all", {{Prop::Tip, "Untag all"}, {Prop::Icon, ":/tolmerin/checkoff.xpm"}}, {}, Tab},
         {"?CHANGEBUTTON", 13, ControlKind::Button, 12, 196, 50, 14, "Change"},
         {"?CLOSE", 14, ControlKind::Button, 250, 196, 50, 14, "&Close", {{Prop::Tip, "Close"}, {Prop::Icon, ":/tolmerin/s_exit.xpm"}}},
-        {"?HELP", 15, ControlKind::Button, 306, 196, 50, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 15, ControlKind::Button, 306, 196, 50, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -11,6 +11,7 @@ const ui::WindowSpec& fieldsWindow() {
     enum : int { Sheet = 1, NameTab, UserNameTab };
     ui::WindowSpec w;
     w.caption = "Fields";
+    w.help = "Setup Maintaining Fields";
     w.mdiChild = true;
     w.width = 280;
     w.height = 190;
@@ -27,7 +28,7 @@ const ui::WindowSpec& fieldsWindow() {
         {"?CHANGE:3", 7, ControlKind::Button, 222, 44, 54, 14, "&Change", {{Prop::Tip, "Change record"}}},
         {"?DELETE:3", 8, ControlKind::Button, 222, 62, 54, 14, "&Delete", {{Prop::Tip, "Delete record"}, {Prop::Icon, ":/tolmerin/s_delete.xpm"}}},
         {"?CLOSE", 9, ControlKind::Button, 222, 154, 54, 14, "&Close", {{Prop::Tip, "Close"}, {Prop::Icon, ":/tolmerin/s_exit.xpm"}}},
-        {"?HELP", 10, ControlKind::Button, 222, 172, 54, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 10, ControlKind::Button, 222, 172, 54, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -10,6 +10,7 @@ const ui::WindowSpec& importDesignsWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Importing layouts";
+    w.help = "Import layout";
     w.kind = ui::WindowKind::Dialog;
     w.width = 298;
     w.height = 190;
@@ -20,13 +21,13 @@ const ui::WindowSpec& importDesignsWindow() {
         {"?STRING1", 0, ControlKind::String, 156, 24, 80, 10, "Reports:"},
         {"?LIST", 0, ControlKind::List, 6, 34, 144, 108, "", {{Prop::Format, "144L(2)@s32@"}, {Prop::VScroll, 1}}},
         {"?LIST:2", 0, ControlKind::List, 156, 34, 136, 108, "", {{Prop::Format, "136L(2)@s32@"}, {Prop::VScroll, 1}}},
-        {"?R_D:DESIGNNAME:PROMPT", 0, ControlKind::Prompt, 6, 150, 60, 10, "New design name:"},
+        {"?R_D:DESIGNNAME:PROMPT", 0, ControlKind::Prompt, 6, 150, 64, 10, "New design name:"},
         {"?LOC:DESIGNNAME", 0, ControlKind::Entry, 6, 162, 144, 12, "", {{Prop::Picture, "@s32"}}},
         {"?IMPORTBUTTON", 0, ControlKind::Button, 156, 148, 66, 14, "Import"},
         {"?STRING3", 0, ControlKind::String, 6, 176, 70, 10, "Importing control:", {{Prop::Hide, 1}}},
         {"?LOC:COUNTER", 0, ControlKind::String, 78, 176, 40, 10, "", {{Prop::Hide, 1}}},
         {"?OK", 0, ControlKind::Button, 156, 170, 66, 14, "Close", {{Prop::Default, 1}}},
-        {"?HELPBUTTON", 0, ControlKind::Button, 226, 170, 66, 14, "Help"},
+        {"?HELPBUTTON", 0, ControlKind::Button, 226, 170, 66, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

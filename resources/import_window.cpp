@@ -22,6 +22,7 @@ const ui::WindowSpec& importWindow() {
     };
     ui::WindowSpec w;
     w.caption = "Import Report Designer files";
+    w.help = "Setup Importing reports";
     w.mdiChild = true;
     w.width = 380;
     w.height = 226;

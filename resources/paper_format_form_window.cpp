@@ -11,6 +11,7 @@ const ui::WindowSpec& paperFormatFormWindow() {
     enum : int { Sheet = 1, Tab, SizeGroup = 20 };
     ui::WindowSpec w;
     w.caption = "Paper format definition";
+    w.help = "Maintaining Paper formats";
     w.kind = ui::WindowKind::Dialog;
     w.width = 204;
     w.height = 142;
@@ -31,7 +32,7 @@ const ui::WindowSpec& paperFormatFormWindow() {
         {"?R_P:PAPERHEIGHT", 24, ControlKind::Spin, 72, 96, 56, 12, "", {{Prop::Picture, "@n_6b"}, {Prop::RangeLow, 0}, {Prop::RangeHigh, 999999}, {Prop::Tip, "Paper height"}}, {}, SizeGroup},
         {"?OK", 30, ControlKind::Button, 40, 124, 50, 14, "&OK", {{Prop::Tip, "Accept"}, {Prop::Icon, ":/tolmerin/ok.xpm"}, {Prop::Default, 1}}},
         {"?CANCEL", 31, ControlKind::Button, 96, 124, 50, 14, "Cancel", {{Prop::Tip, "Cancel"}, {Prop::Icon, ":/tolmerin/cancel.xpm"}}},
-        {"?HELP", 32, ControlKind::Button, 152, 124, 48, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 32, ControlKind::Button, 152, 124, 48, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

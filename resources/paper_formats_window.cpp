@@ -11,6 +11,7 @@ const ui::WindowSpec& paperFormatsWindow() {
     enum : int { Sheet = 1, Tab };
     ui::WindowSpec w;
     w.caption = "Paper formats";
+    w.help = "Maintaining Paper formats";
     w.mdiChild = true;
     w.width = 236;
     w.height = 170;
@@ -25,7 +26,7 @@ const ui::WindowSpec& paperFormatsWindow() {
         {"?CHANGE:2", 6, ControlKind::Button, 178, 44, 54, 14, "&Change", {{Prop::Tip, "Change record"}}},
         {"?DELETE:2", 7, ControlKind::Button, 178, 62, 54, 14, "&Delete", {{Prop::Tip, "Delete record"}, {Prop::Icon, ":/tolmerin/s_delete.xpm"}}},
         {"?CLOSE", 8, ControlKind::Button, 178, 134, 54, 14, "&Close", {{Prop::Tip, "Close"}, {Prop::Icon, ":/tolmerin/s_exit.xpm"}}},
-        {"?HELP", 9, ControlKind::Button, 178, 152, 54, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 9, ControlKind::Button, 178, 152, 54, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

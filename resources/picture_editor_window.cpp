@@ -63,7 +63,7 @@ const ui::WindowSpec& pictureEditorWindow() {
         {"?LIST3", 47, ControlKind::List, 134, 96, 80, 64, ""},
         {"?OK", 50, ControlKind::Button, 94, 194, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 51, ControlKind::Button, 150, 194, 50, 14, "Cancel"},
-        {"?HELPBUTTON", 52, ControlKind::Button, 206, 194, 50, 14, "Help"},
+        {"?HELPBUTTON", 52, ControlKind::Button, 206, 194, 50, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -11,6 +11,7 @@ const ui::WindowSpec& reportPropertiesWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Report properties";
+    w.help = "Report Properties";
     w.kind = ui::WindowKind::Dialog;
     w.width = 300;
     w.height = 196;
@@ -42,7 +43,7 @@ const ui::WindowSpec& reportPropertiesWindow() {
         {"?BUTTON1", 23, ControlKind::Button, 4, 178, 50, 14, "&Font"},
         {"?OK", 24, ControlKind::Button, 134, 178, 50, 14, "OK", {{Prop::Default, 1}}},
         {"?CANCEL", 25, ControlKind::Button, 190, 178, 50, 14, "Cancel"},
-        {"?HELP", 26, ControlKind::Button, 246, 178, 50, 14, "Help"},
+        {"?HELP", 26, ControlKind::Button, 246, 178, 50, 14, "Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -11,27 +11,11 @@ const ui::WindowSpec& reportTypeBandFormWindow() {
     enum : int { Sheet = 1, Tab, PlaceGroup = 20 };
     ui::WindowSpec w;
     w.caption = "Band on a report type";
+    w.help = "Setup Maintaining Reports";
     w.kind = ui::WindowKind::Dialog;
     w.width = 220;
     w.height = 196;
     w.resizable = true;
-    // A number entry of the placement group: prompt and entry on one line.
-    auto placement = [](const char* prompt, const char* text, const char* entry, int number, int y) {
-      return std::vector<ui::ControlSpec>{
-          {prompt, number, ControlKind::Prompt, 20, y + 2, 56, 10, text, {}, {}, PlaceGroup},
-          {entry,
-           number + 1,
-           ControlKind::Entry,
-           80,
-           y,
-           48,
-           12,
-           "",
-           {{Prop::Picture, "@n_6b"}},
-           {},
-           PlaceGroup},
-      };
-    };
     // clang-format off
     w.controls = {
         {"?CURRENTTAB", Sheet, ControlKind::Sheet, 4, 4, 212, 168},
@@ -42,61 +26,25 @@ const ui::WindowSpec& reportTypeBandFormWindow() {
         {"?R_B:DETAILNAME", 6, ControlKind::Entry, 80, 38, 128, 12, "", {{Prop::Picture, "@s32"}}, {}, Tab},
         {"?R_B:ABSOLUTE", 7, ControlKind::Check, 80, 54, 80, 10, "Absolute", {}, {}, Tab},
         {"?GROUP1", PlaceGroup, ControlKind::Group, 12, 66, 128, 72, "Position and size", {{Prop::Boxed, 1}}, {}, Tab},
-    };
-    // clang-format on
-    for (const auto& pair : {placement("?R_B:XPOS:PROMPT", "X position:", "?R_B:XPOS", 21, 78),
-                             placement("?R_B:YPOS:PROMPT", "Y position:", "?R_B:YPOS", 23, 92),
-                             placement("?R_B:WIDTH:PROMPT", "Width:", "?R_B:WIDTH", 25, 106),
-                             placement("?R_B:HEIGHT:PROMPT", "Height:", "?R_B:HEIGHT", 27, 120)})
-      w.controls.insert(w.controls.end(), pair.begin(), pair.end());
-    const std::vector<ui::ControlSpec> paging = {
+        {"?R_B:XPOS:PROMPT", 21, ControlKind::Prompt, 20, 80, 56, 10, "X position:", {}, {}, PlaceGroup},
+        {"?R_B:XPOS", 22, ControlKind::Entry, 80, 78, 48, 12, "", {{Prop::Picture, "@n_6b"}}, {}, PlaceGroup},
+        {"?R_B:YPOS:PROMPT", 23, ControlKind::Prompt, 20, 94, 56, 10, "Y position:", {}, {}, PlaceGroup},
+        {"?R_B:YPOS", 24, ControlKind::Entry, 80, 92, 48, 12, "", {{Prop::Picture, "@n_6b"}}, {}, PlaceGroup},
+        {"?R_B:WIDTH:PROMPT", 25, ControlKind::Prompt, 20, 108, 56, 10, "Width:", {}, {}, PlaceGroup},
+        {"?R_B:WIDTH", 26, ControlKind::Entry, 80, 106, 48, 12, "", {{Prop::Picture, "@n_6b"}}, {}, PlaceGroup},
+        {"?R_B:HEIGHT:PROMPT", 27, ControlKind::Prompt, 20, 122, 56, 10, "Height:", {}, {}, PlaceGroup},
+        {"?R_B:HEIGHT", 28, ControlKind::Entry, 80, 120, 48, 12, "", {{Prop::Picture, "@n_6b"}}, {}, PlaceGroup},
         {"?R_B:PAGEBEFORE", 30, ControlKind::Check, 148, 78, 64, 10, "Page Before", {}, {}, Tab},
         {"?R_B:PAGEAFTER", 31, ControlKind::Check, 148, 92, 64, 10, "Page After", {}, {}, Tab},
         {"?R_B:WITHPRIOR:PROMPT", 32, ControlKind::Prompt, 12, 146, 44, 10, "With Prior:", {}, {}, Tab},
-        {"?R_B:WITHPRIOR",
-         33,
-         ControlKind::Spin,
-         60,
-         144,
-         28,
-         12,
-         "",
-         {{Prop::Picture, "@n1b"}, {Prop::RangeLow, 0}, {Prop::RangeHigh, 9}},
-         {},
-         Tab},
+        {"?R_B:WITHPRIOR", 33, ControlKind::Spin, 60, 144, 28, 12, "", {{Prop::Picture, "@n1b"}, {Prop::RangeLow, 0}, {Prop::RangeHigh, 9}}, {}, Tab},
         {"?R_B:WITHNEXT:PROMPT", 34, ControlKind::Prompt, 100, 146, 44, 10, "With Next:", {}, {}, Tab},
-        {"?R_B:WITHNEXT",
-         35,
-         ControlKind::Spin,
-         148,
-         144,
-         28,
-         12,
-         "",
-         {{Prop::Picture, "@n1b"}, {Prop::RangeLow, 0}, {Prop::RangeHigh, 9}},
-         {},
-         Tab},
-        {"?OK",
-         40,
-         ControlKind::Button,
-         56,
-         178,
-         50,
-         14,
-         "&OK",
-         {{Prop::Tip, "Accept"}, {Prop::Icon, ":/tolmerin/ok.xpm"}, {Prop::Default, 1}}},
-        {"?CANCEL",
-         41,
-         ControlKind::Button,
-         112,
-         178,
-         50,
-         14,
-         "&Cancel",
-         {{Prop::Tip, "Cancel"}, {Prop::Icon, ":/tolmerin/cancel.xpm"}}},
-        {"?HELP", 42, ControlKind::Button, 168, 178, 48, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?R_B:WITHNEXT", 35, ControlKind::Spin, 148, 144, 28, 12, "", {{Prop::Picture, "@n1b"}, {Prop::RangeLow, 0}, {Prop::RangeHigh, 9}}, {}, Tab},
+        {"?OK", 40, ControlKind::Button, 56, 178, 50, 14, "&OK", {{Prop::Tip, "Accept"}, {Prop::Icon, ":/tolmerin/ok.xpm"}, {Prop::Default, 1}}},
+        {"?CANCEL", 41, ControlKind::Button, 112, 178, 50, 14, "&Cancel", {{Prop::Tip, "Cancel"}, {Prop::Icon, ":/tolmerin/cancel.xpm"}}},
+        {"?HELP", 42, ControlKind::Button, 168, 178, 48, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
-    w.controls.insert(w.controls.end(), paging.begin(), paging.end());
+    // clang-format on
     return w;
   }();
   return spec;

@@ -11,6 +11,7 @@ const ui::WindowSpec& reportTypeFormWindow() {
     enum : int { Sheet = 1, Tab };
     ui::WindowSpec w;
     w.caption = "Report type";
+    w.help = "Setup Maintaining Reports";
     w.kind = ui::WindowKind::Dialog;
     w.width = 224;
     w.height = 186;
@@ -28,7 +29,7 @@ const ui::WindowSpec& reportTypeFormWindow() {
         {"?DELETE", 10, ControlKind::Button, 164, 92, 50, 14, "&Delete", {{Prop::Tip, "Delete record"}, {Prop::Icon, ":/tolmerin/s_delete.xpm"}}, {}, Tab},
         {"?OK", 11, ControlKind::Button, 60, 168, 50, 14, "&OK", {{Prop::Tip, "Accept"}, {Prop::Icon, ":/tolmerin/ok.xpm"}, {Prop::Default, 1}}},
         {"?CANCEL", 12, ControlKind::Button, 116, 168, 50, 14, "&Cancel", {{Prop::Tip, "Cancel"}, {Prop::Icon, ":/tolmerin/cancel.xpm"}}},
-        {"?HELP", 13, ControlKind::Button, 172, 168, 48, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 13, ControlKind::Button, 172, 168, 48, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

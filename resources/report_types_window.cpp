@@ -11,6 +11,7 @@ const ui::WindowSpec& reportTypesWindow() {
     enum : int { Sheet = 1, Tab };
     ui::WindowSpec w;
     w.caption = "Report types";
+    w.help = "Setup Maintaining Reports";
     w.mdiChild = true;
     w.width = 236;
     w.height = 170;
@@ -25,7 +26,7 @@ const ui::WindowSpec& reportTypesWindow() {
         {"?CHANGE:3", 6, ControlKind::Button, 178, 44, 54, 14, "&Change", {{Prop::Tip, "Change record"}}},
         {"?DELETE:3", 7, ControlKind::Button, 178, 62, 54, 14, "&Delete", {{Prop::Tip, "Delete record"}, {Prop::Icon, ":/tolmerin/s_delete.xpm"}}},
         {"?CLOSE", 8, ControlKind::Button, 178, 134, 54, 14, "&Close", {{Prop::Tip, "Close"}, {Prop::Icon, ":/tolmerin/s_exit.xpm"}}},
-        {"?HELP", 9, ControlKind::Button, 178, 152, 54, 14, "&Help", {{Prop::Tip, "Help"}}},
+        {"?HELP", 9, ControlKind::Button, 178, 152, 54, 14, "&Help", {{Prop::Tip, "Help"}, {Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

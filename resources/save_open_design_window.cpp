@@ -11,6 +11,7 @@ const ui::WindowSpec& saveOpenDesignWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Save Design As";
+    w.help = "Save Design As";
     w.kind = ui::WindowKind::Dialog;
     w.width = 300;
     w.height = 178;
@@ -25,7 +26,7 @@ const ui::WindowSpec& saveOpenDesignWindow() {
         {"?LOC:STANDARDLAYOUT", 0, ControlKind::String, 80, 144, 160, 10, ""},
         {"?OK", 0, ControlKind::Button, 6, 158, 50, 14, "OK"},
         {"?CANCEL", 0, ControlKind::Button, 62, 158, 50, 14, "Cancel"},
-        {"?HELPBUTTON", 0, ControlKind::Button, 118, 158, 50, 14, "Help"},
+        {"?HELPBUTTON", 0, ControlKind::Button, 118, 158, 50, 14, "Help", {{Prop::Std, ui::StdHelp}}},
         {"?BUTTON4", 0, ControlKind::Button, 244, 158, 50, 14, "Delete"},
     };
     // clang-format on

@@ -11,6 +11,7 @@ const ui::WindowSpec& selectNewBandWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Select band";
+    w.help = "Select band";
     w.kind = ui::WindowKind::Dialog;
     w.width = 184;
     w.height = 52;

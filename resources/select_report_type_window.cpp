@@ -10,6 +10,7 @@ const ui::WindowSpec& selectReportTypeWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Select report for new design";
+    w.help = "New Report";
     w.kind = ui::WindowKind::Dialog;
     w.width = 220;
     w.height = 150;
@@ -20,7 +21,7 @@ const ui::WindowSpec& selectReportTypeWindow() {
         {"?BROWSE:1", 0, ControlKind::List, 6, 22, 152, 122, "", {{Prop::Format, "140L(2)|M@s32@"}}},
         {"?SELECT:2", 0, ControlKind::Button, 164, 22, 50, 14, "&Select"},
         {"?CLOSE", 0, ControlKind::Button, 164, 40, 50, 14, "&Close"},
-        {"?HELP", 0, ControlKind::Button, 164, 130, 50, 14, "&Help"},
+        {"?HELP", 0, ControlKind::Button, 164, 130, 50, 14, "&Help", {{Prop::Std, ui::StdHelp}}},
     };
     // clang-format on
     return w;

@@ -13,6 +13,7 @@ const ui::WindowSpec& setupFrameWindow() {
     ui::WindowSpec w;
     w.caption = "TOLMERIN program";
     w.kind = ui::WindowKind::Frame;
+    w.icon = ":/tolmerin/icons/layout.svg";  // the program's icon
     w.width = 460;
     w.height = 280;
     w.resizable = true;

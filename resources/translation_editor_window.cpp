@@ -14,6 +14,7 @@ const ui::WindowSpec& translationEditorWindow() {
   static const ui::WindowSpec spec = [] {
     ui::WindowSpec w;
     w.caption = "Edit Report Designer Translation file";
+    w.help = "Setup Translating the Report Designer";
     w.mdiChild = true;
     w.width = 410;
     w.height = 217;

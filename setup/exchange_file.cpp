@@ -1,6 +1,6 @@
-// Writing tagged designs to the exchange file: a New file in one transaction, an Append one design per
-// transaction. Layer: setup/; tables through platform/store, the walk over a design's records through
-// designer/.
+// Writing tagged designs to the exchange file, each run in one transaction: a New file all or
+// nothing, an Append with a nested transaction per design. Layer: setup/; tables through platform/store, the
+// walk over a design's records through designer/.
 #include "setup/exchange_file.h"
 
 #include <string>
@@ -59,13 +59,6 @@ bool addDesign(const std::vector<ContentRecord>& records, ExchangeProgress& prog
   return true;
 }
 
-// Writes the design in R_Design's buffer and its content records; false, with the store's error
-// current, when any of it could not be written or read (the caller rolls the design back).
-bool writeDesign(ExchangeProgress& progress) {
-  std::vector<ContentRecord> records;
-  return readContent(records) && addDesign(records, progress);
-}
-
 // Opens an exchange table for a New file, letting others only read. One that is missing, laid out
 // otherwise or whose keys must be rebuilt is made anew first (New file empties it in any case); one
 // that cannot be read (damaged, no database, locked) is left alone.
@@ -109,41 +102,60 @@ int writeNewFile(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& prog
   for (std::size_t i = 1; i <= total; ++i) {
     R_D->DESIGNNUMBER = tags[i - 1].DESIGNNUMBER;
     if (!R_Design->get(R_D_DESIGNNUMBERKEY)) continue;  // deleted since it was tagged
-    if (!readContent(records))
+    if (!readContent(records)) {
       showCannotExport(ERRORCODE(), ERROR());
-    else if (!addDesign(records, progress))
-      return fail(true);
-    else
-      ++written;
+      continue;  // a design left out leaves the bar where it was
+    }
+    if (!addDesign(records, progress)) return fail(true);
+    ++written;
     progress.designDone(static_cast<std::int32_t>(i * 100 / total));
   }
   return COMMIT() ? written : fail(false);
 }
 
-// Append: each design in a transaction of its own, so that one the file refuses leaves no record.
+// Append: the designs added in one transaction, committed once, each inside a nested transaction
+// of its own, so that a design the file refuses (its number or its (type, name) pair already there,
+// a record it does not take) is rolled back alone with its message and the others are kept; so is
+// a design whose records cannot be read from this database. A failure that is not a refusal of the
+// file's keys is shown once: on a full disk every design after it fails the same way. Nothing is
+// kept when the run cannot be committed.
 int appendDesigns(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& progress) {
-  E_Content->open(store::ReadWriteDenyWrite);
-  E_Design->open(store::ReadWriteDenyWrite);
+  bool failureShown = false;
+  auto refused = [&failureShown](int code, const std::string& text) {
+    if (code != store::DuplicateKey && failureShown) return;
+    failureShown = failureShown || code != store::DuplicateKey;
+    showCannotExport(code, text);
+  };
+  if (!E_Content->open(store::ReadWriteDenyWrite) || !E_Design->open(store::ReadWriteDenyWrite) ||
+      !E_Design->stream()) {
+    refused(ERRORCODE(), ERROR());
+    return 0;
+  }
   const std::size_t total = tags.size();
   int written = 0;
+  std::vector<ContentRecord> records;
   for (std::size_t i = 1; i <= total; ++i) {
     R_D->DESIGNNUMBER = tags[i - 1].DESIGNNUMBER;
     if (!R_Design->get(R_D_DESIGNNUMBERKEY)) continue;  // deleted since it was tagged
-    if (!LOGOUT(kLockWaitSeconds, {&E_Design.get(), &E_Content.get()})) {
-      showCannotExport(ERRORCODE(), ERROR());
-    } else if (!writeDesign(progress)) {
+    if (!readContent(records)) {
+      showCannotExport(ERRORCODE(), ERROR());  // this design's own records
+    } else if (!LOGOUT(kLockWaitSeconds, {&E_Design.get(), &E_Content.get()})) {
+      refused(ERRORCODE(), ERROR());
+    } else if (!addDesign(records, progress)) {
       const int code = ERRORCODE();
       const std::string text = ERROR();
       ROLLBACK();
-      showCannotExport(code, text);
+      refused(code, text);
     } else if (!COMMIT()) {
-      showCannotExport(ERRORCODE(), ERROR());
+      refused(ERRORCODE(), ERROR());
     } else {
       ++written;
       progress.designDone(static_cast<std::int32_t>(i * 100 / total));  // a refused design leaves it
     }
   }
-  return written;
+  if (E_Design->flush()) return written;
+  refused(ERRORCODE(), ERROR());
+  return 0;
 }
 
 int writeTaggedDesigns(bool newFile, ExchangeProgress& progress) {

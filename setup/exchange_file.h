@@ -31,10 +31,11 @@ class ExchangeProgress {
 // designs or the new ones, whole, whatever stops the write. Any failure of the file (it cannot be
 // opened or written, the disk is full) leaves it as it was and shows one MsgCanNotExport.
 //
-// Append adds to what the tables hold, a design at a time and each whole or not at all: its record
-// and its content records go in one transaction, and a design the file refuses (its number or its
-// (type, name) pair already there, a record that cannot be written) is rolled back with the message,
-// and the other designs are still written.
+// Append adds to what the tables hold, each design whole or not at all, the run committed once: a
+// design the file refuses (its number or its (type, name) pair already there, a record that cannot
+// be written) is rolled back with the message, and the other designs are still written. A failure
+// other than a refusal of the file's keys is shown once per run; a run that cannot be committed
+// keeps nothing and answers 0.
 int WriteDesignsToNewExchangeFile(ExchangeProgress& progress);
 int AppendDesignsToExchangeFile(ExchangeProgress& progress);
 

@@ -32,13 +32,23 @@ std::string describe(const store::Table& table, const std::string& path) {
   }
 }
 
-// Opens the table for reading and reads every record of it, so that damage anywhere shows now
-// rather than in the middle of an import.
-bool openAndRead(store::Table& table) {
-  if (!table.open(store::ReadOnlyDenyNone) || !table.set()) return false;
+// Reads the table through from where its order was set.
+bool readThrough(store::Table& table) {
   while (table.next()) {
   }
   return ERRORCODE() == store::RecordNotAvailable;
+}
+
+// Opens the table for reading and reads every record of it in storage order and in the order of
+// each key, so that damage anywhere, in the records or their keys, shows now rather than in the
+// lists or in the middle of an import.
+bool openAndRead(store::Table& table) {
+  if (!table.open(store::ReadOnlyDenyNone) || !table.set() || !readThrough(table)) return false;
+  const auto& keys = table.declaration().keys;
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    if (!table.set(store::Key{&table.declaration(), static_cast<int>(k)}) || !readThrough(table))
+      return false;
+  return true;
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ class FieldForm : public frame::UpdateForm {
  protected:
   void opened() override {
     ui::Window& w = *window();
-    w.setProperty(0, Prop::Hlp, "Setup Maintaining Fields");
     for (const Bit& kind : kKinds)
       w.setProperty(kind.use, Prop::Checked, (R_F->FIELDTYPE & kind.value) ? 1 : 0);
     for (const Bit& band : kBands)

@@ -38,7 +38,6 @@ void BrowseFields() {
   TablesInUse tables{R_Fields};
   ui::Window window(resources::fieldsWindow());
   window.open();
-  window.setProperty(0, ui::Prop::Hlp, "Setup Maintaining Fields");
   frame::BrowseWindow browse(window, request, /*resizable=*/true);
   browse.setSheet("?CURRENTTAB");
   browse.addList(fieldList(browse), {"?BROWSE:1", "?SELECT:2", "?INSERT:3", "?CHANGE:3", "?DELETE:3"});

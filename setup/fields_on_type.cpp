@@ -77,7 +77,6 @@ class FieldsOnTypeWindow {
 
   void run() {
     window_.open();
-    window_.setProperty(0, Prop::Hlp, "Setup Placing fields on report types");
     window_.post(Event::Accepted, control("?LOC:REPORTTYPE"));
     frame::BrowseWindow browse(window_, request_);
     onType_ = &browse.addList(onTypeList(chosenType_), {"?LIST"});

@@ -9,9 +9,18 @@ FileProblem problemOf(const files::TextLineFile& file) {
   return {file.errorCode(), file.errorText(), false};
 }
 
+FileProblem longLineProblem(std::int32_t line, std::size_t width) {
+  FileProblem problem;
+  problem.longLine = line;
+  problem.text = "Line " + std::to_string(line) + " is longer than " + std::to_string(width) +
+                 " characters and would be cut.";
+  return problem;
+}
+
 std::string problemMessage(std::string_view what, std::string_view name, const FileProblem& problem) {
-  return std::string(what) + std::string(store::clip(name)) + ".  Error returned: (" +
-         std::to_string(problem.code) + ") - " + problem.text;
+  const std::string start = std::string(what) + std::string(store::clip(name)) + ".  ";
+  if (problem.longLine != 0) return start + problem.text;
+  return start + "Error returned: (" + std::to_string(problem.code) + ") - " + problem.text;
 }
 
 }  // namespace setup

@@ -127,7 +127,8 @@ std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure&
   return ordered;
 }
 
-LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log) {
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log,
+                                const ImportPause& pause) {
   LayoutImportResult result;
   const std::string typeName(parse.LOC_REPORTTYPE.clipped());
   const std::string layoutName(parse.LOC_REPORTNAME.clipped());
@@ -181,7 +182,7 @@ LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& l
   if (R_Design->add()) {
     result.outcome = LayoutImportResult::Outcome::Imported;
     result.designNumber = R_D->DESIGNNUMBER;
-    WriteLayoutContent(parse, result.designNumber, typeNumber, log, result);
+    WriteLayoutContent(parse, result.designNumber, typeNumber, log, result, pause);
   } else {
     const StoreFailure failure = lastStoreFailure();
     result.outcome = LayoutImportResult::Outcome::DesignNotAdded;

@@ -20,7 +20,9 @@ namespace setup {
 // Imports parse as a new design named parse.LOC_REPORTNAME of the report type parse.LOC_REPORTTYPE.
 // A missing type or an existing design of that name shows its message and writes nothing. Records
 // that cannot be written are logged and listed in the result, and the import goes on.
-LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log);
+// pause is called between two records written.
+LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log,
+                                const ImportPause& pause = {});
 
 // A detail band of an imported design: one the detail list names, or one whose band line the
 // reader placed in a band the list does not name (a DETAIL without a "?" USE).
@@ -37,6 +39,7 @@ std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure&
 // line, the page form, page header and page footer bands, the detail bands in detail-number order,
 // then the controls in line order, each bound to its report type's field when it names a variable.
 void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
-                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result);
+                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result,
+                        const ImportPause& pause = {});
 
 }  // namespace setup

@@ -4,12 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "setup/import_log.h"
 
 namespace setup {
+
+// Called now and then while a file is imported, between two lines or records, so that the window
+// importing it can answer meanwhile; empty: no pauses.
+using ImportPause = std::function<void()>;
+
+inline void pauseImport(const ImportPause& pause) {
+  if (pause) pause();
+}
 
 // The import window's choices (its check boxes).
 struct ImportOptions {

@@ -167,7 +167,8 @@ void ImportVariable(const ImportVariableRecord& record, std::int32_t typeNumber,
   if (linkField(typeNumber, number, result, fieldName)) log.LogImportedVariable(record);
 }
 
-VariablesImportResult ImportVariables(const std::string& path, const ImportOptions& options, ImportLog& log) {
+VariablesImportResult ImportVariables(const std::string& path, const ImportOptions& options, ImportLog& log,
+                                      const ImportPause& pause) {
   VariablesImportResult result;
   ImportVariableReader reader;
   if (!reader.open(path)) {
@@ -181,6 +182,7 @@ VariablesImportResult ImportVariables(const std::string& path, const ImportOptio
   std::optional<std::int32_t> type;
   ImportVariableRecord record;
   while (reader.next(record)) {
+    pauseImport(pause);
     if (++result.records == 1) {
       type = ImportReportTypeName(record, result);
       if (type) {
@@ -202,14 +204,14 @@ VariablesImportResult ImportVariables(const std::string& path, const ImportOptio
 
 ImportFileResult ImportReportFile(const ImportFileEntry& file, const ImportOptions& options,
                                   const ImportPaperQueue& papers, ParsedReportStructure& parse,
-                                  ImportLog& log) {
+                                  ImportLog& log, const ImportPause& pause) {
   ImportFileResult result;
   result.variablesChosen = options.importVariables;
-  if (options.importVariables) result.variables = ImportVariables(file.path, options, log);
+  if (options.importVariables) result.variables = ImportVariables(file.path, options, log, pause);
 
   result.layoutChosen = options.importLayouts && !TrimBlanks(file.layoutName).empty();
   if (!result.layoutChosen) return result;
-  const StructureReadResult read = ReadReportStructure(file.path, file.listedName, papers, parse);
+  const StructureReadResult read = ReadReportStructure(file.path, file.listedName, papers, parse, pause);
   if (!read.read) {
     result.layout.outcome = LayoutImportResult::Outcome::NotRead;
     const StoreFailure failure{read.errorCode, read.errorText};
@@ -222,7 +224,7 @@ ImportFileResult ImportReportFile(const ImportFileEntry& file, const ImportOptio
     result.layout.outcome = LayoutImportResult::Outcome::StructureError;
     return result;
   }
-  result.layout = ImportLayout(parse, log);
+  result.layout = ImportLayout(parse, log, pause);
   return result;
 }
 

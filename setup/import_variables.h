@@ -29,12 +29,14 @@ struct ImportFileEntry {
 // Imports one file: its variables when chosen, then its layout when chosen and the file names one
 // (reading its structure into parse first; a structure that cannot be read or whose nesting is
 // broken writes no layout).
+// pause is called between two lines or records throughout.
 ImportFileResult ImportReportFile(const ImportFileEntry& file, const ImportOptions& options,
                                   const ImportPaperQueue& papers, ParsedReportStructure& parse,
-                                  ImportLog& log);
+                                  ImportLog& log, const ImportPause& pause = {});
 
 // The variables of the file at path, linked to the report type its first record names.
-VariablesImportResult ImportVariables(const std::string& path, const ImportOptions& options, ImportLog& log);
+VariablesImportResult ImportVariables(const std::string& path, const ImportOptions& options, ImportLog& log,
+                                      const ImportPause& pause = {});
 
 // The report type named by record (found by name, or added with the next free number): its number,
 // or nothing when it has no name or cannot be added (failures in result).

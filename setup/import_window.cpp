@@ -1,6 +1,6 @@
-// The import window: its file list, the import runs one file per timer tick, the log's title and
-// end, and the print of the log. Layer: setup/; a window procedure over the window runtime; the
-// import itself is ImportReportFile's.
+// The import window: its file list, the import runs (pausing for the window's timer now and then),
+// the log's title and end, and the print of the log. Layer: setup/; a window procedure over the window
+// runtime; the import itself is ImportReportFile's.
 #include "setup/import_window.h"
 
 #include <cstddef>
@@ -28,6 +28,7 @@
 #include "setup/import_variables.h"
 #include "setup/print_text_file.h"
 #include "setup/report_file_list.h"
+#include "setup/work_pauses.h"
 
 namespace setup {
 
@@ -59,7 +60,6 @@ class ImportWindow {
     for (int status = 1; status <= 4; ++status)
       window_.setProperty(control("?LIST3"), Prop::IconList, resources::kImportStatusIcons[status - 1],
                           status);
-    window_.setProperty(control("?LOC:PERCENT"), Prop::Hide, 1);
     while (window_.accept()) {
       if (window_.field() == list_->control()) {
         list_->take(window_.event());  // the user moving through the files
@@ -75,13 +75,6 @@ class ImportWindow {
         case Event::Accepted:
           accepted(window_.field());
           break;
-        case Event::Timer:
-          if (run_) importNext();
-          break;
-        case Event::CloseWindow:
-        case Event::CloseDown:
-          if (run_) endRun(false);  // the file in hand is done; the log is ended before the window goes
-          break;
         default:
           break;
       }
@@ -90,16 +83,6 @@ class ImportWindow {
   }
 
  private:
-  // What one import run does: the rows still to import and the choices it started with.
-  struct Run {
-    std::vector<std::size_t> rows;  // indexes into files_, in list order
-    std::size_t done = 0;
-    ImportOptions options;
-    bool print = false;
-    bool importOneWasEnabled = false;
-    bool importAllWasEnabled = false;
-  };
-
   int control(std::string_view use) const { return window_.control(use); }
   bool isChecked(std::string_view use) const { return window_.property(use, Prop::Checked).number() != 0; }
   void enable(std::string_view use, bool enabled) {
@@ -128,14 +111,17 @@ class ImportWindow {
     } else if (field == control("?LOOKUPFILE")) {
       lookUpApplication();
     } else if (field == control("?LOC:IMPVARIABLES")) {
-      enable("?GROUP2", isChecked("?LOC:IMPVARIABLES"));
+      // The group and the boxes in it: a disabled group leaves its controls as they are.
+      for (std::string_view use :
+           {"?GROUP2", "?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER", "?LOC:ONDETAIL"})
+        enable(use, isChecked("?LOC:IMPVARIABLES"));
     } else if (field == control("?IMPORTONEBUTTON")) {
       importHighlighted();
     } else if (field == control("?IMPORTALLBUTTON")) {
       std::vector<std::size_t> rows;
       for (std::size_t i = 0; i < files_.size(); ++i)
         if (files_[i].LOC_LQFOUND != 2) rows.push_back(i);  // those imported already are passed over
-      startRun(std::move(rows));
+      startRun(rows);
     } else if (field == control("?CLOSE")) {
       window_.post(Event::CloseWindow);
     }
@@ -185,31 +171,51 @@ class ImportWindow {
     const std::size_t row = list_->selected();
     if (row == 0) return;
     if (files_[row - 1].LOC_LQFOUND == 2) {
-      ui::message("This file has already been imported");
+      ui::message("This file has already been imported", window_.property(0, Prop::Text).text());
       return;
     }
     startRun({row - 1});
   }
 
-  // An import run: the log opened, then one file per tick of the window's timer.
-  void startRun(std::vector<std::size_t> rows) {
-    Run run;
-    run.rows = std::move(rows);
-    run.options.importVariables = isChecked("?LOC:IMPVARIABLES");
-    run.options.importLayouts = isChecked("?LOC:IMPLAYOUTS");
-    run.options.onForms = isChecked("?LOC:ONFORMS");
-    run.options.onHeader = isChecked("?LOC:ONHEADER");
-    run.options.onFooter = isChecked("?LOC:ONFOOTER");
-    run.options.onDetail = isChecked("?LOC:ONDETAIL");
-    run.print = isChecked("?LOC:PRINTLOGFILE");
-    run.importOneWasEnabled = isEnabled("?IMPORTONEBUTTON");
-    run.importAllWasEnabled = isEnabled("?IMPORTALLBUTTON");
-    run_ = std::move(run);
+  // An import run: the log opened, then the files one after another. The import pauses now and then
+  // for the window (a file of thousands of controls holds it no longer than a moment), and a close
+  // asked for meanwhile ends the run after the file in hand, the log ended before the window goes.
+  void startRun(const std::vector<std::size_t>& rows) {
+    ImportOptions options;
+    options.importVariables = isChecked("?LOC:IMPVARIABLES");
+    options.importLayouts = isChecked("?LOC:IMPLAYOUTS");
+    options.onForms = isChecked("?LOC:ONFORMS");
+    options.onHeader = isChecked("?LOC:ONHEADER");
+    options.onFooter = isChecked("?LOC:ONFOOTER");
+    options.onDetail = isChecked("?LOC:ONDETAIL");
+    const bool print = isChecked("?LOC:PRINTLOGFILE");
+    const bool importOneWasEnabled = isEnabled("?IMPORTONEBUTTON");
+    const bool importAllWasEnabled = isEnabled("?IMPORTALLBUTTON");
     ui::setCursor(ui::Cursor::Wait);
     for (std::string_view use : {"?IMPORTONEBUTTON", "?IMPORTALLBUTTON", "?LOOKUPFILE", "?LOC:APPFILENAME"})
       enable(use, false);
     OpenImportLog();
-    window_.setProperty(0, Prop::Timer, 1);
+    bool closing = false;
+    {
+      WorkPauses pauses(window_);
+      const ImportPause pause = [&pauses] { pauses.maybePause(); };
+      for (std::size_t done = 0; done < rows.size() && !pauses.closeRequested(); ++done) {
+        importRow(rows[done], options, pause);
+        window_.setProperty("?LOC:PERCENT", Prop::Progress, int((done + 1) * 100 / rows.size()));
+        window_.display();
+        pauses.pause();  // the window shows the file done, and a close asked for is seen
+      }
+      closing = pauses.closeRequested();
+    }
+    if (log_.isOpen()) log_.EndImportLogPage();
+    window_.setProperty("?LOC:PERCENT", Prop::Hide, 1);
+    enable("?IMPORTONEBUTTON", importOneWasEnabled);
+    enable("?IMPORTALLBUTTON", importAllWasEnabled);
+    enable("?LOOKUPFILE", true);
+    enable("?LOC:APPFILENAME", true);
+    ui::setCursor(ui::Cursor::Normal);
+    if (print && !closing) PrintTextFile(kImportLogName);
+    window_.display();
   }
 
   // At the start of every run: the progress bar at 0; the log opened and its title written when
@@ -222,45 +228,21 @@ class ImportWindow {
       log_.WriteImportLogTitle(titleDate(), titleTime());
   }
 
-  void importNext() {
-    Run& run = *run_;
-    if (run.done < run.rows.size()) {
-      const std::size_t row = run.rows[run.done];
-      list_->select(row + 1);  // the file in hand is the one highlighted
-      ReportFileEntry& entry = files_[row];
-      const ImportFileEntry file{folder_ + entry.LOC_LQFILENAME, entry.LOC_LQFILENAME,
-                                 entry.LOC_LQLAYOUTNAME};
-      const ImportFileResult result = ImportReportFile(file, run.options, papers_, parse_, log_);
-      // Imported only when something was chosen and every part of it was written.
-      if ((result.variablesChosen || result.layoutChosen) && result.isComplete()) {
-        entry.LOC_LQFOUND = 2;
-        entry.LOC_LQICONID = ReportFileStatus::Imported;
-      } else if (result.variablesChosen || result.layoutChosen) {
-        entry.LOC_LQICONID = ReportFileStatus::StructureError;
-      }
-      parse_.clear();
-      ++run.done;
-      showFiles();
-      window_.setProperty("?LOC:PERCENT", Prop::Progress, int(run.done * 100 / run.rows.size()));
-      window_.display();
+  // One file of the list, highlighted while it is imported, and its status after.
+  void importRow(std::size_t row, const ImportOptions& options, const ImportPause& pause) {
+    list_->select(row + 1);
+    ReportFileEntry& entry = files_[row];
+    const ImportFileEntry file{folder_ + entry.LOC_LQFILENAME, entry.LOC_LQFILENAME, entry.LOC_LQLAYOUTNAME};
+    const ImportFileResult result = ImportReportFile(file, options, papers_, parse_, log_, pause);
+    // Imported only when something was chosen and every part of it was written.
+    if ((result.variablesChosen || result.layoutChosen) && result.isComplete()) {
+      entry.LOC_LQFOUND = 2;
+      entry.LOC_LQICONID = ReportFileStatus::Imported;
+    } else if (result.variablesChosen || result.layoutChosen) {
+      entry.LOC_LQICONID = ReportFileStatus::StructureError;
     }
-    if (run.done == run.rows.size()) endRun(true);
-  }
-
-  // The end of a run: the log's last line and close, the window as before, the log printed.
-  void endRun(bool printWhenAsked) {
-    const Run run = *run_;
-    run_.reset();
-    window_.setProperty(0, Prop::Timer, 0);
-    if (log_.isOpen()) log_.EndImportLogPage();
-    window_.setProperty("?LOC:PERCENT", Prop::Hide, 1);
-    enable("?IMPORTONEBUTTON", run.importOneWasEnabled);
-    enable("?IMPORTALLBUTTON", run.importAllWasEnabled);
-    enable("?LOOKUPFILE", true);
-    enable("?LOC:APPFILENAME", true);
-    ui::setCursor(ui::Cursor::Normal);
-    if (printWhenAsked && run.print) PrintTextFile(kImportLogName);
-    window_.display();
+    parse_.clear();
+    showFiles();
   }
 
   ui::Window window_;
@@ -273,7 +255,6 @@ class ImportWindow {
   ReportFileQueue files_;
   std::string applicationName_;
   std::string folder_;  // the application's folder, where its files lie
-  std::optional<Run> run_;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace setup {
 
 // ImportReportFiles: the window procedure, run by the frame on a thread of its own. Each window
 // has its own log, parse result and file list, so several can run side by side; an import run
-// goes one file per tick of the window's timer, so the program answers meanwhile. Leaves the
+// pauses now and then for the window's timer, so the program answers meanwhile. Leaves the
 // response cancelled when it closes.
 void ImportReportFiles();
 

@@ -63,12 +63,13 @@ std::string controlDescription(const ReportStructureEntry& line) {
 class LayoutContentWriter {
  public:
   LayoutContentWriter(const ParsedReportStructure& parse, std::int32_t design, std::int32_t type,
-                      ImportLog& log, LayoutImportResult& result)
+                      ImportLog& log, LayoutImportResult& result, const ImportPause& pause)
       : parse_(parse),
         design_(design),
         type_(type),
         log_(log),
         result_(result),
+        pause_(pause),
         scale_(ScaleOfStructure(parse)) {}
 
   // One 'A' record per REPORT line; the last one's size is the default size of bands.
@@ -225,6 +226,7 @@ class LayoutContentWriter {
   // Adds one content record under the next sequence number; the number advances whether or not
   // the add succeeds. A failure is listed in the result as what.
   bool add(const designer::EncodedLayoutRecord& encoded, const std::string& what, StoreFailure& failure) {
+    pauseImport(pause_);
     R_Content->clear();
     R_C->DESIGNNUMBER = design_;
     R_C->SEQUENCENUMBER = sequence_++;
@@ -243,6 +245,7 @@ class LayoutContentWriter {
   std::int32_t type_;
   ImportLog& log_;
   LayoutImportResult& result_;
+  const ImportPause& pause_;
   StructureScale scale_;  // the structure's unit to the design's
   std::int32_t sequence_ = 1;
   // The detail area's size, the default size of bands; not set (-1) until a REPORT line gives it.
@@ -253,8 +256,9 @@ class LayoutContentWriter {
 }  // namespace
 
 void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
-                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result) {
-  LayoutContentWriter writer(parse, designNumber, typeNumber, log, result);
+                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result,
+                        const ImportPause& pause) {
+  LayoutContentWriter writer(parse, designNumber, typeNumber, log, result, pause);
   writer.WriteLayoutHeader();
   writer.WriteLayoutBands();
   writer.WriteLayoutControls();

@@ -29,7 +29,6 @@ class PaperFormatForm : public frame::UpdateForm {
   void opened() override {
     ui::Window& w = *window();
     const auto& t = DesignerTexts;
-    w.setProperty(0, Prop::Hlp, "Maintaining Paper formats");
     const std::pair<const char*, std::string> texts[] = {
         {"?TAB:1", t.TabGeneral.str()},
         {"?PAP:FORMATNAME:PROMPT", t.PaperFormatNamePrompt.str()},

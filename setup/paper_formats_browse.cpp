@@ -24,7 +24,6 @@ using ui::Prop;
 void translate(ui::Window& window) {
   const auto& t = DesignerTexts;
   window.setProperty(0, Prop::Text, t.PaperFormatWindowCaption.str());
-  window.setProperty(0, Prop::Hlp, "Maintaining Paper formats");
   window.setProperty("?BROWSE:1", Prop::Format, "80L(1)|~" + t.PaperFormatBrowseHeaderText.str() + "~@s40@");
   window.setProperty("?TAB:2", Prop::Text, t.PaperFormatOrderText.str());
   const struct {

@@ -62,6 +62,16 @@ void PrintTextFile(std::string_view fileName) {
   }
   report::ReportJob job(layout.report, &spool);
 
+  // Blank lines at the top of a page that a page break began wait for a line with something on it:
+  // a page of nothing but blank lines (the import log's pages of layouts written without errors
+  // end so) is not printed.
+  bool holdingBlanks = false;
+  int heldBlanks = 0;
+  auto printLine = [&](std::string_view text) {
+    store::assignPadded(printed, text);
+    job.print(layout.detail);
+  };
+
   std::string line;
   double readBytes = 0;
   bool readFailed = false;
@@ -75,10 +85,19 @@ void PrintTextFile(std::string_view fileName) {
       for (const PrintedPiece& piece : printedPieces(line, columns)) {
         if (piece.pageBreak) {
           job.endPage();
+          holdingBlanks = true;
+          heldBlanks = 0;
           continue;
         }
-        store::assignPadded(printed, piece.text);
-        job.print(layout.detail);
+        const bool blank = piece.text.find_first_not_of(' ') == std::string::npos;
+        if (holdingBlanks && blank) {
+          ++heldBlanks;
+          continue;
+        }
+        for (; heldBlanks > 0; --heldBlanks)
+          printLine("");
+        holdingBlanks = false;
+        printLine(piece.text);
       }
       if (spool.hasFailed()) return ProgressStep{true, 1};
     }

@@ -4,8 +4,8 @@
 // window runtime.
 #include "setup/report_preview.h"
 
+#include <QImage>
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "frame/procedure_request.h"
@@ -59,12 +59,12 @@ class PreviewWindow {
   void chooseZoomFromPopup();
 
   void refresh();
-  void showGrid(std::set<std::string>& shown);
-  void showZoomedPage(std::set<std::string>& shown);
+  void showGrid();
+  void showZoomedPage();
   void destroyGrid();
   void showPageState();
-  // The image file of a page at a resolution; the first failure of a refresh is shown.
-  std::string imageOf(int page, double dotsPerInch);
+  // A page painted at a resolution; the first failure of a refresh is shown.
+  QImage imageOf(int page, double dotsPerInch);
 
   int control(const char* use) const { return window_.control(use); }
   int windowWidth() const { return int(window_.property(0, Prop::Width).number()); }
@@ -123,15 +123,14 @@ bool PreviewWindow::run() {
 }
 
 bool PreviewWindow::measureFirstPage() {
-  const std::string first = images_.imageOf(0, kNaturalDpi);
-  if (first.empty()) return false;
+  const QImage first = images_.imageOf(0, kNaturalDpi);
+  if (first.isNull()) return false;
   window_.create(kZoomedPage, ControlKind::Image);
   window_.setProperty(kZoomedPage, Prop::Hide, 1);
-  window_.setProperty(kZoomedPage, Prop::Text, first);
+  window_.setImage(kZoomedPage, first);
   pageWidth_ = int(window_.property(kZoomedPage, Prop::Width).number());
   pageHeight_ = int(window_.property(kZoomedPage, Prop::Height).number());
   window_.destroy(kZoomedPage);
-  images_.keepOnly({});
   if (pageWidth_ <= 0 || pageHeight_ <= 0) return false;
   pageRatio_ = double(pageHeight_) / pageWidth_;
   return true;
@@ -224,24 +223,23 @@ void PreviewWindow::chooseZoomFromPopup() {
   if (const int chosen = ui::popup(menu); chosen > 0) state_.setZoom(PreviewZoom(chosen));
 }
 
-std::string PreviewWindow::imageOf(int page, double dotsPerInch) {
-  std::string file = images_.imageOf(page - 1, std::clamp(dotsPerInch, 1.0, kMostDpi));
-  if (file.empty() && !failureShown_) {
+QImage PreviewWindow::imageOf(int page, double dotsPerInch) {
+  QImage image = images_.imageOf(page - 1, std::clamp(dotsPerInch, 1.0, kMostDpi));
+  if (image.isNull() && !failureShown_) {
     failureShown_ = true;
     ui::message("Page " + std::to_string(page) + " cannot be shown: " + images_.error(), "Report Preview",
                 ui::Icon::Stop);
   }
-  return file;
+  return image;
 }
 
 void PreviewWindow::refresh() {
   failureShown_ = false;
-  std::set<std::string> shown;
   if (state_.isZoomed())
-    showZoomedPage(shown);
+    showZoomedPage();
   else
-    showGrid(shown);
-  images_.keepOnly(shown);
+    showGrid();
+  images_.keepShown();  // the pages painted for what is shown stay, the others go
   for (int mode = 1; mode <= int(std::size(kZoomItems)); ++mode)
     window_.setProperty(control(kZoomItems[mode - 1]), Prop::Checked, int(state_.zoom()) == mode ? 1 : 0);
   window_.setProperty(control("?CURRENTPAGE"), Prop::Text, state_.current());
@@ -249,7 +247,7 @@ void PreviewWindow::refresh() {
   window_.setProperty(control("?PAGESDOWN"), Prop::Text, state_.down());
 }
 
-void PreviewWindow::showGrid(std::set<std::string>& shown) {
+void PreviewWindow::showGrid() {
   if (zoomedShown_) {
     window_.destroy(kZoomedPage);
     zoomedShown_ = false;
@@ -284,15 +282,13 @@ void PreviewWindow::showGrid(std::set<std::string>& shown) {
     }
     if (hidden) continue;
     // Painted at the size the cell shows it, so the thumbnail is drawn pixel for pixel.
-    const std::string file = imageOf(page, kNaturalDpi * cell.width / pageWidth_);
-    window_.setProperty(kFirstImage + k, Prop::Text, file);
-    shown.insert(file);
+    window_.setImage(kFirstImage + k, imageOf(page, kNaturalDpi * cell.width / pageWidth_));
   }
   showPageState();
   window_.setProperty(0, Prop::StatusText, std::string(zoomText(state_.zoom())), 3);
 }
 
-void PreviewWindow::showZoomedPage(std::set<std::string>& shown) {
+void PreviewWindow::showZoomedPage() {
   destroyGrid();
   if (!zoomedShown_) {
     window_.create(kZoomedPage, ControlKind::Image);
@@ -309,9 +305,7 @@ void PreviewWindow::showZoomedPage(std::set<std::string>& shown) {
   window_.setProperty(kZoomedPage, Prop::Width, windowWidth());
   window_.setProperty(kZoomedPage, Prop::Height, windowHeight());
   const double factor = zoomFactor(state_.zoom(), windowWidth(), pageWidth_);
-  const std::string file = imageOf(state_.current(), kNaturalDpi * factor);
-  window_.setProperty(kZoomedPage, Prop::Text, file);
-  shown.insert(file);
+  window_.setImage(kZoomedPage, imageOf(state_.current(), kNaturalDpi * factor));
   showPageState();
   window_.setProperty(0, Prop::StatusText, std::string(zoomText(state_.zoom())), 3);
 }

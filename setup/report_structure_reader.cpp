@@ -241,7 +241,8 @@ class FilePass {
 }  // namespace
 
 StructureReadResult ReadReportStructureQuietly(const std::string& path, const ImportPaperQueue& papers,
-                                               ParsedReportStructure& parse) {
+                                               ParsedReportStructure& parse,
+                                               const std::function<void()>& eachLine) {
   parse.clear();
   StructureReadResult result;
   FilePass first(path);
@@ -251,8 +252,13 @@ StructureReadResult ReadReportStructureQuietly(const std::string& path, const Im
     result.errorText = first.errorCode() != 0 ? first.errorText() : second.errorText();
     return result;
   }
-  parseWith([&](std::string& line) { return first.next(line); },
-            [&](std::string& line) { return second.next(line); }, papers, parse);
+  auto reading = [&eachLine](FilePass& pass) {
+    return [&eachLine, &pass](std::string& line) {
+      if (eachLine) eachLine();
+      return pass.next(line);
+    };
+  };
+  parseWith(reading(first), reading(second), papers, parse);
   // A read error ends a pass early: what was read is not the file, so none of it is kept.
   for (const FilePass* pass : {&first, &second}) {
     if (pass->errorCode() != 0) {
@@ -268,8 +274,9 @@ StructureReadResult ReadReportStructureQuietly(const std::string& path, const Im
 }
 
 StructureReadResult ReadReportStructure(const std::string& path, std::string_view listedName,
-                                        const ImportPaperQueue& papers, ParsedReportStructure& parse) {
-  StructureReadResult result = ReadReportStructureQuietly(path, papers, parse);
+                                        const ImportPaperQueue& papers, ParsedReportStructure& parse,
+                                        const std::function<void()>& eachLine) {
+  StructureReadResult result = ReadReportStructureQuietly(path, papers, parse, eachLine);
   if (result.nestingError)
     ui::message(NestingErrorText(parse.nestingLevel, listedName),
                 "Error in Report Structure - can not process!", ui::Icon::Stop, ui::Button::Ok);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,15 @@ struct StructureReadResult {
 // earlier file survives. The file is opened for reading only. A nesting level that does not end
 // at 0 shows the message "Error in report structure ..." naming listedName (the file's name as the
 // import window lists it); the parse is kept as read.
+// eachLine, when given, is called after every line read (to let a window answer during a long read).
 StructureReadResult ReadReportStructure(const std::string& path, std::string_view listedName,
-                                        const ImportPaperQueue& papers, ParsedReportStructure& parse);
+                                        const ImportPaperQueue& papers, ParsedReportStructure& parse,
+                                        const std::function<void()>& eachLine = {});
 
 // The same read, without the message, from the file at path.
 StructureReadResult ReadReportStructureQuietly(const std::string& path, const ImportPaperQueue& papers,
-                                               ParsedReportStructure& parse);
+                                               ParsedReportStructure& parse,
+                                               const std::function<void()>& eachLine = {});
 
 // The same parse from a file's whole text held in memory (lines end at LF, a CR before it dropped).
 void ParseReportStructureText(std::string_view text, const ImportPaperQueue& papers,

@@ -16,7 +16,6 @@ class BandForm : public frame::UpdateForm {
 
  protected:
   void opened() override {
-    window()->setProperty(0, ui::Prop::Hlp, "Setup Maintaining Reports");
     // The type's number of details as its form shows it bounds the detail number.
     window()->setProperty("?R_B:DETAILNUMBER", ui::Prop::RangeHigh, R_T->NUMBEROFDETAILS);
   }

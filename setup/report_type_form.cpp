@@ -42,7 +42,6 @@ class ReportTypeForm : public frame::UpdateForm {
 
  protected:
   void opened() override {
-    window()->setProperty(0, ui::Prop::Hlp, "Setup Maintaining Reports");
     bands_ = std::make_unique<frame::BrowseWindow>(*window(), request());
     bandList_ = &bands_->addList(bandList(), {"?LIST", "", "?INSERT", "?CHANGE", "?DELETE"});
   }

@@ -27,7 +27,6 @@ void BrowseReportTypes() {
   TablesInUse tables{R_Types};
   ui::Window window(resources::reportTypesWindow());
   window.open();
-  window.setProperty(0, ui::Prop::Hlp, "Setup Maintaining Reports");
   frame::BrowseWindow browse(window, request, /*resizable=*/true);
   browse.addList(typeList(), {"?BROWSE:1", "?SELECT:2", "?INSERT:3", "?CHANGE:3", "?DELETE:3"});
   browse.setSheet("?CURRENTTAB");

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/default_translation_file.h"
 #include "frame/procedure_request.h"
 #include "frame/translation_file.h"
 #include "platform/base/fixed_string.h"
@@ -33,7 +34,6 @@ using ui::Prop;
 
 namespace {
 
-constexpr std::string_view kReferenceFile = "English.ini";
 constexpr int kF10 = Key::F1 + 9;
 constexpr int kTranslatedColumn = 4;  // the list's "Translated text" column
 
@@ -87,7 +87,6 @@ void TranslationEditor::run() {
   editor_ = window_.control("?EDITENTRY");
   searchField_ = window_.control("?LOC:SEARCHSTRING");
   resize_.emplace(window_);  // the window at its declared size is its least size
-  window_.setProperty(0, Prop::Hlp, "Setup Translating the Report Designer");
   // Until a load succeeds there is nothing to save: Save As could only write an empty list.
   window_.setProperty("?SAVEASBUTTON", Prop::Disable, 1);
   showName();
@@ -143,7 +142,7 @@ void TranslationEditor::load() {
     showList();
     return;
   }
-  file_.setName(std::string(kReferenceFile));
+  file_.setName(std::string(frame::kEnglishReferenceFileName));
   std::vector<std::pair<std::string, std::string>> english;
   if (readReferenceTexts(file_, english))
     addEnglishTexts(lines_, english);

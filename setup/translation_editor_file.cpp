@@ -20,8 +20,17 @@ bool readTranslationLines(TextLineFile& file, TranslationLines& lines, FileProbl
   }
   std::string line;
   std::int32_t number = 0;
-  while (file.nextLine(line, kTranslationLineWidth))
+  // A byte beyond the width tells a line too long to keep from one that just fits.
+  while (file.nextLine(line, kTranslationLineWidth + 1)) {
+    if (line.size() > kTranslationLineWidth) {
+      problem = longLineProblem(number + 1, kTranslationLineWidth);
+      problem.whileReading = true;
+      lines.clear();
+      file.close();
+      return false;
+    }
     lines.push_back(splitTranslationLine(line, ++number));
+  }
   const bool complete = file.errorCode() == TextLineFile::NoError;
   if (!complete) {
     problem = problemOf(file);
@@ -68,6 +77,13 @@ bool writeTranslationLines(TextLineFile& file, const TranslationLines& lines, Fi
   std::stable_sort(
       inFileOrder.begin(), inFileOrder.end(),
       [](const TranslationLine* a, const TranslationLine* b) { return a->LOC_QCOUNTER < b->LOC_QCOUNTER; });
+  // A key and an edited text may together outgrow a line: refused before anything is written.
+  for (const TranslationLine* line : inFileOrder) {
+    if (line->savedLine().size() > kTranslationLineWidth) {
+      problem = longLineProblem(line->LOC_QCOUNTER, kTranslationLineWidth);
+      return false;
+    }
+  }
   file.setName(written);
   if (!file.create()) return fail();
   for (const TranslationLine* line : inFileOrder)

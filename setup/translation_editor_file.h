@@ -16,12 +16,13 @@
 
 namespace setup {
 
-// Lines are read whole up to this many characters and written back as long.
+// The longest line the editor keeps whole, as long as the text of an entry field may be.
 inline constexpr std::size_t kTranslationLineWidth = 32767;
 
 // Reads every line of the file named file.name() (opened for reading only) into lines, numbered
-// from 1. False when the file cannot be opened or a line cannot be read: problem says why and
-// lines are left empty, so that nothing half read can be saved over the file. The file is closed.
+// from 1. False when the file cannot be opened, a line cannot be read or a line is longer than
+// kTranslationLineWidth (problem.longLine names it; it is never cut): problem says why and lines
+// are left empty, so that nothing half read can be saved over the file. The file is closed.
 bool readTranslationLines(files::TextLineFile& file, TranslationLines& lines, FileProblem& problem);
 
 // The key and text of each key=text line of the reference file named file.name(), in its order.
@@ -30,8 +31,10 @@ bool readReferenceTexts(files::TextLineFile& file, std::vector<std::pair<std::st
 
 // Writes lines, in their file order (by LOC_QCOUNTER), to the file named file.name(): into a new file
 // beside it, which then replaces it in one step with the old file's permissions. An existing file that
-// may not be written (read only, or held by another program) is refused. False with problem when
-// anything fails: the file is then exactly as it was. file keeps its name and is left closed.
+// may not be written (read only, or held by another program) is refused, and so is a line longer
+// than kTranslationLineWidth (problem.longLine names it). False with problem when anything fails,
+// also a write stopped by a full disk or the file-size limit: the file is then exactly as it was,
+// and nothing is left beside it. file keeps its name and is left closed.
 bool writeTranslationLines(files::TextLineFile& file, const TranslationLines& lines, FileProblem& problem);
 
 }  // namespace setup

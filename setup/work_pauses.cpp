@@ -26,7 +26,10 @@ WorkPauses::~WorkPauses() {
 }
 
 void WorkPauses::maybePause() {
-  if (Clock::now() - lastPause_ < kWorkBetweenPauses) return;
+  if (Clock::now() - lastPause_ >= kWorkBetweenPauses) pause();
+}
+
+void WorkPauses::pause() {
   while (window_.accept()) {
     const int event = window_.event();
     if (event == Event::CloseWindow || event == Event::CloseDown) {

@@ -23,6 +23,10 @@ class WorkPauses {
 
   // Pauses when the work has gone on for a while since the last pause; cheap otherwise.
   void maybePause();
+  // Waits for the next tick of the timer, the window answering meanwhile.
+  void pause();
+  // The window was asked to close during a pause (it closes when the work ends).
+  bool closeRequested() const { return closeRequested_; }
 
  private:
   using Clock = std::chrono::steady_clock;

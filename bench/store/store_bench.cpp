@@ -1,6 +1,8 @@
 // The keyed-file store beside raw prepared SQLite on the content table's layout: ADD in stream
-// mode, a full walk by the duplicates key, and GETs by the unique key, at 10,000 and 100,000
-// records. Benchmark only; the raw side uses SQLite directly on purpose, as the yardstick.
+// mode and GETs by the unique key at 10,000 and 100,000 records, and a full SET/NEXT walk by the
+// duplicates key at 10,000, 100,000 and 1,000,000. Benchmark only; the raw side uses SQLite
+// directly on purpose, as the yardstick. Each walk's floor is the raw walk over the very file the
+// store walks, opened as the store opens it; the store's walk is to stay within 1.2 times it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "platform/store/table.h"
+#include "platform/store/test_support.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -106,6 +109,18 @@ const std::string& storeData(int n) {
   return made[n];
 }
 
+// One whole walk by the key; answers the records met. Not inlined, so that a profiler can count
+// the walk alone (valgrind --tool=callgrind --toggle-collect='*storeWalk*').
+[[gnu::noinline]] int storeWalk(store::TypedTable<ContentRecord>& t, long long& sum) {
+  t.set(DesignNumberKey);
+  int count = 0;
+  while (t.next()) {
+    sum += t.record().SEQUENCENUMBER;
+    ++count;
+  }
+  return count;
+}
+
 void BM_StoreScanByKey(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   store::Session session;
@@ -113,15 +128,8 @@ void BM_StoreScanByKey(benchmark::State& state) {
   store::TypedTable<ContentRecord> t(session, contentDeclaration(), &name);
   t.open();
   long long sum = 0;
-  for (auto _ : state) {
-    t.set(DesignNumberKey);
-    int count = 0;
-    while (t.next()) {
-      sum += t.record().SEQUENCENUMBER;
-      ++count;
-    }
-    if (count != n) state.SkipWithError("scan missed records");
-  }
+  for (auto _ : state)
+    if (storeWalk(t, sum) != n) state.SkipWithError("scan missed records");
   benchmark::DoNotOptimize(sum);
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -211,28 +219,34 @@ void rawRead(sqlite3_stmt* stmt, ContentRecord& r) {
   std::memcpy(r.THEDATA.data(), sqlite3_column_blob(stmt, 4), 500);
 }
 
+// One whole walk of the statement (as storeWalk).
+[[gnu::noinline]] int rawWalk(sqlite3_stmt* scan, ContentRecord& r, long long& sum) {
+  int count = 0;
+  while (sqlite3_step(scan) == SQLITE_ROW) {
+    rawRead(scan, r);
+    sum += r.SEQUENCENUMBER;
+    ++count;
+  }
+  sqlite3_reset(scan);
+  return count;
+}
+
+// The floor of a walk: one prepared statement stepping through the store's own file in the key's
+// order (its index, its collation), each row read into a record.
 void BM_RawScanByKey(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  sqlite3* db = nullptr;
-  sqlite3_open(rawData(n).c_str(), &db);
+  sqlite3* db = store::testing::openAsTheStoreDoes(storeData(n));
   sqlite3_stmt* scan = nullptr;
   sqlite3_prepare_v2(db,
-                     "SELECT DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA FROM c"
+                     "SELECT DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA FROM Contents"
                      " WHERE NOT(DESIGNNUMBER=0 AND RECORDTYPE='' AND BCTYPE=0)"
                      " ORDER BY DESIGNNUMBER, RECORDTYPE, BCTYPE, _rid",
                      -1, &scan, nullptr);
+  if (!scan) state.SkipWithError("the store's file cannot be read");
   ContentRecord r;
   long long sum = 0;
-  for (auto _ : state) {
-    int count = 0;
-    while (sqlite3_step(scan) == SQLITE_ROW) {
-      rawRead(scan, r);
-      sum += r.SEQUENCENUMBER;
-      ++count;
-    }
-    sqlite3_reset(scan);
-    if (count != n) state.SkipWithError("scan missed records");
-  }
+  for (auto _ : state)
+    if (rawWalk(scan, r, sum) != n) state.SkipWithError("scan missed records");
   benchmark::DoNotOptimize(sum);
   sqlite3_finalize(scan);
   sqlite3_close(db);
@@ -265,8 +279,8 @@ void BM_RawGetByKey(benchmark::State& state) {
 
 BENCHMARK(BM_StoreAddStreamed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawAddInTransaction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StoreScanByKey)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawScanByKey)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreScanByKey)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawScanByKey)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreGetByKey)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_RawGetByKey)->Arg(10000)->Arg(100000);
 

@@ -106,21 +106,24 @@ int main(int argc, char** argv) {
   fillBand(report, QOSIMEX_DETAIL, 1, detail, variables, counter);
   RDREPORTEND();
 
-  // 5. Printing is the host's own, with the report engine.
-  report::ReportJob job(report);
+  // 5. Printing is the host's own, with the report engine. Each page goes to the PDF file the moment
+  //    it is finished, so memory holds one page however many invoices there are. The file is opened
+  //    first: one that cannot be written fails before anything is laid out.
+  report::PdfOutput pdf(QString::fromLocal8Bit(argv[3]));
+  report::ReportJob job(report, &pdf);
   for (const Invoice& invoice : kInvoices) {
+    if (pdf.hasFailed()) break;
     std::memset(variables.customer, ' ', sizeof variables.customer);
     std::memcpy(variables.customer, invoice.customer,
                 std::min(std::strlen(invoice.customer), sizeof variables.customer));
     variables.amount = invoice.amount;
     job.print(detail);
   }
-  const std::vector<report::Page> pages = job.finish();
-  QString error;
-  if (!report::writePdf(pages, QString::fromLocal8Bit(argv[3]), &error)) {
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], error.toLocal8Bit().constData());
+  job.finish();
+  if (!pdf.finish()) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], pdf.error().toLocal8Bit().constData());
     return 1;
   }
-  std::printf("%zu page(s) written to %s\n", pages.size(), argv[3]);
+  std::printf("%d page(s) written to %s\n", pdf.pageCount(), argv[3]);
   return 0;
 }

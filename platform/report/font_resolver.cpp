@@ -66,17 +66,31 @@ const QFontMetricsF& TextMeasurer::metrics(const ItemFont& font) {
   return measures(font).metrics;
 }
 
-double TextMeasurer::width(const ItemFont& font, const QString& text) {
+double TextMeasurer::advance(Measures& m, QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= m.advances.size()) return m.metrics.horizontalAdvance(c);
+  double& advance = m.advances[u];
+  if (advance < 0) advance = m.metrics.horizontalAdvance(c);
+  return advance;
+}
+
+double TextMeasurer::width(const ItemFont& font, QStringView text) {
   Measures& m = measures(font);
   double sum = 0;
   for (QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u >= m.advances.size()) return fromThous(m.metrics.horizontalAdvance(text), unit_);
-    double& advance = m.advances[u];
-    if (advance < 0) advance = m.metrics.horizontalAdvance(c);
-    sum += advance;
+    if (c.unicode() >= m.advances.size())
+      return fromThous(m.metrics.horizontalAdvance(text.toString()), unit_);
+    sum += advance(m, c);
   }
   return fromThous(sum, unit_);
+}
+
+void TextMeasurer::characterEnds(const ItemFont& font, QStringView text, std::vector<double>& ends) {
+  Measures& m = measures(font);
+  ends.resize(static_cast<std::size_t>(text.size()));
+  double sum = 0;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    ends[static_cast<std::size_t>(i)] = fromThous(sum += advance(m, text[i]), unit_);
 }
 
 double TextMeasurer::ascent(const ItemFont& font) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -35,7 +36,10 @@ QFont toQFont(const ItemFont& font);
 class TextMeasurer {
  public:
   explicit TextMeasurer(Unit unit);
-  double width(const ItemFont& font, const QString& text);
+  double width(const ItemFont& font, QStringView text);
+  // Where each character of a text ends, measured from the text's start: ends[i] is the width of
+  // the first i + 1 characters.
+  void characterEnds(const ItemFont& font, QStringView text, std::vector<double>& ends);
   double ascent(const ItemFont& font);
   double lineHeight(const ItemFont& font);
   // Height of text word-wrapped in a given width.
@@ -49,6 +53,8 @@ class TextMeasurer {
     std::array<double, 256> advances;
   };
   Measures& measures(const ItemFont& font);
+  // A character's advance in thousandths of an inch, kept once measured (Latin-1 characters).
+  static double advance(Measures& m, QChar c);
   const QFontMetricsF& metrics(const ItemFont& font);
 
   Unit unit_;

@@ -29,6 +29,10 @@ QString cannotWritePdf(const QString& fileName) {
 }  // namespace
 
 QImage renderPageImage(const Page& page, double dotsPerInch) {
+  return PageImagePainter().paint(page, dotsPerInch);
+}
+
+QImage PageImagePainter::paint(const Page& page, double dotsPerInch) {
   const double perUnit = dotsPerUnit(dotsPerInch, page.unit);
   QImage image(std::max(1, static_cast<int>(std::lround(page.width * perUnit))),
                std::max(1, static_cast<int>(std::lround(page.height * perUnit))), QImage::Format_RGB32);
@@ -39,7 +43,7 @@ QImage renderPageImage(const Page& page, double dotsPerInch) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PagePainter(painter, dotsPerInch).paint(page);
+  PagePainter(painter, dotsPerInch, &measurer_).paint(page);
   return image;
 }
 

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include "platform/report/display_list.h"
+#include "platform/report/font_resolver.h"
 #include "platform/report/page_output.h"
 #include "platform/report/page_painter.h"
 
@@ -24,6 +25,17 @@ namespace report {
 
 // The page as an image at dotsPerInch (white paper, RGB).
 QImage renderPageImage(const Page& page, double dotsPerInch = 96);
+
+// Page images painted one after another, at any resolutions, keeping what was measured of the
+// fonts from page to page: many pages painted small (a preview's thumbnails) cost little each.
+class PageImagePainter {
+ public:
+  // The page as renderPageImage paints it.
+  QImage paint(const Page& page, double dotsPerInch = 96);
+
+ private:
+  TextMeasurer measurer_{Unit::Thous};
+};
 
 // Pages painted one after another on a paged device (a PDF writer, a printer), each on a sheet of
 // its own size. The painter begins with the first page. Used by the outputs below.

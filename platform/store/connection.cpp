@@ -222,12 +222,29 @@ void Connection::setWaitSeconds(double seconds) {
   if (db_) sqlite3_busy_timeout(db_, seconds < 0 ? DefaultWaitMs : static_cast<int>(seconds * 1000));
 }
 
-int Connection::begin(double waitSeconds) {
+int Connection::begin(double waitSeconds, const std::vector<std::string>& writtenAliases) {
   if (!db_) return SQLITE_MISUSE;
+  int rc = detail::exec(db_, "BEGIN");
+  if (rc != SQLITE_OK) return rc;
+  rc = lockForWriting(waitSeconds, writtenAliases);
+  if (rc != SQLITE_OK) {
+    leaveTransaction();
+    return rc;
+  }
+  outerOpen_ = true;
+  return rc;
+}
+
+int Connection::lockForWriting(double waitSeconds, const std::vector<std::string>& writtenAliases) {
   setWaitSeconds(waitSeconds);
-  int rc = detail::exec(db_, "BEGIN IMMEDIATE");
+  int rc = SQLITE_OK;
+  // A write that changes nothing takes the file's write lock for the rest of the transaction.
+  for (const std::string& alias : writtenAliases) {
+    rc = detail::exec(
+        db_, "UPDATE " + detail::quoteName(alias) + "." + detail::MetadataTable + " SET name=name WHERE 0");
+    if (rc != SQLITE_OK) break;
+  }
   setWaitSeconds(-1);
-  if (rc == SQLITE_OK) outerOpen_ = true;
   return rc;
 }
 

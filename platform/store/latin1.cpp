@@ -44,15 +44,6 @@ void latin1ToUtf8(std::string_view latin1, std::string& out) {
   }
 }
 
-std::size_t utf8ToLatin1(const unsigned char* utf8, std::size_t size, char* out, std::size_t capacity) {
-  std::size_t i = 0, n = 0;
-  while (i < size && n < capacity) {
-    const unsigned c = decode(utf8, size, i);
-    out[n++] = c < 0x100 ? static_cast<char>(c) : '?';
-  }
-  return n;
-}
-
 int compareNoCase(const unsigned char* a, std::size_t aSize, const unsigned char* b, std::size_t bSize) {
   aSize = clippedLength(reinterpret_cast<const char*>(a), aSize);
   bSize = clippedLength(reinterpret_cast<const char*>(b), bSize);

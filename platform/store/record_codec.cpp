@@ -62,106 +62,105 @@ void bindKey(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int key, c
 
 namespace {
 
-// Why a stored value does not fit its field, or nullptr when it does.
-const char* misfit(sqlite3_stmt* stmt, int col, const FieldDeclaration& f) {
-  const int type = sqlite3_column_type(stmt, col);
+// Copies stored UTF-8 text into a text field of room bytes as its Latin-1 characters, blank-padded.
+// nullptr when the text fits; else why not (the field then holds part of it).
+const char* decodeText(const unsigned char* text, std::size_t size, unsigned char* to, std::size_t room) {
+  // The common case first: plain ASCII that fits, copied while it is checked.
+  const std::size_t fits = size < room ? size : room;
+  std::size_t ascii = 0;
+  for (; ascii < fits && text[ascii] < 0x80; ++ascii)
+    to[ascii] = text[ascii];
+  if (ascii == size) {
+    if (size < room) std::memset(to + size, ' ', room - size);
+    return nullptr;
+  }
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < size; ++length) {
+    // Latin-1 characters are one byte, or two in UTF-8 (C2h or C3h and a continuation byte).
+    unsigned char c = text[i];
+    if (c < 0x80) {
+      ++i;
+    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < size && (text[i + 1] & 0xC0) == 0x80) {
+      c = static_cast<unsigned char>(((c & 0x1F) << 6) | (text[i + 1] & 0x3F));
+      i += 2;
+    } else {
+      return "holds characters beyond Latin-1";
+    }
+    if (length < room) to[length] = c;
+  }
+  if (length > room) return "holds a text longer than its field";
+  if (length < room) std::memset(to + length, ' ', room - length);
+  return nullptr;
+}
+
+// Decodes a stored value into its field's bytes (at to). nullptr when the value fits the field as
+// it is; else why not (the field then holds part of it). Every value is checked, since a file
+// written by other means may hold any value in any column, but only as far as decoding looks at
+// it anyway: the value's kind, a number's range, a text's characters and length.
+[[gnu::always_inline]] inline const char* decodeField(sqlite3_value* value, const FieldDeclaration& f,
+                                                      unsigned char* to) {
+  const int type = sqlite3_value_type(value);
   switch (f.type) {
     case FieldType::Long:
     case FieldType::Short:
     case FieldType::Byte: {
       if (type != SQLITE_INTEGER) return "does not hold a whole number";
-      const long long v = sqlite3_column_int64(stmt, col);
-      const bool fits = f.type == FieldType::Long ? v >= std::numeric_limits<std::int32_t>::min() &&
-                                                        v <= std::numeric_limits<std::int32_t>::max()
-                        : f.type == FieldType::Short ? v >= std::numeric_limits<std::int16_t>::min() &&
-                                                           v <= std::numeric_limits<std::int16_t>::max()
-                                                     : v >= 0 && v <= 0xFF;
-      return fits ? nullptr : "holds a number out of its range";
+      const long long v = sqlite3_value_int64(value);
+      if (f.type == FieldType::Long) {
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+          break;
+        const auto n = static_cast<std::int32_t>(v);
+        std::memcpy(to, &n, 4);
+      } else if (f.type == FieldType::Short) {
+        if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+          break;
+        const auto n = static_cast<std::int16_t>(v);
+        std::memcpy(to, &n, 2);
+      } else {
+        if (v < 0 || v > 0xFF) break;
+        *to = static_cast<unsigned char>(v);
+      }
+      return nullptr;
     }
     case FieldType::String: {
       if (type != SQLITE_TEXT) return "does not hold text";
-      const unsigned char* text = sqlite3_column_text(stmt, col);
-      const std::size_t size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
-      std::size_t length = 0;
-      for (std::size_t i = 0; i < size; ++length) {
-        // Latin-1 characters are one byte, or two in UTF-8 (C2h or C3h and a continuation byte).
-        if (text[i] < 0x80) {
-          ++i;
-        } else if ((text[i] == 0xC2 || text[i] == 0xC3) && i + 1 < size && (text[i + 1] & 0xC0) == 0x80) {
-          i += 2;
-        } else {
-          return "holds characters beyond Latin-1";
-        }
-      }
-      return length <= f.size ? nullptr : "holds a text longer than its field";
+      const unsigned char* text = sqlite3_value_text(value);
+      const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+      return decodeText(text, text ? size : 0, to, f.size);
     }
-    case FieldType::Binary:
+    case FieldType::Binary: {
       if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return "does not hold bytes";
-      return static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)) <= f.size
-                 ? nullptr
-                 : "holds more bytes than its field";
+      const void* bytes = sqlite3_value_blob(value);
+      const auto n = static_cast<std::size_t>(sqlite3_value_bytes(value));
+      if (n > f.size) return "holds more bytes than its field";
+      if (bytes) std::memcpy(to, bytes, n);
+      if (n < f.size) std::memset(to + n, ' ', f.size - n);
+      return nullptr;
+    }
   }
-  return nullptr;
+  return "holds a number out of its range";
 }
 
 }  // namespace
 
+// The statement's own column values are read in place (sqlite3_column_value): one look-up per
+// column rather than one per question asked of it. They are used on this thread only, while the
+// row stands, as the connection (opened without SQLite's mutexes) requires anyway.
 int readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record) {
   const auto& fields = compiled.declaration->fields;
-  int damaged = -1;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldDeclaration& f = fields[i];
-    const int col = first + static_cast<int>(i);
-    unsigned char* p = record + f.offset;
-    if (damaged < 0 && misfit(stmt, col, f)) damaged = static_cast<int>(i);
-    switch (f.type) {
-      case FieldType::Long: {
-        const std::int32_t v = static_cast<std::int32_t>(sqlite3_column_int64(stmt, col));
-        std::memcpy(p, &v, 4);
-        break;
-      }
-      case FieldType::Short: {
-        const std::int16_t v = static_cast<std::int16_t>(sqlite3_column_int64(stmt, col));
-        std::memcpy(p, &v, 2);
-        break;
-      }
-      case FieldType::Byte:
-        *p = static_cast<unsigned char>(sqlite3_column_int64(stmt, col));
-        break;
-      case FieldType::String: {
-        const unsigned char* text = sqlite3_column_text(stmt, col);
-        const std::size_t size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
-        std::size_t n = 0;
-        if (text) {
-          bool ascii = true;
-          for (std::size_t k = 0; k < size && ascii; ++k)
-            ascii = text[k] < 0x80;
-          if (ascii) {
-            n = size < f.size ? size : f.size;
-            std::memcpy(p, text, n);
-          } else {
-            n = utf8ToLatin1(text, size, reinterpret_cast<char*>(p), f.size);
-          }
-        }
-        std::memset(p + n, ' ', f.size - n);
-        break;
-      }
-      case FieldType::Binary: {
-        const void* blob = sqlite3_column_blob(stmt, col);
-        std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
-        if (n > f.size) n = f.size;
-        if (blob) std::memcpy(p, blob, n);
-        std::memset(p + n, ' ', f.size - n);
-        break;
-      }
-    }
+    if (decodeField(sqlite3_column_value(stmt, first + static_cast<int>(i)), f, record + f.offset))
+      return static_cast<int>(i);
   }
-  return damaged;
+  return -1;
 }
 
 std::string describeDamage(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, int field) {
   const FieldDeclaration& f = compiled.declaration->fields[static_cast<std::size_t>(field)];
-  const char* why = misfit(stmt, first + field, f);
+  std::string decoded(f.size, ' ');
+  const char* why = decodeField(sqlite3_column_value(stmt, first + field), f,
+                                reinterpret_cast<unsigned char*>(decoded.data()));
   return f.name + " " + (why ? why : "is damaged");
 }
 

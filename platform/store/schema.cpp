@@ -218,17 +218,36 @@ int recordKeys(sqlite3* db, const std::string& schema, const std::string& table,
 
 }  // namespace
 
-const CompiledDeclaration& compile(const TableDeclaration& declaration) {
-  // Kept for the process's whole life, also while tables are destroyed at exit.
-  static std::mutex mutex;
-  static auto* compiled = new std::map<const TableDeclaration*, std::unique_ptr<CompiledDeclaration>>;
-  std::lock_guard lock(mutex);
-  auto& slot = (*compiled)[&declaration];
-  if (!slot) {
-    slot = std::make_unique<CompiledDeclaration>();
-    compileInto(declaration, *slot);
-  }
-  return *slot;
+namespace {
+
+// Set when the cache below has been destroyed, at the end of the program or when the library is
+// unloaded; a plain flag, so reading it afterwards is safe.
+bool compiledCacheGone = false;
+
+// One compiled form per declaration. An object of the program or library, not of the heap: a
+// library loaded and unloaded again and again leaves nothing behind.
+struct CompiledCache {
+  std::mutex mutex;
+  std::map<const TableDeclaration*, std::shared_ptr<const CompiledDeclaration>> byDeclaration;
+  ~CompiledCache() { compiledCacheGone = true; }
+};
+
+std::shared_ptr<const CompiledDeclaration> compiledAnew(const TableDeclaration& declaration) {
+  auto compiled = std::make_shared<CompiledDeclaration>();
+  compileInto(declaration, *compiled);
+  return compiled;
+}
+
+}  // namespace
+
+std::shared_ptr<const CompiledDeclaration> compile(const TableDeclaration& declaration) {
+  static CompiledCache cache;
+  // A table made while static objects are being destroyed compiles its own.
+  if (compiledCacheGone) return compiledAnew(declaration);
+  std::lock_guard lock(cache.mutex);
+  auto& slot = cache.byDeclaration[&declaration];
+  if (!slot) slot = compiledAnew(declaration);
+  return slot;
 }
 
 int exec(sqlite3* db, const std::string& sql) {

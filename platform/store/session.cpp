@@ -2,6 +2,7 @@
 // Layer: platform/store; SQL only through the session's Connection.
 #include "platform/store/session.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "internal/connection.h"
@@ -58,14 +59,32 @@ bool Session::logout(double seconds, const std::vector<Table*>& tables) {
       return false;
     }
   }
+  // The files the transaction writes: those of the tables open for writing (a file only read stays
+  // out of it).
+  std::vector<std::string> written;
+  for (Table* table : tables) {
+    const TableState& s = table->state();
+    const std::string& alias = c.alias(s.path);
+    if ((s.mode & 0x0F) != 0 && std::find(written.begin(), written.end(), alias) == written.end())
+      written.push_back(alias);
+  }
+  if (c.isOuterLost()) {  // the stream's transaction is gone: a savepoint would begin another
+    setError(TransactionFailed);
+    return false;
+  }
   if (c.isOuterOpen()) {  // inside STREAM: the transaction is already there
-    if (int rc = detail::exec(c.db(), "SAVEPOINT logout"); rc != SQLITE_OK) {
+    int rc = detail::exec(c.db(), "SAVEPOINT logout");
+    if (rc == SQLITE_OK && (rc = c.lockForWriting(seconds, written)) != SQLITE_OK) {
+      detail::exec(c.db(), "ROLLBACK TO logout");
+      detail::exec(c.db(), "RELEASE logout");
+    }
+    if (rc != SQLITE_OK) {
       detail::reportSqlite(*this, rc, c.db());
       return false;
     }
     c.logoutIsSavepoint = true;
   } else {
-    if (int rc = c.begin(seconds); rc != SQLITE_OK) {
+    if (int rc = c.begin(seconds, written); rc != SQLITE_OK) {
       detail::reportSqlite(*this, rc, c.db());
       return false;
     }

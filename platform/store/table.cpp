@@ -146,6 +146,11 @@ void TableState::finalizeStatements() {
       sqlite3_finalize(s);
       s = nullptr;
     }
+  for (auto& set : beyondStatements)
+    for (sqlite3_stmt*& s : set) {
+      sqlite3_finalize(s);
+      s = nullptr;
+    }
 }
 
 Table::Table(Session& session, const TableDeclaration& declaration, const NameVariable* name, void* buffer)
@@ -154,8 +159,10 @@ Table::Table(Session& session, const TableDeclaration& declaration, const NameVa
       name_(name),
       buffer_(static_cast<unsigned char*>(buffer)),
       state_(std::make_unique<TableState>()) {
-  state_->compiled = &detail::compile(declaration);
+  state_->compiled = detail::compile(declaration);
   state_->keyStatements.resize(declaration.keys.size());
+  for (const KeyDeclaration& key : declaration.keys)
+    state_->beyondStatements.emplace_back(2 * key.fields.size(), nullptr);
   state_->currentImage.assign(declaration.recordSize, 0);
   state_->cursor.image.assign(declaration.recordSize, 0);
 }
@@ -492,14 +499,8 @@ sqlite3_stmt* keyStatement(Table& table, int key, KeyStatement which) {
     case KeyAtOrAfter:
       sql = from + tuple + ">=" + values + up + limit;
       break;
-    case KeyAfter:
-      sql = from + tuple + ">" + values + up + limit;
-      break;
     case KeyAtOrBefore:
       sql = from + tuple + "<=" + values + down + limit;
-      break;
-    case KeyBefore:
-      sql = from + tuple + "<" + values + down + limit;
       break;
     case KeyGroupAfter:
       sql = from + k.equal + " AND _rid>" + rid + " ORDER BY _rid" + limit;
@@ -515,6 +516,25 @@ sqlite3_stmt* keyStatement(Table& table, int key, KeyStatement which) {
       break;
   }
   (void)m;
+  return prepared(table, slot, sql);
+}
+
+sqlite3_stmt* beyondStatement(Table& table, int key, int field, bool forward) {
+  refreshGeneration(table);
+  TableState& s = table.state();
+  sqlite3_stmt*& slot = s.beyondStatements[key][2 * static_cast<std::size_t>(field) + (forward ? 0 : 1)];
+  if (slot) return slot;
+  const CompiledDeclaration& c = *s.compiled;
+  const CompiledKey& k = c.keys[key];
+  std::string sql = selectColumns(c) + target(table) + " WHERE " + k.filter;
+  for (int j = 0; j <= field; ++j) {
+    const std::string column = quoteName(c.declaration->fields[k.fields[j]].name);
+    sql += " AND " + column + (j < field ? "=" : forward ? ">" : "<") + "?" + std::to_string(j + 1);
+  }
+  // No LIMIT: the walk stops stepping when it has the rows it wants, and a limit would cost a
+  // step of its own on every row.
+  sql += forward ? " ORDER BY " + k.columns + (k.withRid ? ",_rid" : "")
+                 : " ORDER BY " + k.columnsDesc + (k.withRid ? ",_rid DESC" : "");
   return prepared(table, slot, sql);
 }
 

@@ -4,6 +4,7 @@
 // REGET and a HOLD always read the file afresh.
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "internal/latin1.h"
 #include "internal/table_state.h"
@@ -12,8 +13,10 @@ namespace store {
 
 namespace {
 
-constexpr std::size_t FirstBatch = 4;  // a walk that reads one record asks for little
-constexpr std::size_t LargestBatch = 256;
+constexpr std::size_t FirstBatch = 4;  // a walk that reads one record asks for little; then 16, 64 ...
+// A long walk's query reads this many rows, so that its searches and its read transaction cost
+// little per row (half a megabyte of the design database's largest records).
+constexpr std::size_t LargestBatch = 1024;
 constexpr char PositionMark = 'P';
 constexpr std::size_t PositionHeader = 10;  // mark, order, 8-byte record id
 // Reads of a record that HOLD finds changed between reading and locking it, before giving up.
@@ -53,6 +56,13 @@ int collect(sqlite3_stmt* stmt, TableState& s, RowSink& sink) {
   const detail::CompiledDeclaration& c = *s.compiled;
   ReadAhead& ahead = s.ahead;
   const std::size_t size = c.declaration->recordSize;
+  // Room for every row the sink may keep, made once rather than row by row.
+  const std::size_t most = sink.limit - sink.skip;
+  if (ahead.rids.size() < most) {
+    ahead.rows.resize(most * size);
+    ahead.rids.resize(most);
+    ahead.revs.resize(most);
+  }
   int rc = SQLITE_DONE;
   while (sink.taken(ahead) < sink.limit && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const long long rid = sqlite3_column_int64(stmt, 0);
@@ -65,11 +75,6 @@ int collect(sqlite3_stmt* stmt, TableState& s, RowSink& sink) {
       sink.digest = mixRow(sink.digest, rid, rev);
       ++sink.skipped;
       continue;
-    }
-    if (ahead.rows.size() < (ahead.count + 1) * size) ahead.rows.resize((ahead.count + 1) * size);
-    if (ahead.rids.size() <= ahead.count) {
-      ahead.rids.resize(ahead.count + 1);
-      ahead.revs.resize(ahead.count + 1);
     }
     const int damaged = detail::readRecord(stmt, c, 2, ahead.rows.data() + ahead.count * size);
     if (damaged >= 0) {
@@ -106,32 +111,40 @@ int readRows(Table& table, const Cursor& cur, bool forward, RowSink& sink) {
   const detail::CompiledKey& k = c.keys[key];
   const int ridParam = static_cast<int>(k.fields.size()) + 1;
   const int limitParam = ridParam + 1;
-  auto run = [&](KeyStatement which, long long rid) {
-    sqlite3_stmt* stmt = detail::keyStatement(table, key, which);
+  // Runs a statement of the key: bound to the position's values unless it starts at an end, to a
+  // record id when it reads within a group of equal values, and to the rows still wanted unless it
+  // has no limit.
+  auto runStatement = [&](sqlite3_stmt* stmt, bool fromEnd, std::optional<long long> rid, bool limited) {
     if (!stmt) return SQLITE_ERROR;
-    if (which != KeyFirst && which != KeyLast) detail::bindKey(stmt, c, key, cur.image.data(), s.scratch);
-    if (which == KeyGroupAfter || which == KeyGroupBefore) sqlite3_bind_int64(stmt, ridParam, rid);
-    sqlite3_bind_int64(stmt, limitParam, static_cast<long long>(sink.limit - sink.taken(ahead)));
+    if (!fromEnd) detail::bindKey(stmt, c, key, cur.image.data(), s.scratch);
+    if (rid) sqlite3_bind_int64(stmt, ridParam, *rid);
+    if (limited) sqlite3_bind_int64(stmt, limitParam, static_cast<long long>(sink.limit - sink.taken(ahead)));
     return collect(stmt, s, sink);
+  };
+  auto run = [&](KeyStatement which, std::optional<long long> rid = std::nullopt) {
+    return runStatement(detail::keyStatement(table, key, which), which == KeyFirst || which == KeyLast, rid,
+                        true);
   };
   switch (cur.kind) {
     case Cursor::FromStart:
-      return run(forward ? KeyFirst : KeyLast, 0);
+      return run(forward ? KeyFirst : KeyLast);
     case Cursor::AtValues:
-      return run(forward ? KeyAtOrAfter : KeyAtOrBefore, 0);
+      return run(forward ? KeyAtOrAfter : KeyAtOrBefore);
     case Cursor::AtRecord:
     case Cursor::AfterRecord: {
       const bool inclusive = cur.kind == Cursor::AtRecord;
-      if (!k.withRid)
-        return run(forward ? (inclusive ? KeyAtOrAfter : KeyAfter) : (inclusive ? KeyAtOrBefore : KeyBefore),
-                   0);
-      // Equal key values are ordered by record id: first the rest of the record's own group,
-      // then the groups beyond it (two index searches, neither scanning the group).
-      const long long rid =
-          forward ? (inclusive ? cur.rid - 1 : cur.rid) : (inclusive ? cur.rid + 1 : cur.rid);
-      int rc = run(forward ? KeyGroupAfter : KeyGroupBefore, rid);
-      if (rc == SQLITE_OK && sink.taken(ahead) < sink.limit && ahead.damage.empty())
-        rc = run(forward ? KeyAfter : KeyBefore, 0);
+      int rc = SQLITE_OK;
+      if (!k.withRid && inclusive) return run(forward ? KeyAtOrAfter : KeyAtOrBefore);
+      // Equal key values are ordered by record id: first the rest of the record's own group.
+      if (k.withRid)
+        rc = run(forward ? KeyGroupAfter : KeyGroupBefore,
+                 forward ? (inclusive ? cur.rid - 1 : cur.rid) : (inclusive ? cur.rid + 1 : cur.rid));
+      // Then the values beyond the record's, one index range per key field from the last one on,
+      // none of them scanning the rows it does not give.
+      for (int field = static_cast<int>(k.fields.size()) - 1; field >= 0; --field) {
+        if (rc != SQLITE_OK || sink.taken(ahead) >= sink.limit || !ahead.damage.empty()) break;
+        rc = runStatement(detail::beyondStatement(table, key, field, forward), false, std::nullopt, false);
+      }
       return rc;
     }
   }
@@ -165,7 +178,7 @@ bool refill(Table& table, bool forward) {
   if (!s.quickScan)
     ahead.batch = 1;
   else
-    ahead.batch = ahead.batch == 0 ? FirstBatch : std::min(ahead.batch * 2, LargestBatch);
+    ahead.batch = ahead.batch == 0 ? FirstBatch : std::min(ahead.batch * 4, LargestBatch);
   auto failed = [&](int rc) {
     ahead.clear();
     if (session.errorCode() == NoError || rc != SQLITE_ERROR) detail::reportSqlite(session, rc, c.db());

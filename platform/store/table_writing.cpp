@@ -18,7 +18,8 @@ bool checkOpen(Table& table) {
 
 // A table opened for reading only does not write. A write outside a transaction of the caller's
 // commits by itself, so SQLite must hold no transaction then: one left open would take the write
-// in, answer success and lose it when rolled back.
+// in, answer success and lose it when rolled back. Inside the caller's transaction, SQLite must
+// still hold it.
 bool checkWritable(Table& table) {
   if (!checkOpen(table)) return false;
   if ((table.state().mode & 0x0F) == 0) {
@@ -26,6 +27,11 @@ bool checkWritable(Table& table) {
     return false;
   }
   Connection& c = table.session().connection();
+  if (c.isOuterLost()) {
+    // A write now would be committed alone, outside the transaction the caller still counts on.
+    table.session().setError(TransactionFailed);
+    return false;
+  }
   if (!c.isOuterOpen()) c.leaveTransaction();
   return true;
 }
@@ -175,7 +181,9 @@ bool Table::stream() {
   }
   Connection& c = session_->connection();
   if (!c.isOuterOpen()) {
-    if (int rc = c.begin(-1); rc != SQLITE_OK) {
+    std::vector<std::string> written;
+    if ((s.mode & 0x0F) != 0) written.push_back(c.alias(s.path));  // a table only read writes nothing
+    if (int rc = c.begin(-1, written); rc != SQLITE_OK) {
       detail::reportSqlite(*session_, rc, c.db());
       return false;
     }

@@ -1,8 +1,10 @@
-// Test-only damage to a stored table's keys. Layer: platform/store; never called by the program.
+// Test-only damage to a stored table's keys, another station's read, and a plain connection opened
+// as the store opens its files. Layer: platform/store; never called by the program.
 #include "platform/store/test_support.h"
 
 #include <sqlite3.h>
 
+#include "internal/connection.h"
 #include "internal/latin1.h"
 #include "internal/schema.h"
 
@@ -32,6 +34,12 @@ bool withTable(const std::string& nameText, const std::string& sql) {
   sqlite3_finalize(stmt);
   sqlite3_close(db);
   return ok;
+}
+
+// The store's key collation.
+int collate(void*, int aSize, const void* a, int bSize, const void* b) {
+  return detail::compareNoCase(static_cast<const unsigned char*>(a), static_cast<std::size_t>(aSize),
+                               static_cast<const unsigned char*>(b), static_cast<std::size_t>(bSize));
 }
 
 }  // namespace
@@ -71,10 +79,6 @@ bool damageWithSql(const std::string& path, const std::string& sql, std::string*
   bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
   if (ok) {
     sqlite3_busy_timeout(db, 5000);
-    auto collate = [](void*, int aSize, const void* a, int bSize, const void* b) {
-      return detail::compareNoCase(static_cast<const unsigned char*>(a), static_cast<std::size_t>(aSize),
-                                   static_cast<const unsigned char*>(b), static_cast<std::size_t>(bSize));
-    };
     sqlite3_create_collation(db, detail::CollationName, SQLITE_UTF8, nullptr, collate);
     ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
   }
@@ -95,6 +99,21 @@ ReadInProgress::ReadInProgress(const std::string& path) {
 ReadInProgress::~ReadInProgress() {
   if (reading_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(db_);
+}
+
+sqlite3* openAsTheStoreDoes(const std::string& path) {
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  std::string uri = fileUri(path, false);
+  uri.erase(uri.rfind('?'));
+  if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_create_collation_v2(db, detail::CollationName, SQLITE_UTF8, nullptr, collate, nullptr);
+  return db;
 }
 
 }  // namespace store::testing

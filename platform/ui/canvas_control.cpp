@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -91,6 +92,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 }
 
 const QImage& CanvasWidget::imageOf(const QString& file) {
+  if (const QImage* given = host_->imageGiven(number_)) return *given;
   if (file != imageFile_) {
     images_ = draw::ImageCache();
     imageFile_ = file;
@@ -139,14 +141,18 @@ void CanvasWidget::paintScrolledImage(QPainter& painter, const QImage& image, bo
            QRect(view.width(), 0, bar, view.height()));
 
   const QRect viewArea(QPoint(0, 0), view);
+  const int left = showHorizontal ? horizontal_->value() : 0;
+  const int top = showVertical ? vertical_->value() : 0;
+  const QRect imageArea = image.isNull() ? QRect() : QRect(QPoint(-left, -top), shown);
   painter.save();
   painter.setClipRect(viewArea);
-  if (background >= 0) painter.fillRect(viewArea, toQColor(background));
+  // The background only where the image leaves the view free (a large page covers most of it).
+  if (background >= 0)
+    for (const QRect& free : QRegion(viewArea).subtracted(QRegion(imageArea)))
+      painter.fillRect(free, toQColor(background));
   if (!image.isNull()) {
-    const int left = showHorizontal ? horizontal_->value() : 0;
-    const int top = showVertical ? vertical_->value() : 0;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, shown != image.size());
-    painter.drawImage(QRect(QPoint(-left, -top), shown), image);
+    painter.drawImage(imageArea, image);
   }
   painter.restore();
   if (showHorizontal && showVertical)  // the corner between the bars

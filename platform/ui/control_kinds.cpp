@@ -71,10 +71,23 @@ QString withoutAccessMarks(const QString& text) {
   return shown;
 }
 
+// A prompt high enough for two lines or more wraps its words onto them; a one-line prompt never
+// does, so that a text too long shows its beginning rather than a middle line.
+class PromptLabel : public QLabel {
+ public:
+  explicit PromptLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);  // a prompt shows its text as written, never as markup
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    setWordWrap(height() >= 2 * fontMetrics().lineSpacing());
+    QLabel::resizeEvent(event);
+  }
+};
+
 QWidget* makePrompt(WindowHost&, int, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);  // a prompt shows its text as written, never as markup
-  return label;
+  return new PromptLabel(parent);
 }
 
 // The "&" of a prompt's text marks the access key that moves to the control after it (the

@@ -16,6 +16,11 @@ namespace {
 
 QPointer<QTextBrowser> helpWindow;
 
+HelpHandler& helpHandler() {
+  static HelpHandler handler;
+  return handler;
+}
+
 // A built-in file (":/x") as the URL a browser reads it by ("qrc:/x"); other paths as local files.
 QUrl urlOf(const QString& page) {
   if (page.startsWith(":/")) return QUrl("qrc" + page);
@@ -32,6 +37,14 @@ QString pageOf(const QUrl& url) {
 }
 
 }  // namespace
+
+void setHelpHandler(HelpHandler handler) {
+  helpHandler() = std::move(handler);
+}
+
+void requestHelp(std::string_view key, std::string_view window) {
+  if (helpHandler()) helpHandler()(key, window);
+}
 
 bool showHelp(std::string_view page, std::string_view caption) {
   if (!qApp) return false;

@@ -2,10 +2,21 @@
 // own that stays open beside the other windows. Layer: platform/ui; callers never see Qt.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace ui {
+
+// The program's answer to a window's help (a Help button, F1): given the help key (the focused
+// control's, else the window's) and the window's declared caption, it shows the page it has for them.
+using HelpHandler = std::function<void(std::string_view key, std::string_view window)>;
+
+// Sets the program's answer to a window's help; an empty handler: the runtime shows nothing.
+void setHelpHandler(HelpHandler handler);
+
+// What a Help button and F1 do: hands the key and the window to the program's help handler.
+void requestHelp(std::string_view key, std::string_view window);
 
 // HELP: shows page in the help window under caption, making the window on first use and bringing
 // it to the front afterwards; the links of a page open in the same window. page is a file path or a

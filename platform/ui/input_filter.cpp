@@ -333,7 +333,12 @@ bool InputFilter::keyPress(QWidget* widget, QKeyEvent* event) {
   if (!code) return false;
   int control = host_->controlAt(widget);
   if (control < 0) control = 0;
-  if (!model().isAlerted(control, code)) return false;
+  if (!model().isAlerted(control, code)) {
+    // F1 that the window does not take for itself shows its help.
+    if (code != Key::F1) return false;
+    model().requestHelp(control);
+    return true;
+  }
   EventRecord record = model().inputEvent(Event::PreAlert, control, code);
   // Consumed, the key goes to the control as if it had not been alerted.
   QPointer<QWidget> target(widget);

@@ -38,7 +38,7 @@ enum class Prop {
   DropID,     // drag identifiers accepted, "," separated
   Alrt,       // read: the alerted key codes, "," separated (alert with Window::alert)
   Tip,
-  Hlp,
+  Hlp,  // help key: the window's (control 0) or, where a control has one, the control's
   Msg,
   StatusText,  // the status bar's zone text (window, control 0; index = zone)
   Icon,        // file name of a button's, a radio's or the window's icon
@@ -67,6 +67,7 @@ enum class Prop {
   VScrollPos,  // a list's scroll-bar thumb, 0..100
   IconList,    // a list's icon file of number index ("~" before the name is ignored)
   AcceptAll,   // window: 1 while it accepts every control in turn (write 1 to start, 0 to end)
+  Std,         // a button's standard action (StandardAction as a number; ui::StdHelp), 0 none
 };
 
 // A logical property value: held as the text that was written, read as text or as a number.

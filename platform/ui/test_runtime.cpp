@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -514,6 +516,52 @@ std::string TestRuntime::shownText(int thread, int control, int zone) const {
       text = standIn->text();
   }
   return text.toStdString();
+}
+
+std::string TestRuntime::textOverflow(int thread, int control) const {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = host->controlWidget(control);
+  const ControlModel* state = host->model().state(control);
+  if (!widget || !state) return {};
+  // The text as shown: access-key marks are drawn as underlines, "&&" as one "&".
+  QString text = toQt(host->model().property(control, Prop::Text, 0).text());
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+  if (text.trimmed().isEmpty()) return {};
+  const QFontMetrics metrics(host->controlFont(control));
+  const QSize has = widget->size();
+  QSize needs;
+  switch (state->kind) {
+    case ControlKind::Prompt: {
+      auto* label = static_cast<QLabel*>(widget);
+      needs = label->wordWrap()
+                  ? metrics.boundingRect(QRect(0, 0, has.width(), 1 << 20), Qt::TextWordWrap, text).size()
+                  : QSize(metrics.horizontalAdvance(text), metrics.height());
+      break;
+    }
+    case ControlKind::String:
+    case ControlKind::SString:
+      needs = QSize(metrics.horizontalAdvance(text), metrics.height());
+      break;
+    case ControlKind::Button: {
+      auto* button = static_cast<QPushButton*>(widget);
+      const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+      needs = QSize(metrics.horizontalAdvance(text) + icon + 6, metrics.height());
+      break;
+    }
+    case ControlKind::Check:
+    case ControlKind::Radio:
+      needs = QSize(widget->sizeHint().width(), metrics.height());
+      break;
+    case ControlKind::Group:
+    case ControlKind::Option:
+      needs = QSize(metrics.horizontalAdvance(text) + 16, metrics.height());
+      break;
+    default:
+      return {};
+  }
+  if (needs.width() <= has.width() && needs.height() <= has.height()) return {};
+  return "needs " + std::to_string(needs.width()) + " by " + std::to_string(needs.height()) +
+         " pixels, has " + std::to_string(has.width()) + " by " + std::to_string(has.height());
 }
 
 bool TestRuntime::shownEnabled(int thread, int control) const {

@@ -138,6 +138,11 @@ class TestRuntime {
   // The text the thread's top window shows a person, as UTF-8: for control 0 its caption, or with
   // a zone the status bar's zone; for a control what its widget or menu item shows.
   std::string shownText(int thread, int control, int zone = 0) const;
+  // Where a control's text does not show whole in its control as declared and drawn in its real
+  // font: empty when it does, else what it needs and has ("needs 412 by 13 pixels, has 390 by
+  // 16"). A prompt wraps its words when it is high enough; a button's text lies beside its icon, a
+  // check box's or radio's beside its indicator. Controls without a text of their own answer empty.
+  std::string textOverflow(int thread, int control) const;
   // Whether a person can use a control now: its widget is enabled; for a menu or menu item, it and
   // every menu it lies in are enabled on the menu bar.
   bool shownEnabled(int thread, int control) const;

@@ -2,6 +2,8 @@
 // shows it. Layer: platform/ui; holds no logic of its own.
 #include "platform/ui/window.h"
 
+#include <QImage>
+
 #include "internal/window_host.h"
 #include "internal/window_model.h"
 
@@ -24,7 +26,12 @@ bool Window::isOpen() const {
 }
 bool Window::accept() {
   if (!model_->accept()) return false;
-  if (model_->current().event == Event::Rejected) host_->select(model_->current().field);
+  const EventRecord& current = model_->current();
+  if (current.event == Event::Rejected) host_->select(current.field);
+  // A Help button's own action comes first; the procedure then sees the button accepted.
+  if (current.event == Event::Accepted && current.field > 0 &&
+      model_->property(current.field, Prop::Std, 0).number() == StdHelp)
+    model_->requestHelp(current.field);
   return true;
 }
 void Window::consume() {
@@ -70,6 +77,18 @@ Value Window::property(int control, Prop prop, int index) const {
 
 void Window::setProperty(int control, Prop prop, const Value& value, int index) {
   model_->setProperty(control, prop, value, index);
+}
+
+void Window::setImage(int control, const QImage& image) {
+  const ControlModel* state = model_->state(control);
+  if (!state || state->kind != ControlKind::Image) return;
+  // The file name goes first: a write of Text lets go of the picture shown before.
+  if (!model_->property(control, Prop::Text, 0).isEmpty()) model_->setProperty(control, Prop::Text, "", 0);
+  host_->setImage(control, image);
+}
+QImage Window::image(int control) const {
+  const QImage* given = host_->imageGiven(control);
+  return given ? *given : QImage();
 }
 
 void Window::setRows(int control, std::vector<ListRow> rows) {

@@ -13,6 +13,8 @@
 #include "platform/ui/property.h"
 #include "platform/ui/window_spec.h"
 
+class QImage;
+
 namespace ui {
 
 class WindowHost;
@@ -70,6 +72,13 @@ class Window {
   void setProperty(std::string_view use, Prop prop, const Value& value) {
     setProperty(control(use), prop, value);
   }
+
+  // An image control's picture handed over in memory rather than as a file: shown as it is, its
+  // natural size the image's own, and Text then reads empty. The image is shared, not copied. A
+  // later write of Text shows that file instead; a null image shows nothing.
+  void setImage(int control, const QImage& image);
+  // The picture an image control was given in memory; a null image when it has none.
+  QImage image(int control) const;
 
   // The page of rows a list or drop list shows (copied); its Selected row stays as written.
   void setRows(int control, std::vector<ListRow> rows);

@@ -72,18 +72,21 @@ void applyEnabled(const WindowModel& model, const ControlModel& state, ControlVi
 }
 
 void applyTextColor(const WindowModel& model, const ControlModel& state, ControlView& view) {
-  long fontColor = model.textColor(state.number);
-  QColor textColor =
-      fontColor == -1 ? QApplication::palette().color(QPalette::WindowText) : toQColor(fontColor);
-  const QPalette& shown = view.widget->palette();
-  if (shown.color(QPalette::WindowText) == textColor && shown.color(QPalette::Text) == textColor &&
-      shown.color(QPalette::ButtonText) == textColor)
-    return;
-  QPalette palette = shown;
-  palette.setColor(QPalette::WindowText, textColor);
-  palette.setColor(QPalette::Text, textColor);
-  palette.setColor(QPalette::ButtonText, textColor);
-  view.widget->setPalette(palette);
+  // The control's own colour while it is enabled; disabled, the style's disabled colour, so that
+  // it looks disabled whatever its colour. With no colour of its own, the style's throughout.
+  const long fontColor = model.textColor(state.number);
+  const QPalette standard = QApplication::palette(view.widget);
+  QPalette palette = view.widget->palette();
+  bool changed = false;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      const QColor wanted =
+          fontColor == -1 || group == QPalette::Disabled ? standard.color(group, role) : toQColor(fontColor);
+      if (palette.color(group, role) == wanted) continue;
+      palette.setColor(group, role, wanted);
+      changed = true;
+    }
+  if (changed) view.widget->setPalette(palette);
 }
 
 void applyTip(const WindowModel& model, const ControlModel& state, ControlView& view) {
@@ -152,6 +155,8 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
 }
 
 void WindowHost::controlChanged(ControlModel& state, Prop prop) {
+  // An image's file name (even an empty one) replaces the picture it was given in memory.
+  if (prop == Prop::Text && state.kind == ControlKind::Image) images_.erase(state.number);
   QWidget* widget = controlWidget(state.number);
   if (isPlacingProp(prop) && widget) {
     // A control being placed only moves: nothing else it shows depends on where it is.

@@ -61,6 +61,7 @@ void WindowHost::open() {
   runtime.prepareApplication();
   views_.clear();
   measured_.clear();
+  images_.clear();
   model_.reset(Scheduler::instance().currentThread());
   // A floating window belongs to the window of the thread that started its own (a tool window to
   // its designer): its place counts from that window's client area.
@@ -145,6 +146,7 @@ void WindowHost::closed() {
   mdiArea_ = nullptr;
   timer_ = nullptr;
   textRenderer_ = nullptr;
+  images_.clear();  // a closed window holds no pictures
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr;
@@ -167,7 +169,12 @@ void WindowHost::buildWidget() {
   widget_ = new widgets::WindowWidget(this);
   widget_->setFont(fontFrom(spec.fontName, spec.fontSize, spec.fontStyle));
   widget_->setWindowTitle(toQt(spec.caption));
-  if (!spec.icon.empty()) widget_->setWindowIcon(QIcon(toQt(spec.icon)));
+  if (!spec.icon.empty()) {
+    widget_->setWindowIcon(QIcon(toQt(spec.icon)));
+    // The application frame's icon is the program's: windows without one of their own (the
+    // frame's children in their captions, dialogs) show it rather than the toolkit's.
+    if (spec.kind == WindowKind::Frame) QApplication::setWindowIcon(QIcon(toQt(spec.icon)));
+  }
   if (spec.kind == WindowKind::Floating)
     widget_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   else if (spec.kind == WindowKind::Dialog)
@@ -323,6 +330,9 @@ void WindowHost::runStandardAction(StandardAction action) {
       if (entry) entry->paste();
       if (text) text->paste();
       break;
+    case StandardAction::Help:
+      model_.requestHelp(0);
+      break;
     case StandardAction::None:
       break;
   }
@@ -450,6 +460,22 @@ void WindowHost::controlDestroyed(ControlModel& state) {
     views_.erase(found);
   }
   measured_.erase(state.number);
+  images_.erase(state.number);
+}
+
+void WindowHost::setImage(int control, const QImage& image) {
+  if (image.isNull())
+    images_.erase(control);
+  else
+    images_[control] = image;
+  measured_.erase(control);
+  // Placed at its new natural size and painted again, as after a write of its file name.
+  if (const ControlModel* state = model_.state(control)) applyProperty(*state, Prop::Text);
+}
+
+const QImage* WindowHost::imageGiven(int control) const {
+  auto found = images_.find(control);
+  return found == images_.end() ? nullptr : &found->second;
 }
 
 ControlView* WindowHost::state(int number) {

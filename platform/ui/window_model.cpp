@@ -8,6 +8,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/ui/help_window.h"
+
 namespace ui {
 
 namespace {
@@ -97,6 +99,12 @@ void WindowModel::addControl(const ControlSpec& spec, bool inToolbar) {
   }
   for (const auto& [prop, value] : spec.properties)
     setProperty(number, prop, value, 0);
+}
+
+void WindowModel::requestHelp(int control) const {
+  std::string key = control > 0 ? property(control, Prop::Hlp, 0).text() : std::string();
+  if (key.empty()) key = property(0, Prop::Hlp, 0).text();
+  ui::requestHelp(key, spec_.caption);
 }
 
 int WindowModel::menuNumber(const MenuSpec& menu) const {
@@ -257,6 +265,8 @@ Value WindowModel::property(int control, Prop prop, int index) const {
         return Value(-1);
       case Prop::Icon:
         return Value(spec_.icon);
+      case Prop::Hlp:
+        return Value(spec_.help);
       case Prop::DropID:
         return Value(spec_.dropId);
       case Prop::Maximize:

@@ -74,8 +74,12 @@ struct ControlSpec {
   int parent = 0;  // the group, option, sheet or tab it sits in (a number declared before it); 0 none
 };
 
-// What the runtime itself does for a menu item, instead of reporting it as Accepted.
-enum class StandardAction { None, Tile, Cascade, ArrangeIcons, Cut, Copy, Paste };
+// What the runtime itself does for a menu item, instead of reporting it as Accepted; for a button
+// ({Prop::Std, ui::StdHelp}), what it does when the button is accepted, before the procedure sees it.
+enum class StandardAction { None, Tile, Cascade, ArrangeIcons, Cut, Copy, Paste, Help };
+
+// A Help button: shows the help at the window's help key (Prop::Hlp).
+inline constexpr int StdHelp = static_cast<int>(StandardAction::Help);
 
 // A menu or a menu item; a menu has items, an item without text is a separator line.
 struct MenuSpec {
@@ -102,6 +106,7 @@ struct WindowSpec {
   int fontSize = 8;
   int fontStyle = 0;
   std::string icon;
+  std::string help;  // the help key Help buttons and F1 show the help at (Prop::Hlp); empty: none
   bool resizable = false;
   // The client area is a canvas that scrolls: Width and Height size the canvas, and the window shows
   // as much of it as fits the screen (an MDI child: the frame's client area), scroll bars and the

@@ -169,6 +169,7 @@ QSize WindowHost::naturalPixels(int number) const {
       return remember(Measured{std::move(text), std::move(font), 0, 0, size});
     }
     case ControlKind::Image: {
+      if (const QImage* given = imageGiven(number)) return given->size();
       if (text.empty()) return QSize(0, 0);  // no file to read: Qt would only complain
       // Read again only when the file changed; a file that is not there has no size.
       QFileInfo file(toQt(text));

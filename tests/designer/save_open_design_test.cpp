@@ -15,6 +15,7 @@
 
 #include "frame/designer_texts.h"
 #include "platform/store/test_support.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/message.h"
 #include "tests/designer/picker_fixture.h"
 
@@ -74,6 +75,18 @@ class SaveOpenDesignTest : public PickerFixture {
 
   const std::vector<DesignRow> seededDesigns{{1, 1, "Standard"}, {2, 1, "Compact"}, {5, 2, "Summary"}};
 };
+
+// One window, two help keys: its Help button shows the part of its page for the mode.
+TEST_F(SaveOpenDesignTest, HelpShowsThePageOfTheMode) {
+  for (const auto& [mode, page] : {std::pair{OpenDesignMode, "#open"}, std::pair{SaveDesignMode, "#save"}}) {
+    const int thread = startDialog(mode, 1, 2, "Compact");
+    rt_.click(thread, control(thread, "?HELPBUTTON"), 4, 4);
+    EXPECT_EQ(ui::shownHelpPage(), std::string(":/tolmerin/help/windows/open_save_design.html") + page);
+    ui::closeHelp();
+    press(thread, "?CANCEL");
+    EXPECT_TRUE(result_.returned);
+  }
+}
 
 TEST_F(SaveOpenDesignTest, SaveModeListsOnlyTheCallersTypeAndItsDesigns) {
   const int thread = startDialog(SaveDesignMode, 1, 2, "Compact");

@@ -9,6 +9,7 @@
 
 #include "frame/tag_queues.h"
 #include "platform/base/latin1_case.h"
+#include "platform/store/test_support.h"
 #include "platform/ui/message.h"
 #include "tests/frame/browse_fixture.h"
 #include "tests/platform/store/child_process.h"
@@ -238,6 +239,27 @@ TEST_F(BrowseListTest, AReadErrorShowsWarning35AndClosesTheWindow) {
   EXPECT_EQ(rt_.messages()[0].caption, "Record Retrieval Error");
   EXPECT_NE(rt_.messages()[0].text.find("R_Fields"), std::string::npos);
   EXPECT_TRUE(host_.closed);
+}
+
+// A damaged record met while the first page is read: warning 35 and the window closes with the
+// rows read before it. Events that reach the list before the window has gone (its refresh) must
+// find a page whose highlight is one of its rows.
+TEST_F(BrowseListTest, ADamagedRecordOnTheFirstPageClosesTheWindowWithASoundPage) {
+  const std::string file = Glo_R_Fields_Name.str().substr(0, Glo_R_Fields_Name.str().rfind("\\!"));
+  R_Fields->close();
+  std::string error;
+  ASSERT_TRUE(store::testing::damageWithSql(
+      file, "UPDATE AllFields SET FIELDNAME='A004' || printf('%040d', 0) WHERE FIELDNAME='A004'", &error))
+      << error;
+  ASSERT_TRUE(R_Fields->open());
+  rt_.answerMessage(ui::Button::Ok);
+  open(fieldsSetup());
+  ASSERT_EQ(rt_.messages().size(), 1u);
+  EXPECT_EQ(rt_.messages()[0].caption, "Record Retrieval Error");
+  EXPECT_TRUE(host_.closed);
+  EXPECT_EQ(page(), (std::vector<std::string>{"A000", "A001", "A002", "A003"}));
+  host_.refresh();
+  EXPECT_EQ(R_F->FIELDNAME, highlighted());
 }
 
 TEST_F(BrowseListTest, AFilterThatDoesNotCompileShowsWarning36AndTheListGoesOnUnfiltered) {

@@ -10,6 +10,7 @@
 
 #include "frame/design_database.h"
 #include "frame/font_faces.h"
+#include "frame/help_pages.h"
 #include "frame/tag_queues.h"
 
 namespace {

@@ -38,13 +38,17 @@ class RebuildDesignKeysTest : public SetupFrameFixture {
   ui::Window& window() { return *rt_.window(thread_); }
   bool isHidden(std::string_view use) { return window().property(use, Prop::Hide).number() != 0; }
 
-  // Presses "Rebuild keys" and lets the window's timer run until the labels are hidden again.
+  // Presses "Rebuild keys" and lets the window's timer run until the labels are hidden again; the
+  // sign that the rebuild has finished shows only then.
   void rebuild() {
     rt_.post(Event::Accepted, "?BUTTON1", thread_);
+    EXPECT_TRUE(isHidden("?FINISHED")) << "not while it runs";
     for (int tick = 0; tick < 20 && !isHidden("?LOC:FILENAME"); ++tick)
       rt_.post(Event::Timer, 0, thread_);
     EXPECT_TRUE(isHidden("?LOC:FILENAME"));
     EXPECT_TRUE(isHidden("?STRING2"));
+    EXPECT_FALSE(isHidden("?FINISHED"));
+    EXPECT_EQ(rt_.shownText(thread_, window().control("?FINISHED")), "The key rebuild has finished.");
   }
 
   // Whether the table opens now, on the main stack: only when its keys were rebuilt.
@@ -63,6 +67,7 @@ TEST_F(RebuildDesignKeysTest, EveryFreeTableIsRebuiltWithItsLabelShown) {
   EXPECT_EQ(window().property(0, Prop::Text).text(), "Rebuild keys for Report Designer");
   EXPECT_TRUE(isHidden("?STRING2"));
   EXPECT_TRUE(isHidden("?LOC:FILENAME"));
+  EXPECT_TRUE(isHidden("?FINISHED"));
 
   // The tables in the window's order, each with the label shown while its keys are rebuilt.
   const std::vector<std::string> expected{"R_PFormats", "R_Types",  "R_Content",  "R_FonT",

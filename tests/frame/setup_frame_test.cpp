@@ -3,6 +3,8 @@
 // standalone program's designer and its end, and a screenshot.
 #include "frame/setup_frame.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 
 #include "frame/help_pages.h"
@@ -46,6 +48,16 @@ TEST_F(SetupFrameTest, TheDatabaseMenusWaitForBothNames) {
     choose("?EXIT");
     EXPECT_TRUE(frameEnded_) << c.why;
   }
+}
+
+// The frame shows the program's icon, which the windows without an icon of their own show too.
+TEST_F(SetupFrameTest, TheFrameShowsTheProgramsIcon) {
+  startFrame();
+  EXPECT_EQ(frameWindow().property(0, ui::Prop::Icon).text(), ":/tolmerin/icons/layout.svg");
+  const QImage shown = QGuiApplication::windowIcon().pixmap(16, 16).toImage();
+  EXPECT_EQ(shown.size(), QSize(16, 16)) << "no icon shows";
+  EXPECT_EQ(shown, QIcon(":/tolmerin/icons/layout.svg").pixmap(16, 16).toImage());
+  choose("?EXIT");
 }
 
 TEST_F(SetupFrameTest, WindowsNotBuiltKeepTheirItemsDisabled) {
@@ -213,7 +225,7 @@ TEST_F(SetupFrameTest, TheHelpMenuOpensTheProgramsOwnPages) {
     const char* page;
   } cases[] = {
       {"?HELPINDEX", ":/tolmerin/help/tolmerin/index.html"},
-      {"?HELPSEARCH", ":/tolmerin/help/tolmerin/topics.html"},
+      {"?HELPSEARCH", ":/tolmerin/help/topics.html"},
       {"?HELPONHELP", ":/tolmerin/help/using_help.html"},
   };
   for (const auto& c : cases) {

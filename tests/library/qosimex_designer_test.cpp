@@ -1,7 +1,8 @@
 // The report designer opened through libqosimex.so by a host that loaded it with dlopen: closed by
 // its user (a timer of the host here) and opened again, asked for again while it runs, in a Qt host that
 // keeps its application and in a host without Qt that gets one for each call; and the library loaded and
-// unloaded twice; and a host without Qt and without a display, told there is none.
+// unloaded twice; F1 in it showing its help; and a host without Qt and without a display, told there
+// is none.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,12 +10,15 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,14 +100,19 @@ void nameDatabases(const LoadedLibrary& lib, const ScratchDir& dir) {
   lib.setName("Glo_Layoutfile_Name", dir.file("layout.db"));
 }
 
-[[noreturn]] void qtHostOpensTheDesignerTwice() {
-  ScratchDir dir;
+// A Qt host on a pair of empty design tables in dir: its own application, offscreen.
+std::unique_ptr<QApplication> qtHostOn(const ScratchDir& dir) {
   if (!makeDesignTables(dir)) std::exit(NoTables);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  int argc = 1;
-  char name[] = "host";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
+  static int argc = 1;  // Qt keeps them for the application's life
+  static char name[] = "host";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+[[noreturn]] void qtHostOpensTheDesignerTwice() {
+  ScratchDir dir;
+  const auto application = qtHostOn(dir);
   hostThread = QThread::currentThreadId();
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, closeShownDesigner);
@@ -117,7 +126,7 @@ void nameDatabases(const LoadedLibrary& lib, const ScratchDir& dir) {
     if (!designOnce(lib)) std::exit(DesignerNotShown);
   if (!calledAgain) std::exit(DesignerNotShown);
   if (watch.nestedLoop || watch.otherThread) std::exit(NestedEventLoop);
-  if (QCoreApplication::instance() != &application) std::exit(ApplicationLost);
+  if (QCoreApplication::instance() != application.get()) std::exit(ApplicationLost);
   std::exit(Done);
 }
 
@@ -155,6 +164,49 @@ void startUserTimer() {
 TEST(QosimexDesigner, AHostWithoutQtGetsAnApplicationForEachCallAcrossTwoLoads) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(hostWithoutQtOpensTheDesignerAcrossTwoLoads(), ::testing::ExitedWithCode(Done), "");
+}
+
+// The user's part in the help test: F1 on the shown designer, then, once the help window shows the
+// designer's page, both closed. A user who sees no help within ten seconds gives up.
+bool designerHelpShown = false;
+void pressF1OnTheDesignerAndCloseItsHelp() {
+  static int ticks = 0;
+  if (++ticks > 500) std::exit(DesignerNotShown);
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* help = qobject_cast<QTextBrowser*>(widget);
+    if (!help || !help->isVisible()) continue;
+    designerHelpShown = help->windowTitle() == "Report Designer Help" &&
+                        help->source().toString().endsWith("/help/windows/report_designer.html");
+    help->close();
+    for (QWidget* designer : QApplication::topLevelWidgets())
+      if (designer->isVisible() && designer->windowTitle().startsWith("Report Designer")) designer->close();
+    return;
+  }
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (!widget->isVisible() || !widget->windowTitle().startsWith("Report Designer")) continue;
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(widget, &f1);
+    return;
+  }
+}
+
+[[noreturn]] void hostPressesF1InTheDesigner() {
+  ScratchDir dir;
+  const auto application = qtHostOn(dir);
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, pressF1OnTheDesignerAndCloseItsHelp);
+  user.start(20);
+  LoadedLibrary lib;
+  if (!lib.isLoaded()) std::exit(NoLibrary);
+  nameDatabases(lib, dir);
+  lib.design();
+  std::exit(designerHelpShown ? Done : DesignerNotShown);
+}
+
+// The library names no help file; its designer's help is the designer's own pages all the same.
+TEST(QosimexDesigner, F1InTheLibrarysDesignerShowsTheDesignersHelpPage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(hostPressesF1InTheDesigner(), ::testing::ExitedWithCode(Done), "");
 }
 
 // How a host run by runHostWithoutDisplay ended.

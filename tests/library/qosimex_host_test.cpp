@@ -25,8 +25,8 @@
 #include "tests/support/scratch_files.h"
 
 #ifdef TOLMERIN_SANITIZE
-// The store keeps its compiled table declarations for the process's life on purpose; unloading the
-// library drops the only pointer to them, which the leak checker would report at every unload.
+// Libraries under Qt, loaded and unloaded with the library, keep a few bytes of their own at each
+// load, which the leak checker would report; LoadingAndUnloadingAHundredTimes... measures instead.
 extern "C" const char* __lsan_default_options() {
   return "detect_leaks=0";
 }
@@ -38,6 +38,23 @@ using namespace testsupport;
 
 std::string clipped(const char* text, std::size_t length) {
   return std::string(store::clip({text, length}));
+}
+
+// A host program run to its end: its exit status (as waitpid gives it) and its standard output.
+struct HostRun {
+  int status = 0;
+  std::string output;
+};
+
+HostRun runHost(const std::string& command) {
+  HostRun run;
+  FILE* host = popen(command.c_str(), "r");
+  if (!host) return {-1, "cannot start " + command};
+  char line[512];
+  while (fgets(line, sizeof line, host))
+    run.output += line;
+  run.status = pclose(host);
+  return run;
 }
 
 TEST(QosimexHost, NamesAreBlankAfterLoadingAndBuiltOnRequest) {
@@ -183,19 +200,30 @@ TEST(QosimexHost, LinkedHostWithoutAnApplicationExitsCleanlyAfterAReport) {
   Glo_Layoutfile_Name.assign(dir.file("layout.db"));
   ASSERT_TRUE(writeStoredDesigns({{"INVOICES", "List", invoiceList()}}));
   for (const char* design : {"List", "Missing"}) {  // a report built, and one whose design is not found
-    const std::string command = std::string(QOSIMEX_C_REPORT_HOST) + " '" + dir.file("main.db") + "' '" +
-                                dir.file("layout.db") + "' INVOICES " + design;
-    FILE* host = popen(command.c_str(), "r");
-    ASSERT_NE(host, nullptr);
-    std::string output;
-    char line[512];
-    while (fgets(line, sizeof line, host))
-      output += line;
-    const int status = pclose(host);
-    ASSERT_TRUE(WIFEXITED(status)) << design << ": ended by signal " << WTERMSIG(status) << "\n" << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << design << "\n" << output;
-    EXPECT_EQ(output, "report started and ended\n") << design;
+    const HostRun run = runHost(std::string(QOSIMEX_C_REPORT_HOST) + " '" + dir.file("main.db") + "' '" +
+                                dir.file("layout.db") + "' INVOICES " + design);
+    ASSERT_TRUE(WIFEXITED(run.status)) << design << ": ended by signal " << WTERMSIG(run.status) << "\n"
+                                       << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << design << "\n" << run.output;
+    EXPECT_EQ(run.output, "report started and ended\n") << design;
   }
+}
+
+// A host that loads the library, rebuilds the keys of a real pair, builds the table names and unloads
+// it, a hundred times over: the library keeps nothing across loads, so the host's heap does not grow
+// (before, the store's compiled table descriptions, some 20 KB, stayed behind at every unloading).
+TEST(QosimexHost, LoadingAndUnloadingAHundredTimesLeavesTheHostsHeapAsItWas) {
+  ScratchDir dir;
+  Glo_RptDes1_Name.assign(dir.file("main.db"));
+  Glo_Layoutfile_Name.assign(dir.file("layout.db"));
+  ASSERT_TRUE(writeStoredDesigns({{"INVOICES", "List", invoiceList()}}));
+  // Without the allocator's per-thread cache, whose freed blocks count as in use, the heap in use
+  // is what the host and its libraries really hold.
+  const HostRun run =
+      runHost(std::string("GLIBC_TUNABLES=glibc.malloc.tcache_count=0 ") + QOSIMEX_RELOAD_HOST + " '" +
+              QOSIMEX_LIBRARY + "' '" + dir.file("main.db") + "' '" + dir.file("layout.db") + "' 100");
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status) << "\n" << run.output;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
 }
 
 // A host without an application of its own that loads the library, builds a report and unloads it:

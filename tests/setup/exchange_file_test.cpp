@@ -129,16 +129,15 @@ TEST_F(ExchangeFile, ADesignThatCannotBeWrittenWholeIsLeftOut) {
   EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1", "12 1 Last /2"}));
 }
 
-// An exchange file that cannot be opened for writing: every tagged design is refused with the
-// store's error, and nothing is written (a file that is no database keeps its bytes).
+// An exchange file that cannot be opened for writing: the write is refused with one message giving
+// the store's error, and nothing is written (a file that is no database keeps its bytes).
 TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   tag({3, 5});
   // Append to a file that does not exist.
   rt_.answerMessage(ui::Button::Ok);
-  rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
-  ASSERT_EQ(rt_.messages().size(), 2u);
-  EXPECT_EQ(rt_.messages()[0].text, "Can not export the design, error: 37, File Not Open");
+  ASSERT_EQ(rt_.messages().size(), 1u);
+  EXPECT_EQ(rt_.messages()[0].text, "Can not export the design, error: 2, File Not Found");
 
   // New file on a file that is no database: refused with one message, and the file is left as it was.
   const std::string notes = "just some text, no designs in here\n";
@@ -147,8 +146,8 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   SetExchangeTableNames();
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 0);
-  ASSERT_EQ(rt_.messages().size(), 3u);
-  EXPECT_EQ(rt_.messages()[2].text, "Can not export the design, error: 90, File System Error");
+  ASSERT_EQ(rt_.messages().size(), 2u);
+  EXPECT_EQ(rt_.messages()[1].text, "Can not export the design, error: 90, File System Error");
   EXPECT_EQ(testsupport::readFile(path("notes.txt")), notes);
   GLO_EXPORTFILENAME.assign(path("designs.tps"));
   SetExchangeTableNames();
@@ -162,7 +161,7 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenRefusesEveryDesign) {
   rt_.answerMessage(ui::Button::Ok);
   EXPECT_EQ(setup::AppendDesignsToExchangeFile(progress_), 0);
   testsupport::ScratchDir::setImmutable(path("designs.tps"), false);
-  EXPECT_EQ(rt_.messages().size(), 4u);
+  EXPECT_EQ(rt_.messages().size(), 3u);
   EXPECT_EQ(exchangeDesigns(), (std::vector<std::string>{"3 1 Standard /3", "5 1 Short /1"}));
 }
 
@@ -198,31 +197,45 @@ TEST_F(ExchangeFile, ANewFileKilledAnywhereLeavesTheOldFileOrTheNewOneWhole) {
   RecordProperty("new file made", made);
 }
 
-// A New file that the disk cannot take (here a limit on the size of the files the process writes,
-// as a full disk gives) shows one message and leaves the old file whole.
-TEST_F(ExchangeFile, ANewFileTheDiskCannotTakeLeavesTheOldFileWithOneMessage) {
-  tag({3, 5});
-  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
-  const std::vector<std::string> before = exchangeDesigns();
-  const auto size = std::filesystem::file_size(path("designs.tps"));
-  TAG::R_D->free();
-  tag({3, 5, 8, 9, 12});
-  ChildProcess writer([&](ChildProcess&) {
-    WritingOnItsOwn();
-    for (int n = 0; n < 10; ++n)
-      rt_.answerMessage(ui::Button::Ok);
-    const std::size_t asked = rt_.messages().size();
-    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
-    const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const int written = setup::WriteDesignsToNewExchangeFile(progress_);
-    const std::size_t messages = rt_.messages().size() - asked;
-    const bool oneMessage =
-        messages == 1 && rt_.messages().back().text.rfind("Can not export the design, error: ", 0) == 0;
-    return written == 0 && oneMessage ? 0 : 1 + static_cast<int>(std::min<std::size_t>(messages, 100));
-  });
-  EXPECT_EQ(writer.join(), 0);
-  EXPECT_EQ(exchangeDesigns(), before);
+// A write that the disk cannot take (here a limit on the size of the files the process writes, as a
+// full disk gives), by New file or by Append: one message, and the old file whole.
+TEST_F(ExchangeFile, AWriteTheDiskCannotTakeLeavesTheOldFileWithOneMessage) {
+  struct Case {
+    const char* what;
+    int (*write)(setup::ExchangeProgress&);
+    std::vector<std::int32_t> designs;
+  };
+  const Case cases[] = {
+      {"New file", setup::WriteDesignsToNewExchangeFile, {3, 5, 8, 9, 12}},
+      {"Append", setup::AppendDesignsToExchangeFile, {8, 9, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TAG::R_D->free();
+    tag({3, 5});
+    ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 2);
+    const std::vector<std::string> before = exchangeDesigns();
+    const auto size = std::filesystem::file_size(path("designs.tps"));
+    TAG::R_D->free();
+    for (std::int32_t design : c.designs)
+      TAG::R_D->add({design});
+    ChildProcess writer([&](ChildProcess&) {
+      WritingOnItsOwn();
+      for (int n = 0; n < 10; ++n)
+        rt_.answerMessage(ui::Button::Ok);
+      const std::size_t asked = rt_.messages().size();
+      signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
+      const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      const int written = c.write(progress_);
+      const std::size_t messages = rt_.messages().size() - asked;
+      const bool oneMessage =
+          messages == 1 && rt_.messages().back().text.rfind("Can not export the design, error: ", 0) == 0;
+      return written == 0 && oneMessage ? 0 : 1 + static_cast<int>(std::min<std::size_t>(messages, 100));
+    });
+    EXPECT_EQ(writer.join(), 0);
+    EXPECT_EQ(exchangeDesigns(), before);
+  }
 }
 
 class DesignImportFromFile : public ExchangeFile {

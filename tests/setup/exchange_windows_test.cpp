@@ -320,6 +320,15 @@ TEST_F(ImportWindows, AFileThatIsNoSoundExchangeFileIsRefusedAndLeftAsItWas) {
              "UPDATE E_Content SET SEQUENCENUMBER='x' WHERE _rid=(SELECT max(_rid) FROM E_Content)");
        },
        "its table E_Content cannot be read (damaged file: record 8 of E_Content: SEQUENCENUMBER"},
+      {"a key of the designs damaged",
+       [&] {
+         // The key's index made to point at the table's own records, which it cannot read as a key.
+         return damagedCopy(
+             "key.tps",
+             "PRAGMA writable_schema=ON; UPDATE sqlite_master SET rootpage=(SELECT rootpage FROM "
+             "sqlite_master WHERE name='E_Design') WHERE name='E_Design$TYPEKEY'");
+       },
+       "its table E_Design cannot be read ("},
       {"no file", [&] { return path("missing.tps"); }, "the file is not there.  Error: (2) File Not Found"},
   };
   for (const Case& c : cases) {

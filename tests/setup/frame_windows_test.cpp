@@ -1,10 +1,14 @@
 // The setup program's frame with this layer's windows offered: the About window as the splash and
-// from the Help menu, and the translation editor from the File menu, each on a thread of its own.
+// from the Help menu, and the translation editor from the File menu, each on a thread of its own;
+// the help page each window of the menus shows.
 #include "setup/frame_windows.h"
 
 #include <cmath>
 #include <string>
 
+#include "frame/help_pages.h"
+#include "platform/ui/events.h"
+#include "platform/ui/help_window.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
@@ -163,6 +167,51 @@ TEST_F(FrameWindowsTest, MenusStayAsTheProgramSetThemAfterADialogOnTheFramesThre
   for (const char* use : disabled)
     EXPECT_FALSE(rt_.shownEnabled(frameThread_, frameWindow().control(use))) << use;
   EXPECT_TRUE(rt_.shownEnabled(frameThread_, frameWindow().control("?FILESOPEN")));
+}
+
+// F1 in the frame, and in every window its menus open the Help button or F1 (where the window has no
+// button), show that window's own page of the program's help.
+TEST_F(FrameWindowsTest, EveryWindowOfTheMenusShowsItsOwnHelpPage) {
+  testsupport::writeFile("qosimes.ini", "[ReportDesigner]\nTitle=Berichtsentwurf\n");
+  testsupport::writeFile("English.ini", "[ReportDesigner]\nTitle=Report design\n");
+  frame::SetHelpFile("TOLMERIN.HLP");
+  setup::OfferFrameWindows();
+  startFrame({"1=main.db", "2=layout.db"});
+  rt_.pressKey(frameThread_, 0, ui::Key::F1);
+  EXPECT_EQ(ui::shownHelpPage(), ":/tolmerin/help/windows/setup_frame.html");
+  ui::closeHelp();
+
+  const struct {
+    const char* item;
+    const char* caption;
+    const char* helpButton;  // nullptr: F1
+    const char* page;
+  } cases[] = {
+      {"?REPORTDESIGNERREPORTTYPES", "Report types", "?HELP", "report_types.html"},
+      {"?REPORTDESIGNERALLFIELDS", "Fields", "?HELP", "fields.html"},
+      {"?REPORTDESIGNERFIELDSONAREPORTTYPE", "Fields on one report type", "?HELP",
+       "fields_on_report_type.html"},
+      {"?REPORTDESIGNERPAPERFORMATS", "Paper formats", "?HELP", "paper_formats.html"},
+      {"?FILESIMPORTFROMAPPLICATION", "Import Report Designer files", nullptr, "import_report_files.html"},
+      {"?FILEEDITTRANSLATIONFILE", "Edit Report Designer Translation file", nullptr,
+       "translation_editor.html"},
+      {"?REPORTDESIGNERDESIGNER", "Report Designer", "?HELPBUTTON", "report_designer.html"},
+  };
+  for (const auto& c : cases) {
+    choose(c.item);
+    const int thread = threadCaptioned(c.caption);
+    ASSERT_NE(thread, 0) << c.item;
+    ui::Window& window = *rt_.window(thread);
+    if (c.helpButton)
+      rt_.click(thread, window.control(c.helpButton), 4, 4);
+    else
+      rt_.pressKey(thread, 0, ui::Key::F1);
+    EXPECT_EQ(ui::shownHelpPage(), std::string(":/tolmerin/help/windows/") + c.page) << c.item;
+    ui::closeHelp();
+    rt_.post(ui::Event::CloseWindow, 0, thread);
+  }
+  EXPECT_TRUE(rt_.messages().empty());
+  frame::SetHelpFile("");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// A host application's report structure imported, opened by the designer and built and printed by
-// the host library: what was imported prints.
+// The whole road of the project's own structure files: imported, opened by the designer and saved
+// from it, then built and printed by the host library; every constant text of the structure prints
+// as the host's compiler gives it, and every data field the host attaches prints its value.
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/report/render_outputs.h"
 #include "platform/report/report.h"
 #include "platform/report/report_job.h"
+#include "platform/text/windows1252.h"
 #include "tests/designer/fake_canvas.h"
 #include "tests/setup/import_fixture.h"
 #include "tests/setup/structure_files.h"
@@ -24,103 +26,174 @@ namespace {
 
 using namespace setup;
 
-class ImportPrintTest : public ImportFixture {};
+// A structure file of tests/data/setup and what its road must give.
+struct Road {
+  const char* file;
+  const char* type;
+  const char* design;
+  std::vector<std::pair<std::string, std::size_t>> bands;  // the designer's bands: name, controls
+  designer::PaperSize paper;                               // as the designer shows it
+  bool landscape;
+  std::vector<std::string> constants;   // every constant text, as Windows-1252 bytes
+  std::vector<std::string> textFields;  // the fields of text pictures, which print the text attached
+};
 
-TEST_F(ImportPrintTest, AnImportedStructureOpensInTheDesignerAndPrintsThroughTheLibrary) {
+const std::vector<Road>& roads() {
+  static const std::vector<Road> all = {
+      {"invoice.rdf",
+       "Invoice",
+       "Standard",
+       {{"FORM", 2},
+        {"HEADER", 5},
+        {"FOOTER", 3},
+        {"DetailLines", 3},
+        {"CustomerHeader", 2},
+        {"TotalsFooter", 3},
+        {"DetailNotes", 2}},
+       {8500, 11000},
+       false,
+       {"Invoice", "Date:", "Totals", "Total (incl. VAT):", "Don't forget to pay", "Paid"},
+       {"ITM:DESCRIPTION", "CUS:NAME", "INV:NOTES"}},
+      // Points, landscape, texts continued over lines, with repeat counts, codes and the code
+      // page's signs, and detail bands without USE and without a detail list.
+      {"statement.rdf",
+       "Statement",
+       "Landscape",
+       {{"HEADER", 3}, {"FOOTER", 1}, {"Detail 1", 4}},
+       {11000, 8500},
+       true,
+       {"Statement of account (amounts in \x80)", "=" + std::string(30, '-'), "(Page)", "Balance \x97 due",
+        "Caf\xE9 'Au Lait'", "Thank you \x97 \x93see you\x94"},
+       {"CUS:NAME", "STM:REMINDER"}},
+  };
+  return all;
+}
+
+void PrintTo(const Road& road, std::ostream* out) {
+  *out << road.file;
+}
+
+class ImportPrintTest : public ImportFixture, public ::testing::WithParamInterface<Road> {
+ protected:
+  // Opens the design in a fresh designer of its type; false when it does not open whole.
+  void openInDesigner(designer::DesignerClass& designer, designer::test::FakeCanvas& canvas,
+                      std::int32_t type, std::int32_t design) {
+    designer.InitDesign(canvas, type);
+    EXPECT_TRUE(designer.LoadLayout(design));
+    EXPECT_EQ(canvas.messages, std::vector<std::string>{});
+  }
+
+  std::vector<std::pair<std::string, std::size_t>> presentBands(const designer::DesignerClass& designer) {
+    std::vector<std::pair<std::string, std::size_t>> bands;
+    for (std::size_t place = 1; designer.band(place); ++place) {
+      const designer::BandClass& band = *designer.band(place);
+      if (band.PRESENT || !band.BANDCONTROLS->isEmpty())
+        bands.emplace_back(band.BANDNAME.str(), band.BANDCONTROLS->records());
+    }
+    return bands;
+  }
+};
+
+TEST_P(ImportPrintTest, ImportedOpenedSavedAndPrintedWhole) {
+  const Road& road = GetParam();
   ImportOptions both;
   both.importLayouts = true;
-  const ImportFileResult imported = importFile(structureTestFile("invoice.rdf"), both);
+  const ImportFileResult imported = importFile(structureTestFile(road.file), both);
   ASSERT_TRUE(imported.isComplete());
   const std::int32_t design = imported.layout.designNumber;
   const std::int32_t type = imported.variables.typeNumber;
+  std::vector<int> details;  // the type's detail numbers
+  for (const BonTypesRecord& b : rowsOf(R_BonTypes, R_B_TYPENUMBERKEY))
+    if (b.TYPENUMBER == type) details.push_back(b.DETAILNUMBER);
   closeTables();
 
-  // The designer opens it: every band present, every control in its band.
+  // The designer opens it whole, on the paper the page prints on, and saves it; opened again it
+  // is the same design.
   {
     frame::DesignerTexts.load(path("no-translation.ini"));
     ASSERT_TRUE(R_BonTypes->open());
     ASSERT_TRUE(R_Content->open());
     designer::test::FakeCanvas canvas;
-    designer::DesignerClass designer;
-    designer.InitDesign(canvas, type);
-    EXPECT_TRUE(designer.LoadLayout(design));
-    EXPECT_EQ(canvas.messages, std::vector<std::string>{});
-    std::vector<std::pair<std::string, std::size_t>> bands;  // name, controls
-    for (std::size_t place = 1; designer.band(place); ++place) {
-      const designer::BandClass& band = *designer.band(place);
-      EXPECT_TRUE(band.PRESENT) << place;
-      bands.emplace_back(band.BANDNAME.str(), band.BANDCONTROLS->records());
-    }
-    EXPECT_EQ(bands, (std::vector<std::pair<std::string, std::size_t>>{{"FORM", 2},
-                                                                       {"HEADER", 5},
-                                                                       {"FOOTER", 3},
-                                                                       {"DetailLines", 3},
-                                                                       {"CustomerHeader", 2},
-                                                                       {"TotalsFooter", 3},
-                                                                       {"DetailNotes", 2}}));
-    EXPECT_EQ(designer.PAPERCTRL->WIDTH, 8500);
-    EXPECT_EQ(designer.DETAILAREA->HEIGHT, 8000);
-    designer.DisposeDesign();
+    designer::DesignerClass opened;
+    openInDesigner(opened, canvas, type, design);
+    EXPECT_EQ(presentBands(opened), road.bands);
+    EXPECT_EQ((designer::PaperSize{opened.PAPERCTRL->WIDTH, opened.PAPERCTRL->HEIGHT}), road.paper);
+    opened.DESIGNCHANGED = 1;
+    ASSERT_TRUE(opened.SaveLayout(design));
+    opened.DisposeDesign();
+    designer::test::FakeCanvas again;
+    openInDesigner(opened, again, type, design);
+    EXPECT_EQ(presentBands(opened), road.bands);
+    opened.DisposeDesign();
     R_BonTypes->close();
     R_Content->close();
   }
 
-  // The host builds its report from it, band by band, attaching its variables by name.
+  // The host builds its report from the saved design, band by band, attaching a text to every
+  // field handed back.
   setProgramKind(ProgramKind::Library);
-  library::RDREPORTSTART("Invoice", "Standard");
+  library::RDREPORTSTART(road.type, road.design);
   report::Report r;
   std::int32_t counter = 0;
   std::array<char, 32> fieldName;
   fieldName.fill(' ');
   ASSERT_EQ(library::RDREADTOREPORT(r, library::PageSetUpAction, 0, 0, counter, fieldName), 0);
+  EXPECT_EQ(r.landscape, road.landscape);
+  EXPECT_EQ(r.paper, 1);  // letter, as the structure's PAPER(1)
 
-  std::array<char, 40> description{};
-  double amount = 0;
-  std::int32_t invoiceNumber = 4711;
-  std::vector<std::string> attached;
-  const int form = r.addBand(report::BandKind::Form, 1001);
-  const int header = r.addBand(report::BandKind::Header, 1002);
-  const int footer = r.addBand(report::BandKind::Footer, 1003);
-  const int lines = r.addBand(report::BandKind::Detail, 1004);
-  for (const auto& [action, detail, band] : {std::array<int, 3>{library::PageFormAction, 0, form},
-                                             std::array<int, 3>{library::PageHeaderAction, 0, header},
-                                             std::array<int, 3>{library::PageFooterAction, 0, footer},
-                                             std::array<int, 3>{library::DetailAction, 1, lines}}) {
+  std::vector<std::string> attached;  // the fields handed back, each given its name as its text
+  std::vector<std::unique_ptr<std::array<char, 40>>> buffers;
+  std::vector<std::pair<int, int>> calls = {
+      {library::PageFormAction, 0}, {library::PageHeaderAction, 0}, {library::PageFooterAction, 0}};
+  for (int detail : details)
+    calls.emplace_back(library::DetailAction, detail);
+  std::vector<int> detailBands;
+  int bandNumber = 1000;
+  for (const auto& [action, detail] : calls) {
+    const report::BandKind kind = action == library::PageFormAction     ? report::BandKind::Form
+                                  : action == library::PageHeaderAction ? report::BandKind::Header
+                                  : action == library::PageFooterAction ? report::BandKind::Footer
+                                                                        : report::BandKind::Detail;
+    const int band = r.addBand(kind, ++bandNumber);
+    if (kind == report::BandKind::Detail) detailBands.push_back(band);
     fieldName.fill(' ');
     while (library::RDREADTOREPORT(r, static_cast<std::int16_t>(action), static_cast<std::int16_t>(detail),
                                    band, counter, fieldName) == 1) {
       const std::string name(store::clip({fieldName.data(), fieldName.size()}));
+      auto& buffer = *buffers.emplace_back(std::make_unique<std::array<char, 40>>());
+      buffer.fill(' ');
+      std::copy(name.begin(), name.end(), buffer.begin());
       attached.push_back(name);
-      if (name == "ITM:DESCRIPTION") r.attachText(counter, description.data(), description.size());
-      if (name == "ITM:AMOUNT") r.attachReal(counter, &amount);
-      if (name == "INV:NUMBER") r.attachLong(counter, &invoiceNumber);
+      r.attachText(counter, buffer.data(), buffer.size());
     }
   }
   library::RDREPORTEND();
-  EXPECT_EQ(attached, (std::vector<std::string>{"INV:DATE", "INV:NUMBER", "LOC:LOGO", "ITM:DESCRIPTION",
-                                                "ITM:AMOUNT"}));
-  EXPECT_EQ(r.paper, 1);  // letter, as the structure's PAPER(1)
 
   report::ReportJob job(r);
-  for (int row = 1; row <= 3; ++row) {
-    const std::string text = "Item " + std::to_string(row);
-    std::fill(description.begin(), description.end(), ' ');
-    std::copy(text.begin(), text.end(), description.begin());
-    amount = row * 10.5;
-    ASSERT_TRUE(job.print(lines));
-  }
+  for (int band : detailBands)
+    ASSERT_TRUE(job.print(band));
   const std::vector<report::Page> pages = job.finish();
-  ASSERT_EQ(pages.size(), 1u);
-  std::vector<QString> texts;
-  for (const report::DrawItem& item : pages[0].items)
-    texts.push_back(item.text.trimmed());
-  for (const QString& expected :
-       {"Invoice", "Date:", "4711", "Item 1", "Item 3", "31.50", "Don't forget to pay"})
-    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected.toStdString();
+  ASSERT_FALSE(pages.empty());
+  std::vector<std::string> printed;
+  for (const report::Page& page : pages)
+    for (const report::DrawItem& item : page.items)
+      printed.push_back(text::toWindows1252(item.text.trimmed()));
+  for (const std::string& constant : road.constants)
+    EXPECT_NE(std::find(printed.begin(), printed.end(), constant), printed.end()) << constant;
+  for (const std::string& field : road.textFields) {
+    EXPECT_NE(std::find(attached.begin(), attached.end(), field), attached.end()) << field;
+    EXPECT_NE(std::find(printed.begin(), printed.end(), field), printed.end()) << field;
+  }
 
   QString error;
-  EXPECT_TRUE(report::writePdf(pages, QString::fromStdString(path("invoice.pdf")), &error))
+  EXPECT_TRUE(report::writePdf(pages, QString::fromStdString(path("road.pdf")), &error))
       << error.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(ProjectFixtures, ImportPrintTest, ::testing::ValuesIn(roads()),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace

@@ -161,6 +161,32 @@ TEST_F(ImportWindowTest, ListsTheFilesOfTheApplicationWithTheirStatus) {
   EXPECT_FALSE(isEnabled(thread, "?GROUP2"));
 }
 
+// What a person meets when the window opens and the options are clicked: the progress bar shown at
+// 0, the focus on the application name, and "Variables" unticked by a click disabling every box
+// of "Variables on bands" until it is ticked again.
+TEST_F(ImportWindowTest, TheOptionsAndTheProgressBarAsAPersonMeetsThem) {
+  const int thread = rt_.start([] { setup::ImportReportFiles(); });
+  ui::Window& window = *rt_.window(thread);
+  EXPECT_EQ(rt_.focusedControl(thread), window.control("?LOC:APPFILENAME"));
+  EXPECT_GT(rt_.shownRect(thread, window.control("?LOC:PERCENT")).width, 0);
+  EXPECT_EQ(window.property("?LOC:PERCENT", Prop::Progress).number(), 0);
+
+  const std::vector<const char*> bandBoxes = {"?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER",
+                                              "?LOC:ONDETAIL"};
+  auto boxesShown = [&](bool enabled) {
+    return previewtest::waitFor(rt_, [&] {
+      for (const char* box : bandBoxes)
+        if (rt_.shownEnabled(thread, window.control(box)) != enabled) return false;
+      return true;
+    });
+  };
+  rt_.click(thread, window.control("?LOC:IMPVARIABLES"));
+  EXPECT_EQ(window.property("?LOC:IMPVARIABLES", Prop::Checked).number(), 0);
+  EXPECT_TRUE(boxesShown(false));
+  rt_.click(thread, window.control("?LOC:IMPVARIABLES"));
+  EXPECT_TRUE(boxesShown(true));
+}
+
 TEST_F(ImportWindowTest, ImportsOneByOneThenAllWithALogPrintedThroughThePreview) {
   const int thread = openWindow();
   tick(thread, "?LOC:IMPLAYOUTS");
@@ -172,6 +198,7 @@ TEST_F(ImportWindowTest, ImportsOneByOneThenAllWithALogPrintedThroughThePreview)
   rt_.post(Event::Accepted, "?IMPORTONEBUTTON", thread);
   ASSERT_EQ(rt_.messages().size(), 1u);
   EXPECT_EQ(rt_.messages()[0].text, "This file has already been imported");
+  EXPECT_EQ(rt_.messages()[0].caption, "Import Report Designer files");  // the window's
 
   // All the others; the broken structure says so and is marked, the rest are imported.
   rt_.answerMessage(ui::Button::Ok);
@@ -281,6 +308,46 @@ TEST_F(ImportWindowTest, TwoWindowsNeverShareTheLog) {
   EXPECT_EQ(titles, 1);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(lines.back(), "**ENDPAGE**");
+}
+
+// A long import pauses for the window: a close asked for while a file of thousands of controls is
+// imported ends the run after that file, its log ended, and then the window closes.
+TEST_F(ImportWindowTest, ACloseDuringALongImportEndsItAfterTheFileInHand) {
+  std::string controls;
+  for (int c = 0; c < 5000; ++c)
+    controls += "           STRING('Text " + std::to_string(c) + "'),AT(" + std::to_string(c % 70 * 100) +
+                ",0,90,60)\n";
+  write("ORDER000.RDF",
+        variable("Orders", "Large", "Order number", "ORD:Number", "FIELD", "R", "@n_7") +
+            "ReportType: Orders\nLayoutName: Large\nReport REPORT,AT(500,1000,7500,9000),THOUS\n"
+            "Lines    DETAIL,AT(,,7500,250),USE(?DetailLines)\n" +
+            controls + "         END\n       END\nDETAILS AND NUMBERS\n  1 ?DetailLines\n");
+  bool ended = false;
+  const int thread = rt_.start([&ended] {
+    setup::ImportReportFiles();
+    ended = true;
+  });
+  rt_.window(thread)->setProperty("?LOC:APPFILENAME", Prop::Text, file("ORDERS.APP"));
+  rt_.post(Event::Accepted, "?LOC:APPFILENAME", thread);
+  tick(thread, "?LOC:IMPLAYOUTS");
+  tick(thread, "?LOC:WRITELOGFILE");
+  // Both wait in the window's queue: the close comes while the run goes on.
+  ui::Window& window = *rt_.window(thread);
+  window.post(Event::Accepted, window.control("?IMPORTALLBUTTON"));
+  window.post(Event::CloseWindow);
+  ASSERT_TRUE(previewtest::waitFor(rt_, [&] { return ended; }));
+  EXPECT_TRUE(rt_.messages().empty());  // the broken structure further down was not reached
+  EXPECT_EQ(logLines().back(), "**ENDPAGE**");
+  // The large file, first in the list, was imported whole; the next one was not begun.
+  R_Types->open();
+  R_Design->open();
+  R_Content->open();
+  std::vector<std::string> designs;
+  R_Design->set(R_D_DESIGNNUMBERKEY);
+  while (R_Design->next())
+    designs.push_back(R_D->DESIGNNAME.str());
+  EXPECT_EQ(designs, std::vector<std::string>{"Large"});
+  EXPECT_EQ(R_Content->records(), 1 + 1 + 5000);
 }
 
 // A file counts as imported only when what was chosen ran and was written.

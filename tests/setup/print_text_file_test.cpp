@@ -168,6 +168,17 @@ TEST_F(PrintTextFileTest, TheCodePagesSignsPrint) {
   EXPECT_NE(pages[0].find("“quoted” été"), std::string::npos) << pages[0];
 }
 
+// A page a marker line begins that holds nothing but blank lines is not printed, also at the end
+// (as the import log ends after a layout written without errors).
+TEST_F(PrintTextFileTest, APageOfNothingButBlankLinesIsNotPrinted) {
+  ASSERT_TRUE(startPrinting("First\n**ENDPAGE**\n\n  \n**ENDPAGE**\n\n\nLast\n**ENDPAGE**\n\n"));
+  EXPECT_EQ(zone(2), "Page 1 of 2");
+  const std::vector<std::string> pages = printToPdf();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(firstLine(pages[0]), "First");
+  EXPECT_EQ(firstLine(pages[1]), "Last");
+}
+
 TEST_F(PrintTextFileTest, LinesBeyondAPageGoOnTheNextOne) {
   std::string text;
   for (int line = 1; line <= 200; ++line)

@@ -183,8 +183,7 @@ TEST_F(ReportPreviewTest, ZoomLevelsPaintThePageAtTheirSize) {
     EXPECT_EQ(zone(2), "Page 1 of 2");
     EXPECT_EQ(window().property(level.item, Prop::Checked).number(), 1);
     EXPECT_EQ(window().property(kZoomedPage, Prop::HScroll).number(), 1);
-    const int width =
-        QImage(QString::fromStdString(window().property(kZoomedPage, Prop::Text).text())).width();
+    const int width = window().image(kZoomedPage).width();
     if (!natural) natural = width;
     EXPECT_NEAR(width, natural * level.factor, 2) << level.item;
   }

@@ -217,6 +217,24 @@ TEST_F(TranslationEditorTest, MissingReferenceFileIsToldAndTheListWorksWithoutIt
   EXPECT_TRUE(isShown("?SAVEBUTTON"));
 }
 
+// The files the build writes beside the programs, as ./run.sh puts them into its data folder: the
+// editor opens them without a message and shows each English text beside the same text to translate.
+TEST_F(TranslationEditorTest, BuiltTranslationFilesOpenWithEveryTextBesideItsEnglish) {
+  open(testsupport::readFile(TOLMERIN_BUILD_DIR "/qosimes.ini"),
+       testsupport::readFile(TOLMERIN_BUILD_DIR "/English.ini"));
+  EXPECT_TRUE(rt_.messages().empty());
+  const auto rows = rt_.shownRows(thread_, list());
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"    3", "[ReportDesigner]", "", ""}));
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"    4", "DesignerMenuFiles", "&File", "&File"}));
+  for (const auto& row : rows) {
+    const bool keyAndText = !row[1].empty() && row[1].front() != '[' && row[1].front() != ';';
+    if (keyAndText) {
+      EXPECT_EQ(row[2], row[3]) << row[1];
+    }
+  }
+}
+
 TEST_F(TranslationEditorTest, ReadOnlyFileLoadsButItsSaveFailsAndSaysWhy) {
   testsupport::writeFile("qosimes.ini", kFile);
   if (!testsupport::makeReadOnly((dir_.path() / "qosimes.ini").string()))

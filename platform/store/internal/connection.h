@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "internal/station_locks.h"
 
@@ -35,12 +36,21 @@ class Connection {
   std::uint64_t generation() const { return generation_; }
 
   // Transactions: an outer one (STREAM or LOGOUT) with LOGOUT nested as a savepoint inside STREAM.
-  int begin(double waitSeconds);
+  // begin takes the write lock of each file named (by schema alias) at once, waiting at most
+  // waitSeconds (-1: the usual wait) for each; the other files of the session join the transaction
+  // only when it reads or writes them, so that a file only read is never written by its commit
+  // (SQLite mends a stale header of every file it takes for writing). Nothing is held on failure.
+  int begin(double waitSeconds, const std::vector<std::string>& writtenAliases);
+  // The same write locks inside the open transaction (a LOGOUT nested in a STREAM).
+  int lockForWriting(double waitSeconds, const std::vector<std::string>& writtenAliases);
   // COMMIT. When it fails the transaction is left to the caller, who reports the error while
   // SQLite still holds the commit's message and system error, then calls rollbackOuter().
   int commitOuter();
   void rollbackOuter();
   bool isOuterOpen() const { return outerOpen_; }
+  // The outer transaction is open as far as the store knows, but SQLite has rolled it back (it does
+  // so on some failures of the disk): nothing may be written until it is ended.
+  bool isOuterLost() const { return outerOpen_ && db_ && sqlite3_get_autocommit(db_); }
   int streams = 0;  // tables in stream mode
   bool logoutActive = false;
   bool logoutIsSavepoint = false;

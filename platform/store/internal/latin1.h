@@ -14,9 +14,6 @@ inline constexpr const char* CollationVersion = "latin1-upper-1";
 
 // Appends the UTF-8 form of Latin-1 text to out.
 void latin1ToUtf8(std::string_view latin1, std::string& out);
-// Writes the Latin-1 form of UTF-8 text (characters beyond Latin-1 become '?') into out, at most
-// capacity bytes; returns the bytes written.
-std::size_t utf8ToLatin1(const unsigned char* utf8, std::size_t size, char* out, std::size_t capacity);
 
 // Compares two UTF-8 texts by their Latin-1 characters, upper-casing letters (a-z and the accented
 // letters of Latin-1) the same way everywhere; trailing blanks and NULs never count.

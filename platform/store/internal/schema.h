@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,9 @@ struct CompiledDeclaration {
   std::string error;  // non-empty when the declaration itself is unusable
 };
 
-// The compiled form of a declaration, built on first use and kept for the process's life.
-const CompiledDeclaration& compile(const TableDeclaration& declaration);
+// The compiled form of a declaration, built on first use and shared by every table of it. The
+// cache of them ends with the program or the library; a table keeps the one it was given.
+std::shared_ptr<const CompiledDeclaration> compile(const TableDeclaration& declaration);
 
 // Quotes an SQL identifier.
 std::string quoteName(const std::string& name);

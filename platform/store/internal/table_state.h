@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -125,9 +126,7 @@ enum KeyStatement {
   KeyFirst,
   KeyLast,
   KeyAtOrAfter,
-  KeyAfter,
   KeyAtOrBefore,
-  KeyBefore,
   KeyGroupAfter,
   KeyGroupBefore,
   KeyDuplicate,
@@ -135,7 +134,7 @@ enum KeyStatement {
 };
 
 struct TableState {
-  const detail::CompiledDeclaration* compiled = nullptr;
+  std::shared_ptr<const detail::CompiledDeclaration> compiled;  // shared with the declaration's other tables
   bool open = false;
   int mode = 0;
   std::string path;   // absolute path of the database file
@@ -146,6 +145,7 @@ struct TableState {
   std::uint64_t generation = 0;  // connection generation the statements belong to
   std::array<sqlite3_stmt*, StatementCount> statements{};
   std::vector<std::array<sqlite3_stmt*, KeyStatementCount>> keyStatements;
+  std::vector<std::vector<sqlite3_stmt*>> beyondStatements;  // per key: beyondStatement()'s
 
   long long currentRid = 0;  // 0: no current record
   long long currentRev = 0;
@@ -178,7 +178,8 @@ void bindKey(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int key, c
 // Reads the field columns, starting at column first, into a record. Returns the index of the
 // first field whose stored value the record cannot hold as it is (a number field holding
 // something else or a number out of its range, a text that is too long, not text, or has
-// characters beyond Latin-1: a damaged file), or -1 when every value fits.
+// characters beyond Latin-1: a damaged file), or -1 when every value fits. The fields from a
+// damaged one on are left as they happen to be.
 int readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record);
 // What a damaged field holds, for the file error text ("does not hold a number" ...).
 std::string describeDamage(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, int field);
@@ -191,6 +192,12 @@ void clearRecord(const TableDeclaration& declaration, unsigned char* record, int
 // the error reported) when SQLite refuses one.
 sqlite3_stmt* statement(Table& table, Statement which);
 sqlite3_stmt* keyStatement(Table& table, int key, KeyStatement which);
+// The records beyond the bound key values in a key's order (forward: after them, else before
+// them) whose first `field` key fields equal the bound ones: the field after those lies beyond its
+// bound value. Parameters: the key fields 1..m, as keyStatement's; no row limit. A walk goes on
+// beyond a record with these from the key's last field down to its first: each is a plain index
+// range, where one comparison of all the fields at once would be made again on every row.
+sqlite3_stmt* beyondStatement(Table& table, int key, int field, bool forward);
 
 // Maps an SQLite result to the store's error in the session; returns the store's code.
 int reportSqlite(Session& session, int rc, sqlite3* db);

@@ -29,8 +29,8 @@ class CanvasWidget : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // The decoded image of file; only the file shown now is kept, so a control that shows one
-  // page after another holds one image.
+  // The picture given in memory, else the decoded image of file; only the file shown now is kept,
+  // so a control that shows one page after another holds one image.
   const QImage& imageOf(const QString& file);
   // An image with scroll bars: at its natural size (without a horizontal bar, narrowed to the
   // width when wider), on the control's colour, the bars shown where it does not fit.

@@ -17,6 +17,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
@@ -114,6 +115,10 @@ class WindowHost : public WindowView {
   // it: that control when it is a button the user can press, else the window's default button
   // (the first shown and enabled one); nullptr when there is none.
   QAbstractButton* buttonForEnter(int control) const;
+  // Pictures given to image controls in memory (Window::setImage): kept until the control's Text
+  // is written, the control goes or the window closes. imageGiven is nullptr when it has none.
+  void setImage(int control, const QImage& image);
+  const QImage* imageGiven(int control) const;
   // The user's input on a control, queued as its event (at the last mouse position).
   void queueInput(int event, int control, int keyCode = 0, char keyChar = 0);
   // The same for input the model has taken (WindowModel::takeInput): the event carries the values
@@ -204,6 +209,7 @@ class WindowHost : public WindowView {
     QSize size;
   };
   mutable std::map<int, Measured> measured_;
+  std::map<int, QImage> images_;  // Window::setImage's pictures by control number
   std::vector<QLabel*> statusZones_;
   Value statusBeforeMenu_;    // the status bar's first zone when a menu opened
   std::set<int> prompts_;     // the prompts shown, by number

@@ -150,6 +150,9 @@ class WindowModel {
   void destroy(int number);
   void alert(int control, int keyCode);
   bool isAlerted(int control, int keyCode) const;
+  // The window's help, as F1 and a Help button give it: at control's help key, or the window's
+  // when the control has none (control 0: the window's).
+  void requestHelp(int control) const;
 
   // --- properties ---
   Value property(int control, Prop prop, int index) const;

@@ -63,6 +63,54 @@ TEST(Render, PageImagesAreWrittenOnePerPage) {
   if (const char* keep = std::getenv("TOLMERIN_KEEP_PNG")) image.save(QString::fromLocal8Bit(keep));
 }
 
+// Text too small to read on the image (a thumbnail of a page) is drawn as a bar per word, where
+// the words' letters stand when the text is drawn large enough to read.
+TEST(Render, TextTooSmallToReadIsABarPerWordWhereItsLettersStand) {
+  report_test::ensureApplication();
+  Page page;
+  page.width = 8500;
+  page.height = 2000;
+  DrawItem text;
+  text.rect = QRectF(500, 600, 7500, 300);
+  text.origin = QPointF(1000, 800);
+  text.font = {QStringLiteral("Courier New"), 10, 400};
+  text.text = QStringLiteral("Words  and more          words   ");
+  page.items.push_back(text);
+  // The columns (from the page's left edge, in inches) that hold ink at a resolution.
+  auto inkedColumns = [&](double dpi) {
+    const QImage image = renderPageImage(page, dpi);
+    std::vector<bool> inked(static_cast<std::size_t>(image.width()), false);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).lightness() < 240) inked[static_cast<std::size_t>(x)] = true;
+    return inked;
+  };
+  const std::vector<bool> large = inkedColumns(200), small = inkedColumns(12);
+  // Each run of inked columns at 12 dpi: a word or words less than a pixel apart.
+  auto runs = [](const std::vector<bool>& inked, double dpi) {
+    std::vector<std::pair<double, double>> found;  // inches
+    for (std::size_t x = 0; x < inked.size(); ++x)
+      if (inked[x] && (x == 0 || !inked[x - 1]))
+        found.push_back({x / dpi, x / dpi});
+      else if (inked[x])
+        found.back().second = x / dpi;
+    return found;
+  };
+  const auto bars = runs(small, 12), letters = runs(large, 200);
+  ASSERT_EQ(bars.size(), 3u);  // "Words", "and more" (one blank, a pixel: too narrow to show), "words"
+  EXPECT_NEAR(bars[0].first, letters.front().first, 1.5 / 12);
+  EXPECT_NEAR(bars[2].second, letters.back().second, 1.5 / 12);
+  // Nothing above or below the line's own height is inked.
+  const QImage image = renderPageImage(page, 12);
+  for (int y = 0; y < image.height(); ++y) {
+    const double inches = y / 12.0;
+    bool rowInked = false;
+    for (int x = 0; x < image.width(); ++x)
+      rowInked = rowInked || image.pixelColor(x, y).lightness() < 240;
+    if (rowInked) EXPECT_TRUE(inches > 0.6 && inches < 0.85) << y;
+  }
+}
+
 TEST(Render, PdfHoldsEveryPage) {
   report_test::ensureApplication();
   QTemporaryDir dir;

@@ -431,6 +431,39 @@ TEST_F(TwoFileTest, LogoutCommitsOrRollsBackBothFilesTogether) {
   EXPECT_FALSE(session_.commit());  // nothing to commit
 }
 
+// A file whose tables the session has open for reading only takes no part in its writes: LOGOUT,
+// STREAM and single writes to its other file never write to it, not even where SQLite would mend
+// a stale header of a file it takes for writing (here the change counter and the page count of
+// the header altered, as a damaged file may hold them).
+TEST_F(TwoFileTest, AFileOpenOnlyForReadingIsNeverWrittenByTheSessionsWrites) {
+  {
+    PeopleTable main(session_, personDeclaration(), &name_);
+    PeopleTable layout(session_, personDeclaration(), &layoutName_);
+    makeTable(main);
+    makeTable(layout);
+    addPerson(layout, 1, "read only");
+  }
+  const std::string layoutPath = dir_ + "/layout.db";
+  std::string bytes = testsupport::readFile(layoutPath);
+  bytes[27] = static_cast<char>(bytes[27] ^ 1);  // the change counter no longer vouches for ...
+  bytes[31] = static_cast<char>(bytes[31] + 3);  // ... a page count that is wrong
+  testsupport::writeFile(layoutPath, bytes);
+  PeopleTable main(session_, personDeclaration(), &name_);
+  PeopleTable layout(session_, personDeclaration(), &layoutName_);
+  ASSERT_TRUE(main.open());
+  ASSERT_TRUE(layout.open(store::ReadOnlyDenyNone));
+  EXPECT_EQ(layout.records(), 1);
+  ASSERT_TRUE(session_.logout(2, {&main, &layout}));
+  addPerson(main, 1, "in a transaction");
+  ASSERT_TRUE(session_.commit());
+  ASSERT_TRUE(main.stream());
+  addPerson(main, 2, "streamed");
+  ASSERT_TRUE(main.flush());
+  addPerson(main, 3, "alone");
+  EXPECT_EQ(main.records(), 3);
+  EXPECT_EQ(testsupport::readFile(layoutPath), bytes);
+}
+
 // The first file a session opens carries its connection; closing it must let go of that file
 // while the other file stays usable, so that the first can be removed and made anew.
 TEST_F(TwoFileTest, ClosingTheFirstFileLetsGoOfItWhileTheOtherStaysOpen) {

@@ -1,11 +1,17 @@
 // The store's refusals: missing files and tables, wrong declarations, damaged keys, closed
-// tables, restricted creation, file-system errors, removal of a file in use.
+// tables, restricted creation, file-system errors, removal of a file in use, a transaction the disk
+// ends.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/store/test_support.h"
+#include "tests/platform/store/child_process.h"
 #include "tests/platform/store/store_fixture.h"
 
 namespace {
@@ -264,6 +270,52 @@ TEST_F(StoreTest, ADatabaseInAFolderThatCannotBeWrittenOpensForReading) {
   EXPECT_FALSE(t.put());
   EXPECT_EQ(t.errorCode(), store::AccessDenied);
   EXPECT_FALSE(std::filesystem::exists(share + "/main.db-locks"));
+}
+
+// A write that the disk refuses inside a STREAM (here the file-size limit, as a full disk refuses
+// it) makes SQLite roll the whole transaction back. The stream's later writes must then be
+// refused, not committed one by one as if there were no transaction, and its FLUSH fails: nothing
+// of the stream is in the file, not even a change made after the failure.
+TEST_F(StoreTest, AStreamLostToTheDiskRefusesItsLaterWritesAndCommitsNothing) {
+  {
+    PeopleTable t(session_, personDeclaration(), &name_);
+    makeTable(t);
+    addPerson(t, 1, "before");
+  }
+  const auto size = std::filesystem::file_size(path_);
+  ChildProcess writer([&](ChildProcess&) {
+    store::Session session;
+    PeopleTable t(session, personDeclaration(), &name_);
+    if (!t.open() || !t.stream()) return 1;
+    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails instead of ending the process
+    const rlimit limit{static_cast<rlim_t>(size), static_cast<rlim_t>(size)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    // More than the page cache holds, so that pages go to the file before the commit.
+    int n = 2;
+    for (; n < 200000; ++n) {
+      t.clear();
+      t.record().NUMBER = n;
+      t.record().NAME = "stream " + std::to_string(n);
+      if (!t.add()) break;
+    }
+    if (n == 200000 || t.errorCode() != store::FileSystemError) return 2;
+    // The record that was there, changed in place (it needs no new page of the file).
+    t.clear();
+    t.record().NUMBER = 1;
+    if (!t.get(P_NUMBERKEY)) return 3;
+    t.record().NAME = "after";
+    const bool written = t.put();
+    const bool flushed = t.flush();
+    return written || flushed ? 4 : 0;
+  });
+  EXPECT_EQ(writer.join(), 0);
+  PeopleTable t(session_, personDeclaration(), &name_);
+  ASSERT_TRUE(t.open());
+  EXPECT_EQ(t.records(), 1);
+  t.clear();
+  t.record().NUMBER = 1;
+  ASSERT_TRUE(t.get(P_NUMBERKEY));
+  EXPECT_EQ(t.record().NAME, "before");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The store's normal behaviour: create, open, keys, walks, positions, writes, sizes.
 #include "platform/store/table.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "tests/platform/store/store_fixture.h"
 
@@ -375,6 +379,94 @@ TEST_F(StoreTest, StreamBatchesWritesUntilFlush) {
     addPerson(t, n, ("p" + std::to_string(n)).c_str());
   ASSERT_TRUE(t.flush());
   EXPECT_EQ(t.records(), 1000);
+}
+
+// Walks long enough to read ahead in many batches, each going on from where the last one ended,
+// meet every record once in the key's order, in either direction and from any starting point:
+// negative numbers, groups of equal values in the order added, texts without regard to case, and
+// keys that leave out their empty entries. The expected orders are sorted here from the records.
+TEST_F(StoreTest, LongWalksMeetEveryRecordOnceInKeyOrder) {
+  struct Person {
+    int number, team, level, badge;
+    std::string name;
+  };
+  std::vector<Person> people;
+  for (int n = 1; n <= 3000; ++n) {
+    std::string name = "n" + std::to_string(100000 + (n * 7919) % 3001);
+    if (n % 2) std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+    people.push_back({n, n % 7 - 3, n % 5, n % 10 == 0 ? 0 : (n * 104729) % 3001, name});
+  }
+  PeopleTable t(session_, personDeclaration(), &name_);
+  makeTable(t);
+  ASSERT_TRUE(t.stream());
+  for (const Person& p : people)
+    addPerson(t, p.number, p.name.c_str(), p.team, p.level, p.badge);
+  ASSERT_TRUE(t.flush());
+
+  auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+    return text;
+  };
+  auto inOrder = [&](auto keep, auto less) {
+    std::vector<Person> kept;
+    std::copy_if(people.begin(), people.end(), std::back_inserter(kept), keep);
+    std::stable_sort(kept.begin(), kept.end(), less);  // stable: equal values in the order added
+    std::vector<int> numbers;
+    for (const Person& p : kept)
+      numbers.push_back(p.number);
+    return numbers;
+  };
+  auto all = [](const Person&) { return true; };
+  struct Order {
+    const store::Key* key;
+    std::vector<int> numbers;  // forward
+  };
+  const Order orders[] = {
+      {&P_NUMBERKEY, inOrder(all, [](const Person& a, const Person& b) { return a.number < b.number; })},
+      {&P_NAMEKEY,
+       inOrder(all, [&](const Person& a, const Person& b) { return lower(a.name) < lower(b.name); })},
+      {&P_TEAMKEY, inOrder([](const Person& p) { return p.team != 0 || p.level != 0; },
+                           [](const Person& a, const Person& b) {
+                             return std::tie(a.team, a.level) < std::tie(b.team, b.level);
+                           })},
+      {&P_BADGEKEY, inOrder([](const Person& p) { return p.badge != 0; },
+                            [](const Person& a, const Person& b) { return a.badge < b.badge; })},
+  };
+  auto walkNumbers = [&](bool forward) {
+    std::vector<int> numbers;
+    while (forward ? t.next() : t.previous())
+      numbers.push_back(t.record().NUMBER);
+    EXPECT_EQ(t.errorCode(), store::RecordNotAvailable);
+    return numbers;
+  };
+  for (const Order& order : orders) {
+    SCOPED_TRACE("key " + std::to_string(order.key->index));
+    const std::vector<int>& forward = order.numbers;
+    const std::vector<int> backward(forward.rbegin(), forward.rend());
+    ASSERT_TRUE(t.set(*order.key));
+    EXPECT_EQ(walkNumbers(true), forward);
+    ASSERT_TRUE(t.set(*order.key));
+    EXPECT_EQ(walkNumbers(false), backward);
+
+    // From a record in the middle: RESET to its position, and SET to its values.
+    const std::size_t middle = forward.size() / 2;
+    t.clear();
+    t.record().NUMBER = forward[middle];
+    ASSERT_TRUE(t.get(P_NUMBERKEY));
+    const store::Position position = t.position(*order.key);
+    ASSERT_TRUE(t.reset(*order.key, position));
+    EXPECT_EQ(walkNumbers(true), std::vector<int>(forward.begin() + middle, forward.end()));
+    ASSERT_TRUE(t.reset(*order.key, position));
+    EXPECT_EQ(walkNumbers(false), std::vector<int>(backward.end() - middle - 1, backward.end()));
+    ASSERT_TRUE(t.get(P_NUMBERKEY));
+    ASSERT_TRUE(t.setFromBuffer(*order.key));
+    const std::vector<int> fromValues = walkNumbers(true);
+    ASSERT_FALSE(fromValues.empty());
+    // At or after the values: the whole group of the middle record's values, then the rest.
+    const auto first = std::find(forward.begin(), forward.end(), fromValues.front());
+    EXPECT_EQ(fromValues, std::vector<int>(first, forward.end()));
+    EXPECT_LE(first - forward.begin(), static_cast<std::ptrdiff_t>(middle));
+  }
 }
 
 }  // namespace

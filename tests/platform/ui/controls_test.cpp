@@ -2,6 +2,7 @@
 // sizes, window units, menus and posted runtime events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QImage>
@@ -168,6 +169,63 @@ TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
   EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), QColor(Qt::red));
   window.setProperty(101, Prop::FontColor, -1);
   EXPECT_EQ(window.host()->controlWidget(101)->palette().color(QPalette::WindowText), standard);
+}
+
+// A disabled control shows its text in the style's disabled colour however it was made: declared
+// disabled, disabled later, with an icon or a font colour of its own; enabled again, its own colour.
+TEST(Controls, DisabledControlsLookDisabled) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+  spec.controls = {
+      {"?DECLARED", 1, ControlKind::Button, 4, 4, 86, 15, "Import file", {{Prop::Disable, 1}}},
+      {"?ICON",
+       2,
+       ControlKind::Button,
+       4,
+       22,
+       86,
+       15,
+       "Import all",
+       {{Prop::Icon, ":/tolmerin/todisk.xpm"}, {Prop::Disable, 1}}},
+      {"?RED",
+       3,
+       ControlKind::Button,
+       4,
+       40,
+       86,
+       15,
+       "Red",
+       {{Prop::FontColor, 0x0000FF}, {Prop::Disable, 1}}},
+      {"?LATER", 4, ControlKind::Check, 4, 58, 86, 12, "Later"},
+  };
+  ui::Window window(spec);
+  window.open();
+  window.setProperty(4, Prop::Disable, 1);
+  // The darkest pixel of a control's text (inside its border, right of a button's icon): near
+  // black enabled, a light grey disabled.
+  auto darkest = [&](int control) {
+    const QImage shot = window.host()->controlWidget(control)->grab().toImage();
+    const int left = control == 2 ? shot.width() / 3 : 3;
+    int least = 255;
+    for (int y = 3; y < shot.height() - 3; ++y)
+      for (int x = left; x < shot.width() - 3; ++x)
+        least = std::min(least, qGray(shot.pixel(x, y)));
+    return least;
+  };
+  for (int control : {1, 2, 3, 4}) {
+    const QWidget* widget = window.host()->controlWidget(control);
+    EXPECT_FALSE(widget->isEnabled()) << control;
+    EXPECT_EQ(widget->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              QApplication::palette(widget).color(QPalette::Disabled, QPalette::ButtonText))
+        << control;
+    EXPECT_GT(darkest(control), 100) << control << " is drawn as if enabled";
+  }
+  for (int control : {1, 2, 4}) {
+    window.setProperty(control, Prop::Disable, 0);
+    EXPECT_LT(darkest(control), 60) << control;
+  }
+  window.setProperty(3, Prop::Disable, 0);
+  EXPECT_EQ(window.host()->controlWidget(3)->palette().color(QPalette::ButtonText), QColor(Qt::red));
 }
 
 // A write shows on the widget what it changed and leaves what earlier writes showed.
