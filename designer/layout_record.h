@@ -42,8 +42,8 @@ enum ControlType : std::uint8_t {
 // and 3 + n the detail band of detail number n, as the structure import, the library and the
 // designer write and read them. Designs stored by earlier designer versions (header BCTYPE 0) hold
 // a detail band's place among the report type's detail bands in ascending detail number instead
-// (4 the first, 5 the second ...); the designer still reads those. The two agree when a type's
-// detail numbers run 1, 2, 3 ... without gaps.
+// (4 the first, 5 the second ...); the designer and the library still read those (place_numbering.h).
+// The two agree when a type's detail numbers run 1, 2, 3 ... without gaps.
 inline constexpr std::uint8_t kPageFormPosition = 1;
 inline constexpr std::uint8_t kPageHeaderPosition = 2;
 inline constexpr std::uint8_t kPageFooterPosition = 3;

@@ -4,6 +4,7 @@
 // field tables' (layout_fields.h).
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "designer/layout_fields.h"
 #include "designer/layout_record.h"
 #include "designer/layout_record_walker.h"
+#include "designer/place_numbering.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 
@@ -81,20 +83,26 @@ std::uint8_t storedPosition(const BandClass& band, std::size_t place, bool byPla
   return detailBandPosition(band.DETAILNO);
 }
 
-// Which band of BANDS each stored band position names.
+// Which band of BANDS each stored band position names: a page band at its place, a detail band at
+// 3 + its detail number; in a design stored by place, a detail band at its place among BANDS' detail
+// bands.
 class BandsByPosition {
  public:
   BandsByPosition(const BandsQueue& bands, bool byPlace) {
+    std::vector<std::uint8_t> detailNumbers;
     for (std::size_t place = 1; place <= bands.records(); ++place) {
       BandClass* band = bands.at(place);
-      const std::uint8_t position = storedPosition(*band, place, byPlace);
+      const std::uint8_t position = storedPosition(*band, place, false);
       if (position != 0) bands_[position] = band;
+      if (band->BANDTYPE == DetailBand) detailNumbers.push_back(band->DETAILNO);
     }
+    if (byPlace) places_.emplace(detailNumbers);
   }
-  BandClass* at(std::uint8_t position) const { return bands_[position]; }
+  BandClass* at(std::uint8_t stored) const { return bands_[places_ ? places_->positionOf(stored) : stored]; }
 
  private:
   std::array<BandClass*, 256> bands_{};
+  std::optional<PlaceNumbering> places_;  // set for a design stored by place
 };
 
 // The store's code and text of the last failure; for a file-system error also the system's text.
@@ -168,12 +176,8 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   // design that another station saves meanwhile never shows half old and half new, and one that
   // cannot be read is not shown in part (saving the part would store it as the whole design).
   const WholeDesign design = ReadWholeDesign(*R_Content, R_C_DESIGNNUMBERKEY, designNumber);
-  // The header comes first in the key's order and says how the band positions count.
-  bool byPlace = false;
-  for (const LayoutRecord& record : design.records) {
-    if (const auto* header = std::get_if<LayoutHeader>(&record))
-      byPlace = header->BCTYPE == kPlaceNumberedHeader;
-  }
+  // The header says how the band positions count.
+  const bool byPlace = isPlaceNumbered(design.records);
   const BandsByPosition bands(*BANDS, byPlace);
   std::vector<std::string> unshown;  // what the message names: each band position once per kind
   auto keepUnshown = [&](const EncodedLayoutRecord& encoded, std::string_view text, std::uint8_t position) {

@@ -31,7 +31,8 @@ std::vector<store::Table*> importTables() {
           &R_Design.get(), &R_Content.get(), &R_StdDes.get()};
 }
 
-bool makeFiles() {
+bool makeFiles(const std::string& scratch) {
+  folder = scratch;
   frame::DesignerTexts.load(folder + "/no-translation.ini");
   setup::BindFontAndColorEquates();
   mainPath = folder + "/main.db";
@@ -77,10 +78,7 @@ void importTheFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::UseOffscreenDisplay();
-  ui::test::TestRuntime rt;  // Qt's application, kept for the run
-  folder = fuzzing::MakeScratchFolder();
-  if (!makeFiles()) std::abort();
+  fuzzing::PrepareWindowFuzzing(makeFiles);
   return 0;
 }
 

@@ -80,9 +80,7 @@ bool makeFiles(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzing::UseOffscreenDisplay();
-  ui::test::TestRuntime rt;  // Qt's application, kept for the run
-  if (!makeFiles(fuzzing::MakeScratchFolder())) std::abort();
+  fuzzing::PrepareWindowFuzzing(makeFiles);
   return 0;
 }
 

@@ -8,15 +8,21 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
+#include "fuzz/damaged_file.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 
 namespace fuzzing {
 
-// Offscreen Qt: the fuzz targets run where no display is.
-inline void UseOffscreenDisplay() {
+// For LLVMFuzzerInitialize: Qt offscreen (the targets run where no display is) with its application
+// made for the run, and the target's files made in a scratch folder by makeFiles; aborts when they
+// cannot be made.
+inline void PrepareWindowFuzzing(bool (*makeFiles)(const std::string& folder)) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::test::TestRuntime rt;  // makes Qt's application, which stays
+  if (!makeFiles(MakeScratchFolder())) std::abort();
 }
 
 // Runs what (a call into the runtime that may let the procedure run), trapping on a halt.

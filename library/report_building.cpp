@@ -6,12 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "frame/tables_in_use.h"
+#include "internal/detail_positions.h"
 #include "internal/report_controls.h"
 #include "library/host_string.h"
 #include "library/paper_size_queue.h"
@@ -38,9 +40,13 @@ struct ReportDesign {
 };
 ui::PerThread<ReportDesign> CurrentDesign;
 
-// Reads the design found by RDREPORTSTART (none when R_D:DESIGNNUMBER names no stored design).
+// Reads the design found by RDREPORTSTART (none when R_D:DESIGNNUMBER names no stored design), its
+// detail bands at 3 + their detail number also where an earlier designer stored them by place.
 void ReadDesign() {
-  *CurrentDesign = {designer::ReadWholeDesign(*R_Content, R_C_DESIGNNUMBERKEY, R_D->DESIGNNUMBER).records, 0};
+  std::vector<designer::LayoutRecord> records =
+      designer::ReadWholeDesign(*R_Content, R_C_DESIGNNUMBERKEY, R_D->DESIGNNUMBER).records;
+  ReadPositionsByDetailNumber(records, R_D->TYPENUMBER);
+  *CurrentDesign = {std::move(records), 0};
 }
 
 // The read starts again at the design's first record.

@@ -18,8 +18,9 @@ using namespace testsupport;
 
 constexpr int kControls = 500;
 
-// Page form, header, footer and three detail bands; the controls spread over them, every stored
-// type present, every other one bound to data.
+// Page form, header, footer and three detail bands, stored by place as earlier designer versions did
+// (so that the report start also reads the type's detail bands); the controls spread over them,
+// every stored type present, every other one bound to data.
 std::vector<StoredRecord> largeDesign() {
   std::vector<StoredRecord> records{
       header('1', 8500, 11000), band(4, 1), band(5, 2), band(6, 3), band(7, 4), band(7, 5), band(7, 6)};
@@ -38,7 +39,7 @@ void BM_BuildReportFrom500ControlDesign(benchmark::State& state) {
   frame::InitGlobalData();
   Glo_RptDes1_Name.assign(dir.filePath("main.db").toStdString());
   Glo_Layoutfile_Name.assign(dir.filePath("layout.db").toStdString());
-  if (!writeStoredDesigns({{"LARGE", "Design", largeDesign()}})) {
+  if (!writeStoredDesigns({{"LARGE", "Design", largeDesign(), {1, 2, 3}}})) {
     state.SkipWithError("the design could not be stored");
     return;
   }

@@ -265,8 +265,9 @@ bool aheadRow(Table& table, bool forward) {
 // Compares the key values of two records in a key's order, as the file's index orders them.
 int compareKeyValues(const detail::CompiledDeclaration& c, int key, const unsigned char* a,
                      const unsigned char* b) {
+  const std::vector<FieldDeclaration>& fields = c.declaration->fields;
   for (int i : c.keys[key].fields) {
-    const FieldDeclaration& f = c.declaration->fields[i];
+    const FieldDeclaration& f = fields[static_cast<std::size_t>(i)];
     const unsigned char* x = a + f.offset;
     const unsigned char* y = b + f.offset;
     int order = 0;
@@ -290,8 +291,10 @@ int compareKeyValues(const detail::CompiledDeclaration& c, int key, const unsign
         break;
       case FieldType::String:
       case FieldType::Binary:
-        order = detail::compareLatin1NoCase(reinterpret_cast<const char*>(x), f.size,
-                                            reinterpret_cast<const char*>(y), f.size);
+        // Equal bytes first: a walk meets the same text row after row within a group.
+        if (std::memcmp(x, y, f.size) != 0)
+          order = detail::compareLatin1NoCase(reinterpret_cast<const char*>(x), f.size,
+                                              reinterpret_cast<const char*>(y), f.size);
         break;
     }
     if (order != 0) return order;

@@ -20,6 +20,9 @@ struct StoredDesign {
   std::string typeName;
   std::string designName;
   std::vector<StoredRecord> records;  // in the order the designer wrote them (sequence numbers 1, 2 ...)
+  // The detail numbers of the type's detail bands (R_BonTypes), added with the type; none leaves the
+  // main database without that table, as in the tests that do not need it.
+  std::vector<std::uint8_t> detailNumbers = {};
 };
 
 inline designer::EncodedLayoutRecord encode(const StoredRecord& record) {
@@ -49,6 +52,15 @@ inline bool writeStoredDesigns(const std::vector<StoredDesign>& designs) {
       R_T->TYPENAME = design.typeName;
       R_T->NUMBEROFDETAILS = 2;
       ok = R_Types->add();
+      if (!design.detailNumbers.empty() && !R_BonTypes->isOpen())
+        ok = ok && R_BonTypes->create() && R_BonTypes->open();
+      for (const std::uint8_t number : design.detailNumbers) {
+        R_BonTypes->clear();
+        R_B->TYPENUMBER = R_T->TYPENUMBER;
+        R_B->DETAILNUMBER = number;
+        R_B->DETAILNAME = "Detail " + std::to_string(number);
+        ok = ok && R_BonTypes->add();
+      }
     }
     R_Design->clear();
     R_D->DESIGNNUMBER = ++designNumber;
@@ -65,6 +77,7 @@ inline bool writeStoredDesigns(const std::vector<StoredDesign>& designs) {
     }
   }
   R_Types->close();
+  R_BonTypes->close();
   R_Design->close();
   R_Content->close();
   return ok;
