@@ -62,10 +62,20 @@ void DesignerWindow::run() {
 }
 
 // Events from the toolbar's buttons and the spin box, and presses above the client area, are not
-// the canvas's.
+// the canvas's. A key the canvas has is the canvas's wherever the mouse last pressed: after the
+// toolbar's New or Open the keys reach the new design without a click on it first.
 bool DesignerWindow::isOffCanvas() const {
   const int field = window_.field();
-  return (field >= 1 && field <= Item::Last) || window_.mouseY() < 0;
+  if (field >= 1 && field <= Item::Last) return true;
+  const int event = window_.event();
+  const bool keyboard = (event == Event::PreAlert || event == Event::AlertKey) && !isMousePress();
+  return !keyboard && window_.mouseY() < 0;
+}
+
+// Whether the event's key code is a mouse button's (with or without Ctrl and Shift).
+bool DesignerWindow::isMousePress() const {
+  const int key = window_.keyCode() & ~(Key::Ctrl | Key::Shift);
+  return key >= Key::LeftButton && key <= Key::RightDoubleClick;
 }
 
 void DesignerWindow::takeEvent() {
@@ -148,8 +158,7 @@ void DesignerWindow::takeEvent() {
 bool DesignerWindow::takeCanvasEvent() {
   const int event = window_.event();
   // A press on the canvas gives it the keyboard: the arrow keys then move what it selected.
-  const int key = window_.keyCode() & ~(Key::Ctrl | Key::Shift);
-  if (event == Event::PreAlert && key >= Key::LeftButton && key <= Key::RightDoubleClick) window_.select(0);
+  if (event == Event::PreAlert && isMousePress()) window_.select(0);
   const bool placesTool =
       window_.keyCode() == Key::LeftButton && Glo_ToolboxThread != 0 && GLO_CONTROL_DROPPING != ToolArrow;
   // With a tool chosen the press always comes back as AlertKey and places the tool: the designer

@@ -37,6 +37,7 @@ class DesignerWindow {
   // --- the event loop (report_designer.cpp) ---
   void takeEvent();
   bool isOffCanvas() const;
+  bool isMousePress() const;
   bool takeCanvasEvent();
   void takeToolSelection();
   void takeAccepted(int control);

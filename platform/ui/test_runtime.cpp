@@ -787,6 +787,17 @@ void TestRuntime::resizeWindow(int thread, int width, int height) {
   runUntilIdle();
 }
 
+void TestRuntime::switchAwayAndBack(int thread) {
+  QWidget* window = hostOf(thread)->widget()->outer()->window();
+  QWidget other;
+  other.setWindowTitle("Another program");
+  other.show();
+  other.activateWindow();
+  runUntilIdle();
+  window->activateWindow();
+  runUntilIdle();
+}
+
 bool TestRuntime::screenshot(int thread, const std::string& path) const {
   Runtime& runtime = Runtime::instance();
   WindowHost* host = thread ? runtime.topWindow(thread) : runtime.newestWindow();

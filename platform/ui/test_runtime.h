@@ -131,6 +131,10 @@ class TestRuntime {
   void typeText(int thread, int control, std::string_view latin1);
   // The window's client area made width by height (its unit) by the user dragging its border.
   void resizeWindow(int thread, int width, int height);
+  // The window system takes the activation from the program's window that holds the thread's top
+  // window (its frame, for an MDI child) and gives it back, as when a person turns to another
+  // program and back, or when the activation comes back only after a dialog has gone.
+  void switchAwayAndBack(int thread);
   // The mouse wheel turned over a control (0: the client area) at x, y (its unit, relative to the
   // control): steps notches, positive away from the user (up), negative towards them (down).
   void turnWheel(int thread, int control, int x, int y, int steps);

@@ -515,6 +515,11 @@ void WindowHost::select(int control) {
   QWidget* widget = control == 0                                ? client_
                     : found && found->kind == ControlKind::Text ? textEditor(control)
                                                                 : controlWidget(control);
+  // A client area given the keyboard must be able to hold it: an MDI sub-window activated again
+  // (after a dialog, or when the frame comes back from another program) gives the keyboard back
+  // only to a widget that takes focus, and would otherwise keep it itself.
+  if (widget == client_ && client_ && client_->focusPolicy() == Qt::NoFocus)
+    client_->setFocusPolicy(Qt::ClickFocus);
   if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 

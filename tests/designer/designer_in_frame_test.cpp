@@ -64,6 +64,48 @@ TEST_F(DesignerInFrameTest, TheWholePageIsReachedByScrollingAndARestoredDesigner
   menu(Item::Exit);
 }
 
+// Inside the frame the canvas keeps the keyboard when the frame is activated again: after a New,
+// whose picker has gone before the window system gives the frame back its activation, and when a
+// person turns to another program and back. The arrow keys then move the current control.
+TEST_F(DesignerInFrameTest, TheCanvasKeepsTheKeyboardWhenTheFrameIsActivatedAgain) {
+  startFrame();
+  startDesigner();
+  newDesign("Invoices");
+  rt_.switchAwayAndBack(designer_);
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "after New";
+  const Box header = bandBox(kPageHeader);
+  dropField(0, header.x + 300, header.y + 40);  // Customer, current
+  ASSERT_EQ(controlsOf(kPageHeader).size(), 1u);
+  const ReportControlClass& customer = *controlsOf(kPageHeader)[0];
+  const std::int32_t x = customer.CTRL->XPOS;
+  rt_.switchAwayAndBack(designer_);
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "back from another program";
+  rt_.pressKeyboardKey(ui::Key::Right);
+  EXPECT_EQ(customer.CTRL->XPOS, x + 40) << "the arrow moved the current control by the step";
+  rt_.answerMessage(ui::Button::No);
+  menu(Item::Exit);
+}
+
+// New chosen with the toolbar's button: the keys reach the new design although the mouse last
+// pressed on the toolbar, above the canvas. Tab goes from the paper to the detail area, then to
+// the page header.
+TEST_F(DesignerInFrameTest, AfterTheToolbarsNewButtonTheKeysReachTheDesign) {
+  startFrame();
+  startDesigner();
+  rt_.click(designer_, Item::NewButton);
+  ASSERT_EQ(title(), "Select report for new layout");
+  pickRow("?BROWSE:1", "Invoices");
+  rt_.post(ui::Event::Accepted, "?SELECT:2", designer_);
+  ASSERT_EQ(int{design().SELECTEDCTRL}, SelectedPaper);
+  rt_.pressKeyboardKey(ui::Key::Tab);
+  EXPECT_EQ(int{design().SELECTEDCTRL}, SelectedDetailArea);
+  rt_.pressKeyboardKey(ui::Key::Tab);
+  EXPECT_EQ(int{design().SELECTEDCTRL}, SelectedBand);
+  EXPECT_EQ(design().CURRENTBAND, static_cast<std::int32_t>(kPageHeader));
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "the keyboard stays on the canvas";
+  menu(Item::Exit);
+}
+
 // A designer maximized before its first design is sized for it all the same: restored, it shows
 // the canvas, not only its toolbar.
 TEST_F(DesignerInFrameTest, ADesignerMaximizedBeforeItsDesignIsRestoredToTheCanvas) {
