@@ -108,8 +108,11 @@ void DesignerWindow::takeEvent() {
     case Event::Moved:
       postToToolWindow(DesignerEvent::ShowToolbox);
       return;
+    case Event::Maximize:
     case Event::Sized:
+      // The client area moved with the window's size: the tool window's place counts from it.
       window_.display();
+      postToToolWindow(DesignerEvent::ShowToolbox);
       return;
     case DesignerEvent::InsertTool:
       if (designOpen_) insertTool();

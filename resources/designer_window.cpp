@@ -35,6 +35,7 @@ const ui::WindowSpec& designerWindow() {
     w.height = 200;
     w.fontName = "Arial";
     w.resizable = true;
+    w.scrolled = true;
     w.dropId = "DragFromFieldList";
     w.statusZones = {200, 0};
     // clang-format off

@@ -74,7 +74,6 @@ class OpenPreview {
   }
   ui::Window& window() { return *rt_.window(thread_); }
   void choose(const char* use) { rt_.post(Event::Accepted, use, thread_); }
-  void pageDown() { rt_.pressKey(thread_, 0, ui::Key::PageDown); }
   void showPage(int page) {
     window().setProperty("?CURRENTPAGE", Prop::Text, page);
     rt_.post(Event::Accepted, "?CURRENTPAGE", thread_);
@@ -133,22 +132,6 @@ void BM_PreviewOpen(benchmark::State& state) {
   }
 }
 
-// Next page with one thumbnail shown (the preview as it opens).
-void BM_PreviewNextPage(benchmark::State& state) {
-  ui::test::TestRuntime rt;
-  OpenPreview preview(rt);
-  preview.pageDown();
-  for (auto _ : state) {
-    if (preview.current() == kPages) {
-      state.PauseTiming();
-      preview.showPage(1);
-      state.ResumeTiming();
-    }
-    timedAction([&] { preview.pageDown(); });
-  }
-  reportImages(state, preview);
-}
-
 // From the grid to the page at 200 %.
 void BM_PreviewZoom200(benchmark::State& state) {
   ui::test::TestRuntime rt;
@@ -159,23 +142,6 @@ void BM_PreviewZoom200(benchmark::State& state) {
     preview.choose("?ZOOMNOZOOM");
     state.ResumeTiming();
     timedAction([&] { preview.choose("?ZOOM200"); });
-  }
-  reportImages(state, preview);
-}
-
-// Next page at 200 %.
-void BM_PreviewNextPageAt200(benchmark::State& state) {
-  ui::test::TestRuntime rt;
-  OpenPreview preview(rt);
-  preview.choose("?ZOOM200");
-  preview.pageDown();
-  for (auto _ : state) {
-    if (preview.current() == kPages) {
-      state.PauseTiming();
-      preview.showPage(1);
-      state.ResumeTiming();
-    }
-    timedAction([&] { preview.pageDown(); });
   }
   reportImages(state, preview);
 }
@@ -194,14 +160,18 @@ void BM_PreviewGrid10x10(benchmark::State& state) {
   reportImages(state, preview);
 }
 
-// Next page(s) on the 10 x 10 grid: the next hundred pages.
-void BM_PreviewNextOnGrid(benchmark::State& state) {
+// Next Page(s): range(0) 0 with one thumbnail shown (the preview as it opens), 1 with the page
+// at 200 %, 2 on the 10 x 10 grid (the next hundred pages).
+void BM_PreviewNext(benchmark::State& state) {
   ui::test::TestRuntime rt;
   OpenPreview preview(rt);
-  preview.setGrid(10, 10);
+  const int view = static_cast<int>(state.range(0));
+  if (view == 1) preview.choose("?ZOOM200");
+  if (view == 2) preview.setGrid(10, 10);
+  const int step = view == 2 ? 100 : 1;
   preview.choose("?NEXT");
   for (auto _ : state) {
-    if (preview.current() + 100 > kPages) {
+    if (preview.current() + step > kPages) {
       state.PauseTiming();
       preview.showPage(1);
       state.ResumeTiming();
@@ -238,13 +208,13 @@ void BM_PaintOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewNextPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewZoom200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewNextPageAt200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewGrid10x10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewNextOnGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

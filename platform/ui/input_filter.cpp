@@ -289,7 +289,10 @@ void InputFilter::finishDrag(QPointF atClient, QPointF global) {
        it != detail::Runtime::instance().windows().rend(); ++it) {
     WindowHost* target = *it;
     QWidget* outer = target->widget()->outer();
-    if (!outer->isVisible() || !outer->frameGeometry().contains(global.toPoint())) continue;
+    // On the screen: a child of the frame has its place in the frame's area.
+    const QRect onScreen =
+        outer->isWindow() ? outer->frameGeometry() : QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+    if (!outer->isVisible() || !onScreen.contains(global.toPoint())) continue;
     if (!outer->isEnabled()) return;  // a window a modal call disabled takes no drop
     // The source's client position moved by the whole-pixel offset between the two windows.
     QPoint offset = target->client()->mapFromGlobal(host_->client()->mapToGlobal(QPoint(0, 0)));

@@ -31,6 +31,7 @@ constexpr std::size_t minimumStack = 2u << 20;
 
 struct LogicalThread {
   int number = 1;
+  int starter = 0;                         // the thread that started it
   std::unique_ptr<ThreadContext> context;  // null for the main stack (the main context)
   std::function<void()> procedure;
   ctx::fiber fiber;             // the suspended fiber, seen from its resumer
@@ -114,10 +115,16 @@ bool Scheduler::isRunning(int thread) const {
   return thread == 1 || threads_.count(thread) != 0;
 }
 
+int Scheduler::starterOf(int thread) const {
+  auto found = threads_.find(thread);
+  return found == threads_.end() ? 0 : found->second->starter;
+}
+
 int Scheduler::start(std::function<void()> procedure, std::size_t stackBytes) {
   auto owned = std::make_unique<LogicalThread>();
   LogicalThread* thread = owned.get();
   thread->number = nextNumber_++;
+  thread->starter = currentThread();
   thread->context = std::make_unique<ThreadContext>(thread->number);
   thread->procedure = std::move(procedure);
   std::size_t size = std::max(stackBytes, minimumStack);

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -709,10 +710,25 @@ void TestRuntime::typeText(int thread, int control, std::string_view latin1) {
   runUntilIdle();
 }
 
+void TestRuntime::turnWheel(int thread, int control, int x, int y, int steps) {
+  WindowHost* host = hostOf(thread);
+  QWidget* widget = widgetOf(host, control);
+  MousePoint at = pointFor(widget, host, widget, x, y);
+  // Qt passes a wheel event on to the parents of a widget that leaves it only when it came from the
+  // system: here the test passes it on itself.
+  for (QWidget* to = widget; to; to = to->parentWidget()) {
+    QWheelEvent wheel(to->mapFromGlobal(at.global), at.global, QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(to, &wheel);
+    if (wheel.isAccepted() || to->isWindow()) break;
+  }
+  runUntilIdle();
+}
+
 void TestRuntime::resizeWindow(int thread, int width, int height) {
   WindowHost* host = hostOf(thread);
   QWidget* outer = host->widget()->outer();
-  const QSize extra = outer->size() - host->client()->size();
+  const QSize extra = outer->size() - host->clientView()->size();
   const QSize size(int(std::lround(host->pixelsX(width))) + extra.width(),
                    int(std::lround(host->pixelsY(height))) + extra.height());
   // A child in the frame is sized by its sub-window's border, which has no window of its own.
@@ -732,7 +748,7 @@ bool TestRuntime::screenshot(int thread, const std::string& path) const {
 
 TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = control ? host->controlWidget(control) : host->client();
+  QWidget* widget = control ? host->controlWidget(control) : host->clientView();
   if (!widget || !host->widget() || !widget->isVisible()) return {};
   const QPoint at = widget->mapTo(host->widget()->outer(), QPoint(0, 0));
   return {at.x(), at.y(), widget->width(), widget->height()};

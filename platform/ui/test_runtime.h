@@ -127,6 +127,9 @@ class TestRuntime {
   void typeText(int thread, int control, std::string_view latin1);
   // The window's client area made width by height (its unit) by the user dragging its border.
   void resizeWindow(int thread, int width, int height);
+  // The mouse wheel turned over a control (0: the client area) at x, y (its unit, relative to the
+  // control): steps notches, positive away from the user (up), negative towards them (down).
+  void turnWheel(int thread, int control, int x, int y, int steps);
 
   // Down on a control, moves and up over another window's control (or its client area for
   // control 0).

@@ -205,9 +205,11 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
     case Prop::Xpos:
     case Prop::Ypos: {
       widgets::WindowWidget::ProgramPlacing placing(widget_);
-      outer->move(int(std::lround(pixelsX(model_.property(0, Prop::Xpos, 0).number()))),
-                  int(std::lround(pixelsY(model_.property(0, Prop::Ypos, 0).number()))));
+      outer->move(placeOrigin() +
+                  QPoint(int(std::lround(pixelsX(model_.property(0, Prop::Xpos, 0).number()))),
+                         int(std::lround(pixelsY(model_.property(0, Prop::Ypos, 0).number())))));
       keepInsideFrame();
+      if (floatsOver_) keepOnScreen();  // a tool window always fully on the screen
       break;
     }
     case Prop::Width:
@@ -220,6 +222,11 @@ void WindowHost::applyWindowProperty(Prop prop, int index) {
           std::max({1, int(std::lround(pixelsX(model_.property(0, Prop::Width, 0).number()))),
                     leastWidth_ - (widget_->width() - client_->width())}),
           std::max(1, int(std::lround(pixelsY(model_.property(0, Prop::Height, 0).number())))));
+      if (scroll_) {
+        client_->resize(client);
+        fitScrolledWindow();
+        break;
+      }
       widget_->setGivenSize(widget_->size() - client_->size() + client);
       outer->resize(client + extra);
       keepInsideFrame();

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -62,6 +63,12 @@ void WindowHost::open() {
   measured_.clear();
   images_.clear();
   model_.reset(Scheduler::instance().currentThread());
+  // A floating window belongs to the window of the thread that started its own (a tool window to
+  // its designer): its place counts from that window's client area.
+  floatsOver_ = nullptr;
+  if (model_.spec().kind == WindowKind::Floating)
+    if (WindowHost* over = runtime.topWindow(Scheduler::instance().starterOf(model_.thread())))
+      floatsOver_ = over->clientView();
   buildWidget();
   runtime.addWindow(this);
   if (model_.spec().kind == WindowKind::Dialog) {
@@ -135,6 +142,7 @@ void WindowHost::closed() {
   delete outer;  // the sub-window of an MDI child takes its window with it
   widget_ = nullptr;
   client_ = toolbar_ = nullptr;
+  scroll_ = nullptr;
   mdiArea_ = nullptr;
   timer_ = nullptr;
   textRenderer_ = nullptr;
@@ -175,6 +183,12 @@ void WindowHost::buildWidget() {
     mdiArea_ = new QMdiArea;
     widget_->setCentralWidget(mdiArea_);
     client_ = mdiArea_;
+  } else if (spec.scrolled) {
+    client_ = new QWidget;
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(client_);
+    widget_->setCentralWidget(scroll_);
   } else {
     client_ = new QWidget;
     widget_->setCentralWidget(client_);
@@ -220,8 +234,11 @@ void WindowHost::buildWidget() {
   int height = int(std::lround(pixelsY(spec.height)));
   widget_->resize(std::max(width, leastWidth_), std::max(height, 1) + extraHeight);
   widget_->setGivenSize(widget_->size());
+  if (scroll_) client_->resize(std::max(width, 1), std::max(height, 1));
   if (spec.x >= 0 && spec.y >= 0) {
-    widget_->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
+    widget_->move(placeOrigin() +
+                  QPoint(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y)))));
+    if (floatsOver_) keepOnScreen();
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
@@ -469,6 +486,10 @@ ControlView* WindowHost::state(int number) {
 const ControlView* WindowHost::state(int number) const {
   auto found = views_.find(number);
   return found == views_.end() ? nullptr : &found->second;
+}
+
+QPoint WindowHost::placeOrigin() const {
+  return floatsOver_ ? floatsOver_->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
 }
 
 QWidget* WindowHost::controlWidget(int number) const {

@@ -108,6 +108,10 @@ struct WindowSpec {
   std::string icon;
   std::string help;  // the help key Help buttons and F1 show the help at (Prop::Hlp); empty: none
   bool resizable = false;
+  // The client area is a canvas that scrolls: Width and Height size the canvas, and the window shows
+  // as much of it as fits the screen (an MDI child: the frame's client area), scroll bars and the
+  // mouse wheel reaching the rest.
+  bool scrolled = false;
   std::string dropId;            // drag identifiers the window itself accepts, "," separated
   std::vector<int> alerts;       // key codes alerted on the whole window
   std::vector<int> statusZones;  // status bar zone widths in the window's unit; empty: no status bar

@@ -106,9 +106,9 @@ std::optional<long> WindowHost::shownValue(Prop prop) const {
   QWidget* outer = widget_->outer();
   switch (prop) {
     case Prop::Xpos:
-      return unitsX(outer->x());
+      return unitsX(outer->x() - placeOrigin().x());
     case Prop::Ypos:
-      return unitsY(outer->y());
+      return unitsY(outer->y() - placeOrigin().y());
     case Prop::Width:
       return unitsX(client_->width());
     case Prop::Height:

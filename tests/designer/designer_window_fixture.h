@@ -84,6 +84,24 @@ class DesignerWindowFixture : public PickerFixture {
     return designer_;
   }
 
+  // An application frame smaller than a page, 750 by 650 pixels, its corner at (x, y) in dialog
+  // units: the designer opens in it.
+  void startFrame(int x = 0, int y = 0) {
+    frame_ = rt_.start([x, y] {
+      ui::WindowSpec spec;
+      spec.caption = "Frame";
+      spec.kind = ui::WindowKind::Frame;
+      spec.x = x;
+      spec.y = y;
+      spec.width = 500;
+      spec.height = 400;
+      ui::Window window(spec);
+      window.open();
+      while (window.accept()) {
+      }
+    });
+  }
+
   ui::Window& designerWindow() { return *rt_.window(designer_); }
   DesignerClass& design() { return *Glo_Designer; }
   void menu(int control) { rt_.post(ui::Event::Accepted, control, designer_); }
@@ -159,6 +177,7 @@ class DesignerWindowFixture : public PickerFixture {
   }
 
   int designer_ = 0;
+  int frame_ = 0;
   bool returned_ = false;
   std::int32_t response_ = -1;
 };

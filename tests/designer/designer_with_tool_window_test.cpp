@@ -5,8 +5,10 @@
 // its place written when the designer closes, and a picture of the two windows side by side.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <string>
 
@@ -186,6 +188,66 @@ TEST_F(DesignerWithToolWindowTest, TheKeyboardComesBackToTheCanvas) {
   rt_.pressKey(designer_, 0, ui::Key::Right);
   EXPECT_EQ(customer.CTRL->XPOS, 340) << "the arrow moves the current control by the step";
   rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+}
+
+// The tool window's place counts from the designer's client area, below its menus and toolbar:
+// at first (1, 1) there, later where it was left; it opens fully on the screen wherever it was left,
+// and comes back to its place beside the designer after the designer moved.
+TEST_F(DesignerWithToolWindowTest, TheToolWindowsPlaceCountsFromTheDesignersClientArea) {
+  testsupport::writeFile("qosimes.ini", "");
+  startDesigner();
+  designerWindow().setProperty(0, Prop::Xpos, 100);
+  designerWindow().setProperty(0, Prop::Ypos, 50);
+  newDesign("Invoices");
+  auto clientCorner = [&] {
+    const auto window = rt_.shownPlace(designer_);
+    const auto client = rt_.shownRect(designer_, 0);
+    return QPoint(window.x + client.x, window.y + client.y);
+  };
+  // (1, 1) from the client area's corner is 2 pixels right and down, give or take the width of a
+  // window border (shownPlace counts a window's border in).
+  auto besideCorner = [&] {
+    const auto tool = rt_.shownPlace(Glo_ToolboxThread);
+    const QPoint off = QPoint(tool.x, tool.y) - clientCorner();
+    return off.x() >= 0 && off.x() <= 4 && off.y() >= 0 && off.y() <= 4;
+  };
+  EXPECT_TRUE(besideCorner()) << "(1, 1) from the client area's corner, once the designer is maximized";
+  EXPECT_EQ(toolWindow().property(0, Prop::Xpos).number(), 1);
+  designerWindow().setProperty(0, Prop::Maximize, 0);
+  rt_.runUntilIdle();
+  EXPECT_TRUE(besideCorner()) << "and restored";
+
+  // The designer moved: the tool window comes back beside it.
+  designerWindow().setProperty(0, Prop::Xpos, 200);
+  rt_.post(DesignerEvent::ShowToolbox, 0, Glo_ToolboxThread);
+  EXPECT_TRUE(besideCorner());
+
+  // Left far beyond the screen's edge, it opens fully on the screen.
+  clickTool("?CLOSEBUTTON");
+  testsupport::writeFile("qosimes.ini", "[PropertiesBox]\nWindowXposition=4000\nWindowYposition=3000\n");
+  menu(Item::ToolboxButton);
+  ASSERT_NE(Glo_ToolboxThread, 0);
+  const auto tool = rt_.shownPlace(Glo_ToolboxThread);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(QRect(tool.x, tool.y, tool.width, tool.height)))
+      << tool.x << "," << tool.y << " " << tool.width << "x" << tool.height;
+  rt_.answerMessage(Button::No);
+  menu(Item::Exit);
+}
+
+// Inside the application frame too, the tool window's place counts from the designer's client area,
+// also once the designer is maximized in the frame.
+TEST_F(DesignerWithToolWindowTest, InTheFrameTheToolWindowFollowsTheMaximizedDesigner) {
+  testsupport::writeFile("qosimes.ini", "");
+  startFrame(100, 80);
+  startDesigner();
+  newDesign("Invoices");  // maximized in the frame
+  const auto frame = rt_.shownPlace(frame_);
+  const auto client = rt_.shownRect(designer_, 0);  // in the sub-window, which fills the frame's area
+  const auto tool = rt_.shownPlace(Glo_ToolboxThread);
+  EXPECT_GT(tool.y, frame.y + client.y) << "below the designer's menus and toolbar";
+  EXPECT_LT(tool.y, frame.y + client.y + 60);
   menu(Item::Exit);
 }
 

@@ -2,7 +2,7 @@
 // (the program's tool window is tested with it in designer_with_tool_window_test.cpp): a small window on a
 // logical thread of its own that lists the fields of Glo_ToolboxReportType as strings to drag onto the
 // designer's canvas, offers the tools as buttons (GLO_CONTROL_DROPPING), keeps Glo_ToolboxThread, and records
-// the events the designer posts to it. Test helper of tests/designer and the end-to-end program.
+// the events the designer posts to it. Test helper of tests/designer.
 #pragma once
 
 #include <string>

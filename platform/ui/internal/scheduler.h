@@ -26,6 +26,8 @@ class Scheduler {
   int currentThread() const;
   bool isOnMainStack() const;
   bool isRunning(int thread) const;
+  // The thread that started a running thread (1 the main stack); 0 when it is not running.
+  int starterOf(int thread) const;
 
   // Makes the running logical thread wait until ready() answers a sequence number >= 0 (the
   // lower, the sooner it is resumed among ready threads). A fiber switches back to whoever

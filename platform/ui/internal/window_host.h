@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QSize>
 
 class QWidget;
@@ -26,6 +27,7 @@ class QAbstractButton;
 class QTimer;
 class QAction;
 class QMdiArea;
+class QScrollArea;
 class QMenu;
 class QLabel;
 class QPlainTextEdit;
@@ -92,6 +94,8 @@ class WindowHost : public WindowView {
 
   widgets::WindowWidget* widget() const { return widget_; }
   QWidget* client() const { return client_; }
+  // What shows the client area: the client area itself, or the viewport of a scrolled canvas.
+  QWidget* clientView() const;
   // What shows a control; nullptr when nothing does.
   ControlView* state(int number);
   const ControlView* state(int number) const;
@@ -146,6 +150,14 @@ class WindowHost : public WindowView {
   void openInFrame(QMdiArea& area);
   // An MDI child's sub-window moved back inside the frame's client area where it strays out.
   void keepInsideFrame();
+  // A window of its own moved back onto the screen where it strays out (scrolled_canvas.cpp).
+  void keepOnScreen();
+  // A scrolled canvas's window sized to show it whole, within its room (scrolled_canvas.cpp).
+  void fitScrolledWindow();
+  QSize roomForWindow() const;
+  // Where the window's place (Xpos, Ypos) counts from on the screen: the client area a floating
+  // window floats over, else the screen's (or the frame's) own corner.
+  QPoint placeOrigin() const;
   void buildMenus();
   void runStandardAction(StandardAction action);
   // A menu item the user can choose now: it and every menu it is in are enabled, and no dialog
@@ -176,6 +188,8 @@ class WindowHost : public WindowView {
   QWidget* client_ = nullptr;
   QWidget* toolbar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
+  QScrollArea* scroll_ = nullptr;  // a scrolled canvas's area, its client_ the canvas
+  QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
   // Measuring with a font made afresh looks it up in the font database each time: one font and

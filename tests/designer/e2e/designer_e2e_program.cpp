@@ -1,36 +1,22 @@
-// The designer as a program of its own, for the end-to-end run under a real X server: it opens the
-// designer window on two database files named on its command line ("1=" main, "2=" layout), with
-// the stand-in tool window, and ends when the designer closes. Until the setup program starts the
-// designer, this is how a person (or xdotool) reaches it.
+// The helper of the designer's end-to-end run under a real X server (scripts/designer-e2e, which
+// drives tolmerin-standalone): it seeds the two database files named on its command line ("1=" main,
+// "2=" layout) and reads back what a stored design holds.
 //
-//   designer_e2e_program 1=main.db 2=layout.db                 the designer
 //   designer_e2e_program 1=main.db 2=layout.db --seed          a catalogue to design for
 //   designer_e2e_program 1=main.db 2=layout.db --report NAME   what the stored design holds
 //   designer_e2e_program --count-box-blue FILE.png             pixels of a box's blue fill
-//
-// While the designer runs, a file "take-screenshot" in the current directory holding a path makes
-// the program write a PNG of the screen there and delete the file.
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "designer/designer_window_calls.h"
 #include "designer/layout_record.h"
-#include "designer/report_designer.h"
 #include "frame/design_database.h"
+#include "frame/design_names.h"
 #include "frame/global_data.h"
-#include "frame/program_start.h"
 #include "frame/tables_in_use.h"
-#include "platform/ui/threads.h"
-#include "setup/designer_procedures.h"
-#include "tests/designer/stand_in_toolbox.h"
 
 namespace {
 
@@ -128,27 +114,6 @@ int countBoxBlue(const char* file) {
   return blue > 20 ? 0 : 1;
 }
 
-void designerFrame() {
-  Glo_RptDes1_Name.assign(mainName);
-  Glo_Layoutfile_Name.assign(layoutName);
-  SETRPTDESFILENAMES();
-  designer::DesignerCalls.ControlsAndFieldsWindow = designer::test::StandInToolbox::run;
-  setup::OfferSetupProceduresToDesigner();
-  QTimer screenshots;
-  QObject::connect(&screenshots, &QTimer::timeout, [] {
-    QFile request("take-screenshot");
-    if (!request.exists() || !request.open(QIODevice::ReadOnly)) return;
-    const QString path = QString::fromLocal8Bit(request.readAll()).trimmed();
-    request.close();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(path);
-    request.remove();
-  });
-  screenshots.start(100);
-  designer::THEREPORTDESIGNER();
-  // The tool window closes on the designer's word: the program ends once it has.
-  ui::run();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,5 +129,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--seed") == 0) return seed();
     if (std::strcmp(argv[i], "--report") == 0 && i + 1 < argc) return report(argv[i + 1]);
   }
-  return frame::RunProgram(argc, argv, ProgramKind::Standalone, designerFrame);
+  std::fprintf(stderr,
+               "usage: designer_e2e_program 1=MAIN 2=LAYOUT --seed | --report NAME\n"
+               "       designer_e2e_program --count-box-blue FILE.png\n");
+  return 2;
 }

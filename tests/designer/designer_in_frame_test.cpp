@@ -1,0 +1,99 @@
+// The designer window as a person meets it, read from its widgets: inside the application frame the
+// canvas scrolls over the whole paper (scroll bars and the wheel) while the window fits the frame,
+// the page footer is reached and clicked, and a restored designer keeps its canvas; without a frame
+// the window fits the screen.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "tests/designer/designer_window_fixture.h"
+
+namespace designer::test {
+namespace {
+
+using ui::Prop;
+
+inline constexpr std::size_t kPageFooter = 3;
+
+class DesignerInFrameTest : public DesignerWindowFixture {
+ protected:
+  // Whether a rectangle of the designer's screenshot lies in what its canvas shows from top to
+  // bottom, and its left part across.
+  bool inView(const ui::test::TestRuntime::PixelRect& r) {
+    const auto view = rt_.shownRect(designer_, 0);
+    return r.width > 0 && r.y >= view.y && r.y + r.height <= view.y + view.height && r.x >= view.x &&
+           r.x < view.x + view.width;
+  }
+  ui::test::TestRuntime::PixelRect shownBand(std::size_t place) {
+    return rt_.shownRect(designer_, design().band(place)->CTRL->CTRLNO);
+  }
+};
+
+TEST_F(DesignerInFrameTest, TheWholePageIsReachedByScrollingAndARestoredDesignerKeepsItsCanvas) {
+  startFrame(600, 300);  // far from the screen's corner: places in the frame are not the screen's
+  startDesigner();
+  newDesign("Invoices");
+  const auto frame = rt_.shownPlace(frame_);
+  const auto window = rt_.shownPlace(designer_);
+  EXPECT_LE(window.height, frame.height) << "the designer fits the frame";
+  EXPECT_EQ(rt_.shownRect(designer_, design().PAPERCTRL->CTRLNO).height, 1123)
+      << "the paper, 11700 thousandths";
+  const Box footer = bandBox(kPageFooter);
+  ASSERT_GT(footer.y, 10000);
+  EXPECT_FALSE(inView(shownBand(kPageFooter))) << "the footer lies below what the frame shows";
+  const Box header = bandBox(kPageHeader);
+  dropField(0, header.x + 300, header.y + 40);  // Customer, dropped on the child in the frame
+  EXPECT_EQ(controlsOf(kPageHeader).size(), 1u);
+
+  rt_.turnWheel(designer_, 0, 2000, 2000, -40);
+  EXPECT_TRUE(inView(shownBand(kPageFooter))) << "the wheel brought the footer into view";
+  rt_.click(designer_, 0, footer.x + 3000, footer.y + 50);
+  EXPECT_EQ(design().CURRENTBAND, static_cast<std::int32_t>(kPageFooter));
+  EXPECT_EQ(design().IsBandSelected(), 1);
+
+  // Restored, the window shows its canvas as far as the frame allows, not only its toolbar.
+  designerWindow().setProperty(0, Prop::Maximize, 0);
+  rt_.runUntilIdle();
+  const auto view = rt_.shownRect(designer_, 0);
+  EXPECT_GT(view.height, 300) << "the canvas shows";
+  EXPECT_LE(rt_.shownPlace(designer_).height, frame.height);
+  EXPECT_EQ(rt_.shownRect(designer_, design().PAPERCTRL->CTRLNO).height, 1123);
+
+  rt_.answerMessage(ui::Button::No);
+  menu(Item::Exit);
+}
+
+// A designer maximized before its first design is sized for it all the same: restored, it shows
+// the canvas, not only its toolbar.
+TEST_F(DesignerInFrameTest, ADesignerMaximizedBeforeItsDesignIsRestoredToTheCanvas) {
+  startFrame();
+  startDesigner();
+  designerWindow().setProperty(0, Prop::Maximize, 1);
+  newDesign("Invoices");
+  designerWindow().setProperty(0, Prop::Maximize, 0);
+  rt_.runUntilIdle();
+  EXPECT_GT(rt_.shownRect(designer_, 0).height, 300) << "the canvas shows";
+  EXPECT_LE(rt_.shownPlace(designer_).height, rt_.shownPlace(frame_).height);
+  menu(Item::Exit);
+}
+
+// Without a frame (a host's designer) the window fits the screen, its status line on it, and the
+// canvas scrolls within it.
+TEST_F(DesignerInFrameTest, WithoutAFrameTheDesignerFitsTheScreen) {
+  startDesigner();
+  newDesign("Invoices");
+  designerWindow().setProperty(0, Prop::Maximize, 0);
+  rt_.runUntilIdle();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto window = rt_.shownPlace(designer_);
+  EXPECT_TRUE(screen.contains(QRect(window.x, window.y, window.width, window.height)))
+      << window.x << "," << window.y << " " << window.width << "x" << window.height << " on "
+      << screen.width() << "x" << screen.height();
+  rt_.turnWheel(designer_, 0, 2000, 2000, -40);
+  EXPECT_TRUE(inView(shownBand(kPageFooter)));
+  menu(Item::Exit);
+}
+
+}  // namespace
+}  // namespace designer::test
