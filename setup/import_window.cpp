@@ -111,10 +111,7 @@ class ImportWindow {
     } else if (field == control("?LOOKUPFILE")) {
       lookUpApplication();
     } else if (field == control("?LOC:IMPVARIABLES")) {
-      // The group and the boxes in it: a disabled group leaves its controls as they are.
-      for (std::string_view use :
-           {"?GROUP2", "?LOC:ONFORMS", "?LOC:ONHEADER", "?LOC:ONFOOTER", "?LOC:ONDETAIL"})
-        enable(use, isChecked("?LOC:IMPVARIABLES"));
+      enable("?GROUP2", isChecked("?LOC:IMPVARIABLES"));  // and with it the boxes in it
     } else if (field == control("?IMPORTONEBUTTON")) {
       importHighlighted();
     } else if (field == control("?IMPORTALLBUTTON")) {

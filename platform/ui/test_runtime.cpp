@@ -39,6 +39,11 @@
 #include "internal/window_widgets.h"
 #include "platform/ui/window.h"
 
+// QtGui's entry for a key from the keyboard, exported for tests: ShortcutOverride to o, then the
+// shortcut map; true when a shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace ui::test {
 
 namespace {
@@ -420,6 +425,25 @@ void TestRuntime::pressKey(int thread, int control, int keyCode) {
   runUntilIdle();
 }
 
+void TestRuntime::pressKeyboardKey(int keyCode) {
+  QWidget* widget = QApplication::activePopupWidget();
+  if (!widget) widget = QApplication::focusWidget();
+  if (!widget) throw std::logic_error("test: no widget has the keyboard");
+  const int plain = keyCode & 0xFF;
+  QString text;
+  if ((plain >= 'A' && plain <= 'Z') || (plain >= '0' && plain <= '9'))
+    text = (keyCode & Key::Shift) ? QString(QChar(plain)) : QString(QChar(plain)).toLower();
+  const int key = qtKeyOf(keyCode);
+  const Qt::KeyboardModifiers modifiers = modifiersOf(keyCode);
+  if (!qt_sendShortcutOverrideEvent(widget, 0, key, modifiers, text, false, 1)) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+  }
+  runUntilIdle();
+}
+
 void TestRuntime::click(int thread, int control, int x, int y, int keyCode) {
   WindowHost* host = hostOf(thread);
   QWidget* widget = widgetOf(host, control);
@@ -564,6 +588,15 @@ std::string TestRuntime::textOverflow(int thread, int control) const {
          " pixels, has " + std::to_string(has.width()) + " by " + std::to_string(has.height());
 }
 
+std::vector<std::string> TestRuntime::textOverflows(int thread) const {
+  std::vector<std::string> overflows;
+  for (const auto& [number, state] : hostOf(thread)->model().controls())
+    if (std::string overflow = textOverflow(thread, number); !overflow.empty())
+      overflows.push_back(state.use + " \"" + hostOf(thread)->model().property(number, Prop::Text, 0).text() +
+                          "\": " + overflow);
+  return overflows;
+}
+
 bool TestRuntime::shownEnabled(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   const ControlView* view = host->state(control);
@@ -573,6 +606,15 @@ bool TestRuntime::shownEnabled(int thread, int control) const {
     if (!view->menuOwner) break;
   }
   return true;
+}
+
+int TestRuntime::shownMenu(int thread) const {
+  WindowHost* host = hostOf(thread);
+  int shown = 0;  // an inner menu has a higher number than the menu it lies in
+  for (const auto& [number, state] : host->model().controls())
+    if (const ControlView* view = host->state(number); view && view->menu && view->menu->isVisible())
+      shown = number;
+  return shown;
 }
 
 std::vector<std::vector<std::string>> TestRuntime::shownRows(int thread, int control) const {
@@ -675,6 +717,12 @@ void TestRuntime::highlightMenuItem(int thread, int item) {
 void TestRuntime::closeMenus() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) menu->hide();
+  // A menu bar that took the keyboard for a menu opened by its access key gives it back, as at a
+  // second Esc.
+  if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+  }
   runUntilIdle();
 }
 

@@ -103,6 +103,10 @@ class TestRuntime {
   // control 0, to the client area).
   // Positions keep fractions of a pixel, so a thousandth of an inch is exact.
   void pressKey(int thread, int control, int keyCode);
+  // A key from the keyboard, as Qt takes it: the widget with the focus may claim it, else the
+  // shortcuts and access keys of the active window answer it (Key::Alt | 'F': the menu or control
+  // whose text marks "&F"), else the widget with the focus (an open menu: the menu) gets it.
+  void pressKeyboardKey(int keyCode);
   void click(int thread, int control, int x = 1, int y = 1, int keyCode = Key::LeftButton);
   // A button held down: moves go to the control it went down on (a drag of a sizing handle),
   // wherever the point lies; x, y are relative to the control named in each call.
@@ -117,7 +121,7 @@ class TestRuntime {
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);
   // A menu opened from the menu bar with one of its items highlighted, as the user's mouse runs
-  // down it; the open menus closed again without a choice.
+  // down it; the open menus closed again without a choice, the keyboard back where it was.
   void highlightMenuItem(int thread, int item);
   void closeMenus();
   // A sheet's tab, or a drop list's item, chosen by the user (1-based).
@@ -143,9 +147,16 @@ class TestRuntime {
   // 16"). A prompt wraps its words when it is high enough; a button's text lies beside its icon, a
   // check box's or radio's beside its indicator. Controls without a text of their own answer empty.
   std::string textOverflow(int thread, int control) const;
+  // Every control of the thread's top window, its toolbar's too, whose text does not show whole
+  // (textOverflow), as it is now (texts the procedure has written included), shown or hidden: one
+  // line each, "?USE \"text\": needs ...". Empty when every text fits.
+  std::vector<std::string> textOverflows(int thread) const;
   // Whether a person can use a control now: its widget is enabled; for a menu or menu item, it and
   // every menu it lies in are enabled on the menu bar.
   bool shownEnabled(int thread, int control) const;
+  // The menu of the thread's top window that is open now (in an open menu, the innermost open), 0
+  // none.
+  int shownMenu(int thread) const;
   // What a list or drop list shows a person, as UTF-8: each row's cells (a drop list's items), and
   // the row it highlights (1-based, 0 none).
   std::vector<std::vector<std::string>> shownRows(int thread, int control) const;

@@ -48,8 +48,7 @@ bool WindowModel::failsChecks(int control, bool requiredToo) const {
 void WindowModel::queueNextAccept() {
   for (auto it = controls_.upper_bound(acceptedLast_); it != controls_.end(); ++it) {
     const ControlModel& control = it->second;
-    if (!holdsValue(control.kind) || isHidden(control) || controlProperty(control, Prop::Disable).number())
-      continue;
+    if (!holdsValue(control.kind) || isHidden(control) || isDisabled(control)) continue;
     acceptedLast_ = control.number;
     if (failsChecks(control.number, true)) {
       acceptAll_ = false;

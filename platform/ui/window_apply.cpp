@@ -66,9 +66,12 @@ void applyContent(const WindowHost& host, const ControlModel& state, ControlView
   if (auto show = kindView(state.kind).showContent) show(host, state, view.widget);
 }
 
+// Disabled by itself or by a group it lies in. The widget's own flag (not whether it shows enabled,
+// which a dialog blocking the window changes too) is compared.
 void applyEnabled(const WindowModel& model, const ControlModel& state, ControlView& view) {
-  if (!kindView(state.kind).painted)
-    view.widget->setEnabled(!model.controlProperty(state, Prop::Disable).number());
+  if (kindView(state.kind).painted) return;
+  const bool disabled = model.isDisabled(state);
+  if (view.widget->testAttribute(Qt::WA_ForceDisabled) != disabled) view.widget->setEnabled(!disabled);
 }
 
 void applyTextColor(const WindowModel& model, const ControlModel& state, ControlView& view) {
@@ -142,14 +145,14 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
   // applyAll's order.
   if (isFontProp(prop)) applyFont(model_, state, *view);
   if (kindView(state.kind).isContent(prop)) applyContent(*this, state, *view);
-  if (prop == Prop::Disable) applyEnabled(model_, state, *view);
   if (prop == Prop::FontColor) applyTextColor(model_, state, *view);
   if (prop == Prop::Tip) applyTip(model_, state, *view);
   if (prop == Prop::Cursor) applyCursor(model_, state, *view);
   if (prop == Prop::Imm) applyTracking(model_, state, *view);
   if (mayResize(state, prop)) view->widget->setGeometry(pixelRect(state.number));
-  // A group destroyed since the last write no longer hides its former members: seen again on
-  // their next write of any property.
+  // A group destroyed since the last write no longer hides or disables its former members: seen
+  // again on their next write of any property.
+  applyEnabled(model_, state, *view);
   applyVisibility(model_, state, *view);
   view->widget->update();
 }
@@ -165,10 +168,11 @@ void WindowHost::controlChanged(ControlModel& state, Prop prop) {
     return;
   }
   applyProperty(state, prop);
-  // Controls in a group show and hide with it, and those on a sheet's tabs with the tab shown; the
-  // radios of an option show which one is chosen.
+  // Controls in a group show and hide with it, and those on a sheet's tabs with the tab shown; they
+  // are disabled with it too. The radios of an option show which one is chosen.
   if (prop == Prop::Hide || (state.kind == ControlKind::Sheet && prop == Prop::Selected))
     applyToMembers(state.number, Prop::Hide);
+  if (prop == Prop::Disable) applyToMembers(state.number, Prop::Disable);
   if (state.kind == ControlKind::Option && prop == Prop::Selected)
     applyToMembers(state.number, Prop::Selected);
   // A tab's header is shown by its sheet.
@@ -182,8 +186,8 @@ void WindowHost::applyToMembers(int group, Prop prop) {
   for (int number : model_.members(group)) {
     const ControlModel* inner = model_.state(number);
     if (!inner) continue;
-    if (prop == Prop::Hide) {
-      applyProperty(*inner, Prop::Hide);
+    if (prop == Prop::Hide || prop == Prop::Disable) {
+      applyProperty(*inner, prop);
     } else if (ControlView* view = state(number); view && view->widget) {
       applyContent(*this, *inner, *view);
     }

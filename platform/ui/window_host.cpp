@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "internal/control_kinds.h"
+#include "internal/frame_access_keys.h"
 #include "internal/input_filter.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
@@ -196,6 +197,7 @@ void WindowHost::buildWidget() {
   client_->installEventFilter(filter_.get());
   widget_->installEventFilter(filter_.get());
   buildMenus();
+  if (mdiArea_ && !spec.menus.empty()) new widgets::FrameAccessKeys(widget_->menuBar(), mdiArea_);
   int extraHeight = widget_->menuBar() && !spec.menus.empty() ? widget_->menuBar()->sizeHint().height() : 0;
   leastWidth_ = 60;
   if (!spec.toolbar.empty()) {
@@ -410,7 +412,7 @@ QAbstractButton* WindowHost::buttonForEnter(int control) const {
   auto usable = [&](const ControlModel& state) -> QAbstractButton* {
     auto* button = qobject_cast<QAbstractButton*>(controlWidget(state.number));
     if (state.kind != ControlKind::Button || state.inToolbar || !button || model_.isHidden(state) ||
-        model_.controlProperty(state, Prop::Disable).number() || !button->isEnabled())
+        model_.isDisabled(state) || !button->isEnabled())
       return nullptr;
     return button;
   };

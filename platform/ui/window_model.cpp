@@ -205,6 +205,13 @@ bool WindowModel::isHidden(const ControlModel& state) const {
   return hidden;
 }
 
+bool WindowModel::isDisabled(const ControlModel& state) const {
+  if (controlProperty(state, Prop::Disable).number()) return true;
+  for (const ControlModel* group = this->state(state.parent); group; group = this->state(group->parent))
+    if (controlProperty(*group, Prop::Disable).number()) return true;
+  return false;
+}
+
 int WindowModel::placeInParent(int control) const {
   const ControlModel* found = state(control);
   if (!found || !found->parent || (found->kind != ControlKind::Tab && found->kind != ControlKind::Radio))

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "designer/tool_settings.h"
 #include "platform/files/file_system.h"
@@ -254,6 +255,16 @@ TEST_F(DesignerWithToolWindowTest, InTheFrameTheToolWindowFollowsTheMaximizedDes
 // One picture of the designer window with the tool window beside it, kept under build/: the
 // designer's paper, the tool window's caption strip, its bold picture checked for the current
 // control and its field list.
+// Both windows take their texts from the text table as they open: with the built-in English texts,
+// every text of the designer's toolbar and of the tool window shows whole in the real font.
+TEST_F(DesignerWithToolWindowTest, TheirTextsFitTheirControlsInTheRealFont) {
+  startDesigner();
+  EXPECT_EQ(rt_.textOverflows(designer_), std::vector<std::string>{}) << "the designer, no design open";
+  newDesign("Invoices");
+  ASSERT_NE(Glo_ToolboxThread, 0);
+  EXPECT_EQ(rt_.textOverflows(Glo_ToolboxThread), std::vector<std::string>{}) << "the tool window";
+}
+
 TEST_F(DesignerWithToolWindowTest, ScreenshotOfTheDesignerWithTheToolWindow) {
   startDesigner();
   customerInHeader();

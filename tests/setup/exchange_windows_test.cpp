@@ -83,6 +83,14 @@ class ExchangeWindows : public ExchangeFixture {
   bool ended_ = false;
 };
 
+// The window takes its texts from the text table as it opens: with the built-in English texts,
+// every text shows whole in its control in the real font.
+TEST_F(ExchangeWindows, ExportTextsFitTheirControlsInTheRealFont) {
+  start(setup::ExportDesigns);
+  ASSERT_NE(rt_.window(thread_), nullptr);
+  EXPECT_EQ(rt_.textOverflows(thread_), std::vector<std::string>{});
+}
+
 TEST_F(ExchangeWindows, ExportTagsDesignsAndWritesThem) {
   GLO_EXPORTFILENAME.clear();  // no exchange file named earlier in the run
   start(setup::ExportDesigns);
@@ -232,6 +240,13 @@ TEST_F(ImportWindows, ImportsTheHighlightedDesignUnderItsNameOrANewOne) {
 
 // The import window as a person sees it, kept under build/: the report type chosen on the right
 // (the second row) and its one design on the left (the first row) in the selection colour.
+TEST_F(ImportWindows, TextsFitTheirControlsInTheRealFont) {
+  rt_.answerFile(path("designs.tps"));
+  start(setup::ImportDesigns);
+  ASSERT_NE(rt_.window(thread_), nullptr);
+  EXPECT_EQ(rt_.textOverflows(thread_), std::vector<std::string>{});
+}
+
 TEST_F(ImportWindows, Screenshot) {
   rt_.answerFile(path("designs.tps"));
   start(setup::ImportDesigns);

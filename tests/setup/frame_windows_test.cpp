@@ -169,6 +169,41 @@ TEST_F(FrameWindowsTest, MenusStayAsTheProgramSetThemAfterADialogOnTheFramesThre
   EXPECT_TRUE(rt_.shownEnabled(frameThread_, frameWindow().control("?FILESOPEN")));
 }
 
+// The designer inside the frame has menus of the same letters as the frame's: while it is the active
+// child its own answer their access keys, and the frame's the letters it has not.
+TEST_F(FrameWindowsTest, TheDesignersMenusAnswerTheirAccessKeysInsideTheFrame) {
+  setup::OfferFrameWindows();
+  startFrame({"1=main.db", "2=layout.db"});
+  choose("?REPORTDESIGNERDESIGNER");
+  const int designer = threadCaptioned("Report Designer");
+  ASSERT_NE(designer, 0);
+  ui::Window& window = *rt_.window(designer);
+  struct Case {
+    char letter;
+    const char* designerMenu;  // the menu open afterwards, in the designer and in the frame
+    const char* frameMenu;
+  };
+  const Case cases[] = {
+      {'F', "?FILES", ""},
+      {'H', "?HELP", ""},
+      {'R', "", ""},  // the designer's Report menu, disabled with no design open, takes the key
+      {'W', "", "?WINDOWMENU"},
+      {'E', "", "?EDITMENU"},
+  };
+  auto shownMenu = [&](int thread) {
+    return rt_.window(thread)->property(rt_.shownMenu(thread), Prop::Use).text();
+  };
+  for (const Case& c : cases) {
+    // The keyboard in the designer, as the tool window gives it back after each of its actions.
+    window.setProperty(0, Prop::Active, 1);
+    rt_.runUntilIdle();
+    rt_.pressKeyboardKey(ui::Key::Alt | c.letter);
+    EXPECT_EQ(shownMenu(designer), c.designerMenu) << c.letter;
+    EXPECT_EQ(shownMenu(frameThread_), c.frameMenu) << c.letter;
+    rt_.closeMenus();
+  }
+}
+
 // F1 in the frame, and in every window its menus open the Help button or F1 (where the window has no
 // button), show that window's own page of the program's help.
 TEST_F(FrameWindowsTest, EveryWindowOfTheMenusShowsItsOwnHelpPage) {

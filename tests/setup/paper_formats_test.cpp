@@ -67,6 +67,17 @@ TEST_F(PaperFormatsTest, TheBrowseShowsTheTranslationsTextsAndNoSelectButton) {
   EXPECT_EQ(response_, frame::RequestCancelled);
 }
 
+// The browse and the form take their texts from the text table as they open: with the built-in
+// English texts, every text shows whole in its control in the real font.
+TEST_F(PaperFormatsTest, TheirTextsFitTheirControlsInTheRealFont) {
+  addFormat("Letter", "1/1000 inch", "Portrait", 8500, 11000);
+  const int thread = startBrowse();
+  EXPECT_EQ(rt_.textOverflows(thread), std::vector<std::string>{}) << "the browse";
+  pressKey(thread, "?BROWSE:1", Key::Insert);
+  ASSERT_EQ(caption(thread), "New");
+  EXPECT_EQ(rt_.textOverflows(thread), std::vector<std::string>{}) << "the form";
+}
+
 // A new format starts on "1/1000 inch" and "Portrait"; what the user chooses is stored as the
 // lists show it, the size in the unit the scale names.
 TEST_F(PaperFormatsTest, NewFormatsInThousandthsAndInMillimetres) {

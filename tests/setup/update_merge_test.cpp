@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPalette>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,7 @@ TEST_F(UpdateMerge, ALongMergeShowsItsProgressAndCannotBeClosed) {
     bool shot = false;                     // a screenshot taken then, kept under build/
     ui::test::TestRuntime::PixelRect bar;  // where the progress bar lies in it
   } seen;
+  std::set<std::string> overflows;  // texts of the update window seen not to fit, at any tick
   const std::string screenshot = previous_ + "/update_merge_window.png";  // the build's, not the scratch's
   bool watching = true;
   int watcher = 0;  // the merge runs on the thread started next
@@ -278,6 +280,8 @@ TEST_F(UpdateMerge, ALongMergeShowsItsProgressAndCannotBeClosed) {
     while (watching && other.accept()) {
       ui::Window* merging = rt_.window(0);  // the newest window: the update window once it is open
       if (other.event() != ui::Event::Timer || merging == &other) continue;
+      for (const std::string& overflow : rt_.textOverflows(watcher + 1))
+        overflows.insert(overflow);
       if (merging->property("?LOC:FILENAME", Prop::Text).text() != "Updating Fields") continue;
       seen = {merging->property(0, Prop::Text).text(),
               merging->property("?LOC:FILENAME", Prop::Text).text(),
@@ -299,6 +303,7 @@ TEST_F(UpdateMerge, ALongMergeShowsItsProgressAndCannotBeClosed) {
   EXPECT_EQ(seen.caption, "Updating new reports - please wait...");
   EXPECT_EQ(seen.step, "Updating Fields");
   EXPECT_EQ(seen.percentText, std::to_string(seen.percent) + "%");
+  EXPECT_EQ(overflows, std::set<std::string>{}) << "the step and percentage show whole";
   // The bar is filled in the selection colour over as much of its width as the percentage says.
   ASSERT_TRUE(seen.shot);
   const QImage shot(QString::fromStdString(screenshot));

@@ -128,7 +128,7 @@ class WindowHost : public WindowView {
   // choice the user made, which the model took as input).
   void showChanged(int control, Prop prop);
   // Shows again what a write of prop changed on every control lying in group, however deep (a
-  // hidden group, a sheet showing another tab, an option choosing another radio).
+  // hidden or disabled group, a sheet showing another tab, an option choosing another radio).
   void applyToMembers(int group, Prop prop);
 
   // WindowView.

@@ -187,6 +187,9 @@ class WindowModel {
   // Hidden itself or in a hidden group, however deep; a control on a tab is hidden too while
   // another tab of its sheet is shown.
   bool isHidden(const ControlModel& state) const;
+  // Disabled itself or in a disabled group, option, sheet or tab, however deep. A control keeps its
+  // own Disable (read back as written): enabling the group gives it back its own state.
+  bool isDisabled(const ControlModel& state) const;
   // A tab's place among its sheet's tabs, a radio's among its option's radios (1-based, in number
   // order); 0 for any other control.
   int placeInParent(int control) const;

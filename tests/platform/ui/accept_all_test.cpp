@@ -34,6 +34,9 @@ const ui::WindowSpec& orderWindow() {
         {"?Paid", 4, ControlKind::Check, 40, 52, 60, 10, "Paid"},
         {"?Label", 5, ControlKind::Prompt, 4, 4, 30, 10, "Name:"},
         {"?OK", 6, ControlKind::Button, 100, 80, 40, 14, "OK"},
+        // Disabled with its group, the required entry left blank is not accepted.
+        {"?Extra", 7, ControlKind::Group, 150, 4, 46, 30, "Extra", {{Prop::Disable, 1}}},
+        {"?Code", 8, ControlKind::Entry, 154, 14, 38, 10, "", {{Prop::Req, 1}}, {}, 7},
     };
     return w;
   }();
@@ -73,7 +76,7 @@ TEST(AcceptAll, EveryShownValueControlIsAcceptedInTurnThenCompleted) {
   const int thread = rt.start(std::ref(procedure));
   rt.window(thread)->setProperty("?Name", Prop::Text, "Smith");
   rt.post(Event::Accepted, "?OK", thread);
-  // The hidden note, the prompt and the button are not accepted.
+  // The hidden note, the prompt, the button and the entry of the disabled group are not accepted.
   EXPECT_EQ(procedure.seen, (std::vector<Seen>{{Event::Accepted, 6},
                                                {Event::Accepted, 1},
                                                {Event::Accepted, 2},

@@ -159,6 +159,48 @@ TEST(Controls, ControlsInAGroupShowAndHideWithIt) {
   EXPECT_TRUE(shown(12));
 }
 
+// A disabled group or option disables what it holds, however deep, declared so or written later,
+// and a control made in it later; enabled again, each control has its own state back.
+TEST(Controls, ControlsInAGroupOrOptionAreDisabledWithItAndKeepTheirOwnState) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvasWindow(ui::Unit::Dialog);
+  // clang-format off
+  spec.controls = {
+      {"?GROUP",  1, ControlKind::Group,  4,  4, 180, 80, "Group", {{Prop::Disable, 1}}},
+      {"?CHECK",  2, ControlKind::Check, 10, 14,  60, 10, "Check", {}, {}, 1},
+      {"?ENTRY",  3, ControlKind::Entry, 10, 28,  60, 12, "", {{Prop::Disable, 1}}, {}, 1},
+      {"?OPTION", 4, ControlKind::Option, 80, 14, 90, 40, "Option", {}, {}, 1},
+      {"?RADIO1", 5, ControlKind::Radio, 86, 24, 60, 10, "One", {}, {}, 4},
+      {"?RADIO2", 6, ControlKind::Radio, 86, 36, 60, 10, "Two", {}, {}, 4},
+      {"?OUTER",  7, ControlKind::Check,  4, 90,  60, 10, "Outer"},
+  };
+  // clang-format on
+  ui::Window window(spec);
+  window.open();
+  auto enabled = [&](std::vector<int> numbers) {
+    std::vector<int> shown;
+    for (int number : numbers)
+      if (window.host()->controlWidget(number)->isEnabled()) shown.push_back(number);
+    return shown;
+  };
+  const std::vector<int> all = {2, 3, 4, 5, 6, 7};
+  EXPECT_EQ(enabled(all), (std::vector<int>{7}));
+  EXPECT_EQ(window.property(2, Prop::Disable), 0);  // its own, as written
+  window.setProperty(1, Prop::Disable, 0);
+  EXPECT_EQ(enabled(all), (std::vector<int>{2, 4, 5, 6, 7}));  // the entry stays disabled itself
+  window.setProperty(4, Prop::Disable, 1);
+  window.create(8, ControlKind::Radio, 4);
+  EXPECT_EQ(enabled({2, 3, 4, 5, 6, 7, 8}), (std::vector<int>{2, 7}));
+  window.setProperty(4, Prop::Disable, 0);
+  window.setProperty(3, Prop::Disable, 0);
+  EXPECT_EQ(enabled({2, 3, 4, 5, 6, 7, 8}), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+  // A destroyed group no longer disables its former controls.
+  window.setProperty(1, Prop::Disable, 1);
+  window.destroy(1);
+  window.setProperty(2, Prop::Text, "Check");
+  EXPECT_EQ(enabled({2}), (std::vector<int>{2}));
+}
+
 TEST(Controls, FontColourWrittenAndResetShowsOnTheWidget) {
   TestRuntime rt;
   ui::Window window(canvasWindow(ui::Unit::Thous));

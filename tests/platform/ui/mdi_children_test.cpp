@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "internal/window_host.h"
@@ -231,6 +232,48 @@ TEST(MdiChildren, MenusDisabledByTheProgramStayDisabledAfterADialogOnTheFramesTh
   host->state(5)->action->trigger();
   rt.runUntilIdle();
   EXPECT_EQ(accepted, std::vector<int>{5});
+}
+
+// Both the frame and a child have a File menu: while the child is active its menus answer their
+// access keys; the frame's answer theirs where the child has no menu of that letter, and while
+// the active child has no menus.
+TEST(MdiChildren, TheActiveChildsMenusAnswerTheirAccessKeysBeforeTheFrames) {
+  TestRuntime rt;
+  ui::WindowSpec frameWithMenus = frameSpec();
+  frameWithMenus.menus = {{"?FRAMEFILE", 0, "&File", {{"?OPENDB", 0, "&Open database"}}},
+                          {"?FRAMEWINDOW", 0, "&Window", {{"?TILE", 0, "&Tile"}}}};
+  ui::WindowSpec withMenus = childSpec(10, 10, 200, 100);
+  withMenus.caption = "Designer";
+  withMenus.menus = {{"?FILE", 10, "&File", {{"?NEW", 11, "&New"}, {"?OPEN", 12, "&Open"}}},
+                     {"?REPORT", 13, "&Report", {{"?PROPS", 14, "&Properties"}}}};
+  const int frame = rt.start([&] { runFrame(frameWithMenus); });
+  const int plain = rt.start([] { runChild(childSpec(120, 60, 160, 80), nullptr); });
+  const int designer = rt.start([&] { runChild(withMenus, nullptr); });
+  // The menu shown now, by its use label; empty when none is.
+  auto shownMenu = [&]() -> std::string {
+    for (int thread : {frame, designer})
+      if (const int menu = rt.shownMenu(thread)) return rt.window(thread)->property(menu, Prop::Use).text();
+    return "";
+  };
+  auto press = [&](char letter) {
+    rt.pressKeyboardKey(ui::Key::Alt | letter);
+    const std::string shown = shownMenu();
+    rt.closeMenus();
+    return shown;
+  };
+  ASSERT_TRUE(rt.window(designer)->host()->isActive());
+  EXPECT_EQ(press('F'), "?FILE");
+  // Opened as by its own access key: its first item highlighted.
+  rt.pressKeyboardKey(ui::Key::Alt | 'F');
+  ui::WindowHost& host = *rt.window(designer)->host();
+  EXPECT_EQ(host.state(10)->menu->activeAction(), host.state(11)->action);
+  rt.closeMenus();
+  EXPECT_EQ(press('R'), "?REPORT");
+  EXPECT_EQ(press('W'), "?FRAMEWINDOW");
+  rt.window(plain)->host()->activate();
+  rt.runUntilIdle();
+  ASSERT_TRUE(rt.window(plain)->host()->isActive());
+  EXPECT_EQ(press('F'), "?FRAMEFILE");
 }
 
 }  // namespace
