@@ -49,10 +49,14 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   // A control's colour is its background on a window, unless it is transparent.
   const long background = number(Prop::Trn) ? -1 : number(Prop::Color);
   const QString text = this->text();
+  // Disabled, itself or by a group it lies in, its text is drawn as the style draws disabled text.
+  const long textColor = model.isDisabled(*state)
+                             ? fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText))
+                             : model.textColor(number_);
   switch (state->kind) {
     case ControlKind::String:
     case ControlKind::SString:
-      controls.text(area, text, model.textColor(number_), background, alignmentOf(model, number_));
+      controls.text(area, text, textColor, background, alignmentOf(model, number_));
       break;
     case ControlKind::Image: {
       const bool horizontal = number(Prop::HScroll), vertical = number(Prop::VScroll);
@@ -80,7 +84,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       draw::GroupLook look;
       look.boxed = number(Prop::Boxed);
       look.caption = look.boxed ? text : QString();  // an unboxed group is only an area
-      look.captionColor = model.textColor(number_);
+      look.captionColor = textColor;
       look.fill = background;
       look.captionFill = background >= 0 ? background : fromQColor(palette().color(QPalette::Window));
       controls.group(area, look);

@@ -1,12 +1,11 @@
 // Makes a pair of design databases holding the design "List" of the report type "INVOICES" that the
-// example host prints: a page header with a title and the page number, and a detail band of
-// CUSTOMER and AMOUNT. Test support for the example host's runs.
+// example host prints (invoice_design.h). Test support for the example host's runs.
 // Usage: store_invoice_design <main database> <layout database>
 #include <cstdio>
 
 #include "frame/design_database.h"
 #include "frame/design_names.h"
-#include "tests/library/stored_design.h"
+#include "tests/examples/invoice_design.h"
 
 using namespace testsupport;
 
@@ -23,20 +22,12 @@ int main(int argc, char** argv) {
   for (store::Table* table :
        std::initializer_list<store::Table*>{&*R_Pformats, &*R_FonT, &*R_Fields, &*R_BonTypes, &*R_StdDes}) {
     if (!table->create()) {
-      std::fprintf(stderr, "%s: cannot create %s\n", argv[0], table->declaration().label);
+      std::fprintf(stderr, "%s: cannot create %s\n", argv[0], table->declaration().label.c_str());
       return 1;
     }
     table->close();
   }
-  designer::LayoutHeader page = header('1', 8500, 11000);
-  page.detailArea = {500, 1500, 7500, 8500};
-  designer::LayoutControl amount = control(6, 4, "Amount", "@N12.2", 4000);
-  amount.JUSTIFICATION = 'R';
-  const bool stored = writeStoredDesigns(
-      {{"INVOICES",
-        "List",
-        {page, band(5, 2, 500, 600), band(7, 4, 0, 250), control(5, 2, {}, "Invoice list", 0),
-         control(6, 2, "Pagenumber", "@N3", 6000), control(6, 4, "Customer", "@S30", 0), amount}}});
+  const bool stored = writeStoredDesigns({exampleInvoiceDesign()});
   if (!stored) {
     std::fprintf(stderr, "%s: cannot store the design\n", argv[0]);
     return 1;

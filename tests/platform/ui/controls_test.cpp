@@ -239,21 +239,37 @@ TEST(Controls, DisabledControlsLookDisabled) {
        "Red",
        {{Prop::FontColor, 0x0000FF}, {Prop::Disable, 1}}},
       {"?LATER", 4, ControlKind::Check, 4, 58, 86, 12, "Later"},
+      {"?GROUP", 5, ControlKind::Group, 100, 4, 80, 40, "Group", {{Prop::Boxed, 1}, {Prop::Disable, 1}}},
+      {"?INSIDE", 6, ControlKind::String, 106, 18, 60, 10, "Inside", {}, {}, 5},
   };
   ui::Window window(spec);
   window.open();
   window.setProperty(4, Prop::Disable, 1);
   // The darkest pixel of a control's text (inside its border, right of a button's icon): near
   // black enabled, a light grey disabled.
-  auto darkest = [&](int control) {
-    const QImage shot = window.host()->controlWidget(control)->grab().toImage();
-    const int left = control == 2 ? shot.width() / 3 : 3;
+  auto darkestIn = [&](int control, QRect area) {
+    // As the window shows it: a control the runtime paints has no background of its own.
+    const QImage shot =
+        window.host()->client()->grab(window.host()->controlWidget(control)->geometry()).toImage();
     int least = 255;
-    for (int y = 3; y < shot.height() - 3; ++y)
-      for (int x = left; x < shot.width() - 3; ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
         least = std::min(least, qGray(shot.pixel(x, y)));
     return least;
   };
+  auto darkest = [&](int control) {
+    const QSize size = window.host()->controlWidget(control)->size();
+    const int left = control == 2 ? size.width() / 3 : 3;
+    return darkestIn(control, QRect(QPoint(left, 3), QPoint(size.width() - 4, size.height() - 4)));
+  };
+  // Painted by the runtime, a group's caption (a tenth of an inch in from its top left, over its
+  // frame) and a string look disabled too, the string here by the group it lies in.
+  const QRect caption(12, 1, 20, 10);
+  EXPECT_GT(darkestIn(5, caption), 100) << "the group's caption is drawn as if enabled";
+  EXPECT_GT(darkest(6), 100) << "the string in the group is drawn as if enabled";
+  window.setProperty(5, Prop::Disable, 0);
+  EXPECT_LT(darkestIn(5, caption), 60);
+  EXPECT_LT(darkest(6), 60);
   for (int control : {1, 2, 3, 4}) {
     const QWidget* widget = window.host()->controlWidget(control);
     EXPECT_FALSE(widget->isEnabled()) << control;
