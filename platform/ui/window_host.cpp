@@ -107,6 +107,8 @@ void WindowHost::openInFrame(QMdiArea& area) {
     sub->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
   keepInsideFrame();
   sub->installEventFilter(widget_);
+  QObject::connect(sub, &QMdiSubWindow::windowStateChanged, widget_,
+                   &widgets::WindowWidget::giveKeyboardBack);
   sub->show();
 }
 
