@@ -114,6 +114,7 @@ void compileInto(const TableDeclaration& d, CompiledDeclaration& c) {
       const FieldDeclaration& f = d.fields[found];
       positionBytes += f.size;
       ck.fields.push_back(found);
+      ck.parts.push_back({f.type, f.offset, f.size});
       const std::string col = quoteName(f.name);
       const std::string n = std::to_string(j + 1);
       if (j > 0) {

@@ -14,8 +14,15 @@
 
 namespace store::detail {
 
+// A key field as comparisons of two records read it.
+struct KeyPart {
+  FieldType type;
+  std::size_t offset, size;
+};
+
 struct CompiledKey {
-  std::vector<int> fields;  // indexes into CompiledDeclaration::fields
+  std::vector<int> fields;     // indexes into CompiledDeclaration::fields
+  std::vector<KeyPart> parts;  // the same fields, in key order
   bool unique = false;
   bool omitEmpty = false;
   bool withRid = false;      // duplicates allowed: the record id orders equal values
