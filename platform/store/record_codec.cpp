@@ -126,6 +126,16 @@ const char* decodeText(const unsigned char* text, std::size_t size, unsigned cha
       if (type != SQLITE_TEXT) return "does not hold text";
       const unsigned char* text = sqlite3_value_text(value);
       const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+      if (text && size <= room) {
+        // The common case here, without a call: plain ASCII that fits, copied while it is checked.
+        std::size_t ascii = 0;
+        for (; ascii < size && text[ascii] < 0x80; ++ascii)
+          to[ascii] = text[ascii];
+        if (ascii == size) {
+          if (size < room) std::memset(to + size, ' ', room - size);
+          return nullptr;
+        }
+      }
       return decodeText(text, text ? size : 0, to, room);
     }
     case FieldType::Binary: {

@@ -319,6 +319,18 @@ int compareKeyValues(const detail::CompiledKey& key, const unsigned char* a, con
   return 0;
 }
 
+// Whether two records hold the same bytes in a key's fields (so equal values), where the key's
+// bytes lie close together: a few instructions, without the comparison field by field.
+[[gnu::always_inline]] inline bool sameKeyBytes(const detail::CompiledKey& key, const unsigned char* a,
+                                                const unsigned char* b) {
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a + key.windowOffset, 8);
+  std::memcpy(&a1, a + key.windowOffset + 8, 8);
+  std::memcpy(&b0, b + key.windowOffset, 8);
+  std::memcpy(&b1, b + key.windowOffset + 8, 8);
+  return (((a0 ^ b0) & key.windowMask[0]) | ((a1 ^ b1) & key.windowMask[1])) == 0;
+}
+
 // Whether a row read for the walk lies beyond its read position in the walk's direction, as
 // every row the file gives for it must. A row that does not comes from a damaged index.
 bool liesAhead(const TableState& s, const unsigned char* row, long long rid, bool forward) {
@@ -328,7 +340,9 @@ bool liesAhead(const TableState& s, const unsigned char* row, long long rid, boo
   const int byRid = sign * ((rid > cur.rid) - (rid < cur.rid));
   if (cur.order < 0) return cur.kind == Cursor::AtRecord ? byRid >= 0 : byRid > 0;
   const detail::CompiledKey& key = s.compiled->keys[static_cast<std::size_t>(cur.order)];
-  const int byValues = compareKeyValues(key, row, cur.image.data());
+  const int byValues = key.keyWindow && sameKeyBytes(key, row, cur.image.data())
+                           ? 0
+                           : compareKeyValues(key, row, cur.image.data());
   if (byValues != 0) return sign * byValues > 0;
   if (cur.kind == Cursor::AtValues) return true;
   if (!key.withRid) return cur.kind == Cursor::AtRecord;
