@@ -35,6 +35,7 @@ bool runDialog(QDialog* dialog) {
   });
   auto blocked = runtime.blockThread(scheduler.currentThread());
   WindowHost* askedFrom = runtime.activeAmong(blocked);
+  runtime.keepAbove(dialog, askedFrom, blocked);
   dialog->setWindowModality(Qt::NonModal);
   dialog->show();
   dialog->raise();

@@ -84,6 +84,7 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
   Scheduler& scheduler = Scheduler::instance();
   auto blocked = runtime.blockThread(scheduler.currentThread());
   WindowHost* askedFrom = runtime.activeAmong(blocked);
+  runtime.keepAbove(box, askedFrom, blocked);
   box->show();
   box->raise();
   box->activateWindow();

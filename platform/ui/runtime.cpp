@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "internal/scheduler.h"
 #include "internal/window_host.h"
+#include "internal/window_widgets.h"
 #include "platform/draw/font_substitutions.h"
 #include "platform/ui/threads.h"
 
@@ -91,6 +93,17 @@ void Runtime::activateAgain(WindowHost* window) {
   if (!window || std::find(windows_.begin(), windows_.end(), window) == windows_.end()) return;
   QWidget* active = QApplication::activeWindow();
   if (!active || !active->isVisible()) window->activate();
+}
+
+void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const {
+  if (!from && !blocked.empty()) from = blocked.back();
+  if (!from) from = frame();
+  if (!box->isWindow() || !from || !from->widget()) return;
+  QWidget* owner = from->widget()->outer()->window();
+  if (owner == box || !owner->isVisible()) return;
+  box->winId();  // makes the window-system windows the tie is between
+  owner->winId();
+  box->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Runtime::setTestHooks(TestHooks* hooks) {

@@ -75,6 +75,7 @@ void WindowHost::open() {
   if (model_.spec().kind == WindowKind::Dialog) {
     blocked_ = runtime.blockThread(model_.thread(), this);
     openedFrom_ = runtime.activeAmong(blocked_);
+    runtime.keepAbove(widget_->outer(), openedFrom_, blocked_);
   }
   WindowHost* frame = runtime.frame();
   if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {
@@ -106,6 +107,8 @@ void WindowHost::openInFrame(QMdiArea& area) {
     sub->move(int(std::lround(pixelsX(spec.x))), int(std::lround(pixelsY(spec.y))));
   keepInsideFrame();
   sub->installEventFilter(widget_);
+  QObject::connect(sub, &QMdiSubWindow::windowStateChanged, widget_,
+                   &widgets::WindowWidget::giveKeyboardBack);
   sub->show();
 }
 

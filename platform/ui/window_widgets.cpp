@@ -3,6 +3,7 @@
 // Layer: platform/ui; it only queues events: window procedures run later on their own fibers.
 #include "internal/window_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -55,6 +56,13 @@ void WindowWidget::changeEvent(QEvent* event) {
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched != parentWidget() || !isMdiChild()) return false;
+  if (event->type() == QEvent::WindowStateChange && !keyboardBefore_) {
+    // Maximized, restored or minimized; the sub-window's own changes meanwhile do not count.
+    const auto change = static_cast<QWindowStateChangeEvent*>(event)->oldState() ^ outer()->windowState();
+    QWidget* focus = QApplication::focusWidget();
+    if ((change & (Qt::WindowMaximized | Qt::WindowMinimized)) && focus && outer()->isAncestorOf(focus))
+      keyboardBefore_ = focus;
+  }
   if (event->type() == QEvent::Move && placing_ == 0) {
     reportMoved();
   } else if (event->type() == QEvent::WindowStateChange && maximizing_ == 0) {
@@ -64,6 +72,14 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     if (maximized && !(change->oldState() & Qt::WindowMaximized)) reportMaximized();
   }
   return false;
+}
+
+void WindowWidget::giveKeyboardBack() {
+  QWidget* had = keyboardBefore_;
+  keyboardBefore_ = nullptr;
+  QWidget* focus = QApplication::focusWidget();
+  if (!had || focus == had || !had->isVisible() || (focus && !outer()->isAncestorOf(focus))) return;
+  had->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowWidget::reportMoved() {

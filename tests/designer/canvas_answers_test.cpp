@@ -161,7 +161,7 @@ TEST_F(CanvasAnswers, AStepToTheSamePlaceIsConsumed) {
   send(Event::Dragging, 0, 1000, 1100, designer.SELECTEDTAG->REGIONE->CTRLNO);
   ASSERT_EQ(designer.ISDRAGGING, DragRight);
   EXPECT_EQ(send(Event::MouseMove, 0, 1100, 1100), 0);
-  EXPECT_EQ(designer.ISDRAGGING, DragRight | DragCounts);
+  EXPECT_EQ(designer.ISDRAGGING, DragRight | int(DragCounts));
   EXPECT_EQ(canvas.cursor, CanvasCursor::SizeWE);
   EXPECT_EQ(send(Event::MouseMove, 0, 1100, 1100), 1);
   EXPECT_EQ(canvas.property(designer.SELECTEDTAG->BOXCTRL->CTRLNO, CanvasProperty::Width), 600);

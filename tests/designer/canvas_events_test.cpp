@@ -145,7 +145,7 @@ TEST_F(CanvasEvents, DraggingTheOutlineMovesTheSelectionAndItsTags) {
   const int dx = 1200 - designer().DRAGSTARTX, dy = 1180 - designer().DRAGSTARTY;
   ASSERT_NEAR(dx, 200, 5);
   ASSERT_NEAR(dy, 80, 5);
-  EXPECT_EQ(designer().ISDRAGGING, DragMove | DragCounts);
+  EXPECT_EQ(designer().ISDRAGGING, DragMove | int(DragCounts));
   EXPECT_EQ(outlineColour(selection), 0);
   EXPECT_EQ(outlineColour(tag), 0);
   EXPECT_EQ(design->window().property(outline, ui::Prop::Xpos).number(), 900 + dx);

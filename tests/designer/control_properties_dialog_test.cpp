@@ -91,7 +91,9 @@ TEST_F(ControlPropertiesDialogTest, EachControlTypeShowsItsOwnControls) {
     open();
     for (const char* use : checked)
       EXPECT_EQ(hide(use), c.shown.count(use) ? 0 : 1) << use;
-    if (*c.caption) EXPECT_EQ(text("?LOC:PICTEXTFILE:PROMPT"), c.caption);
+    if (*c.caption) {
+      EXPECT_EQ(text("?LOC:PICTEXTFILE:PROMPT"), c.caption);
+    }
     if (c.type == BoxControl || c.type == LineControl) {
       const bool box = c.type == BoxControl;
       EXPECT_EQ(text("?GROUP7"), box ? "Box options" : "xxx");

@@ -1,10 +1,12 @@
 // The designer window as a person meets it, read from its widgets: inside the application frame the
 // canvas scrolls over the whole paper (scroll bars and the wheel) while the window fits the frame,
-// the page footer is reached and clicked, and a restored designer keeps its canvas; without a frame
-// the window fits the screen.
+// the page footer is reached and clicked, and a restored designer keeps its canvas and the keyboard;
+// without a frame the window fits the screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 
 #include "tests/designer/designer_window_fixture.h"
@@ -134,6 +136,27 @@ TEST_F(DesignerInFrameTest, WithoutAFrameTheDesignerFitsTheScreen) {
       << screen.width() << "x" << screen.height();
   rt_.turnWheel(designer_, 0, 2000, 2000, -40);
   EXPECT_TRUE(inView(shownBand(kPageFooter)));
+  menu(Item::Exit);
+}
+
+// Restored and maximized again by the user with the sub-window's buttons, the designer keeps the
+// keyboard on its canvas: the sub-window, which hides itself meanwhile, had given it to the Step box.
+TEST_F(DesignerInFrameTest, RestoredOrMaximizedByTheUserTheCanvasKeepsTheKeyboard) {
+  startFrame();
+  startDesigner();
+  newDesign("Invoices");
+  ASSERT_EQ(rt_.focusedControl(designer_), 0) << "after New";
+  QMdiSubWindow* sub = nullptr;  // the designer's, the frame's one maximized child
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* maximized = qobject_cast<QMdiSubWindow*>(widget); maximized && maximized->isMaximized())
+      sub = maximized;
+  ASSERT_NE(sub, nullptr);
+  sub->showNormal();
+  rt_.runUntilIdle();
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "restored";
+  sub->showMaximized();
+  rt_.runUntilIdle();
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "maximized";
   menu(Item::Exit);
 }
 

@@ -635,7 +635,9 @@ TEST_F(LayoutStorage, DetailBandsArePositionedByTheirDetailNumbers) {
   ASSERT_TRUE(loaded.SaveLayout(4));
   std::vector<std::pair<char, int>> positions;
   for (const StoredRecord& r : storedRecords(4)) {
-    if (r.type == 'A') EXPECT_EQ(r.bctype, kDetailNumberedHeader);
+    if (r.type == 'A') {
+      EXPECT_EQ(r.bctype, kDetailNumberedHeader);
+    }
     if (r.type == 'B') positions.emplace_back('B', decodeLayoutBand(r.bctype, r.data).bandPosition);
     if (r.type == 'C') positions.emplace_back('C', decodeLayoutControl(r.bctype, r.data).bandPosition);
   }

@@ -124,8 +124,9 @@ TEST(HelpPages, EveryHelpKeyOfTheTextTableHasAPageOfItsOwnWindow) {
     if (!entry.key.starts_with("Help")) continue;
     helpKeys.insert(entry.key);
     for (const auto& [key, window] : keyAndWindow)
-      if (key == entry.key)
+      if (key == entry.key) {
         EXPECT_TRUE(rowOf(window, entry.defaultText)) << entry.key << ": " << entry.defaultText;
+      }
   }
   EXPECT_EQ(helpKeys.size(), keyAndWindow.size());  // no help key of the table is left without its window
   EXPECT_EQ(WindowHelpPagePath("Open Existing Design", "Save Design As"),

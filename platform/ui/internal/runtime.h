@@ -45,6 +45,10 @@ class Runtime {
   // the user went to another window meanwhile. Qt leaves no window active when a dialog closes.
   WindowHost* activeAmong(const std::vector<WindowHost*>& blocked) const;
   void activateAgain(WindowHost* window);
+  // Has the window system keep a modal box or dialog (a top-level widget) above the program's
+  // window it was asked from (an MDI child's frame), else above the newest window it blocks, else
+  // the frame: a click on that window, which takes no input meanwhile, must not hide the box.
+  void keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const;
 
   // The running test's hooks; nullptr outside tests. Installing hooks enters test mode,
   // nullptr leaves it.

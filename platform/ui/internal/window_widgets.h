@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 
 namespace ui {
@@ -23,6 +24,9 @@ class WindowWidget : public QMainWindow {
   // hand, so no layout knows what it needs: the sub-window of an MDI child sizes itself from this.
   QSize sizeHint() const override;
   void setGivenSize(QSize size) { givenSize_ = size; }
+  // An MDI child's sub-window, maximized or restored, hides itself meanwhile and then gives the
+  // keyboard to its first control that takes Tab: the control that had it gets it back.
+  void giveKeyboardBack();
   // While the program places, sizes or maximises the window itself, no event reports it back. A
   // top-level window learns the user's changes from the window system (spontaneous events); a child
   // in the frame has none, so every change of its sub-window outside these scopes is the user's
@@ -69,6 +73,7 @@ class WindowWidget : public QMainWindow {
   int placing_ = 0;     // ProgramPlacing scopes open now
   int maximizing_ = 0;  // ProgramMaximizing scopes open now
   QSize givenSize_;
+  QPointer<QWidget> keyboardBefore_;  // the control with the keyboard as the sub-window began to change
 };
 
 }  // namespace ui::widgets

@@ -107,7 +107,9 @@ TEST(Render, TextTooSmallToReadIsABarPerWordWhereItsLettersStand) {
     bool rowInked = false;
     for (int x = 0; x < image.width(); ++x)
       rowInked = rowInked || image.pixelColor(x, y).lightness() < 240;
-    if (rowInked) EXPECT_TRUE(inches > 0.6 && inches < 0.85) << y;
+    if (rowInked) {
+      EXPECT_TRUE(inches > 0.6 && inches < 0.85) << y;
+    }
   }
 }
 

@@ -15,7 +15,9 @@ TEST(Windows1252, EveryByteComesBackAsItWas) {
   EXPECT_EQ(text::toWindows1252(shown), all);
   // 00h-7Fh and A0h-FFh are the characters Latin-1 gives them, as they always were.
   for (int byte = 0; byte < 256; ++byte)
-    if (byte < 0x80 || byte >= 0xA0) EXPECT_EQ(shown[byte].unicode(), byte) << byte;
+    if (byte < 0x80 || byte >= 0xA0) {
+      EXPECT_EQ(shown[byte].unicode(), byte) << byte;
+    }
 }
 
 TEST(Windows1252, TheCodePagesCharacters) {

@@ -337,8 +337,9 @@ TEST(Controls, EachWriteShowsOnTheWidgetAndKeepsTheEarlierOnes) {
     window.setProperty(number, Prop::Color, 0x00FF00);
     EXPECT_TRUE(c.shows(widget));
     // A text control keeps its editor's size whatever its font.
-    if ((c.prop == Prop::Text || c.prop == Prop::FontSize) && c.kind != ControlKind::Text)
+    if ((c.prop == Prop::Text || c.prop == Prop::FontSize) && c.kind != ControlKind::Text) {
       EXPECT_NE(widget->geometry().size(), before.size());
+    }
   }
 }
 

@@ -194,7 +194,9 @@ TEST(ListControl, UsersInputArrivesAsEventsAndTheListStaysWhereTheProgramPutIt) 
     } else {
       ASSERT_EQ(procedure.seen.size(), 1u);
     }
-    if (!procedure.seen.empty()) EXPECT_EQ(procedure.seen.back(), c.expected);
+    if (!procedure.seen.empty()) {
+      EXPECT_EQ(procedure.seen.back(), c.expected);
+    }
     // The highlight is the program's: only a click moves it, as the user's choice.
     EXPECT_EQ(rt.shownHighlight(thread, List), c.expected.selected);
     auto* list = static_cast<ui::widgets::ListWidget*>(rt.window(thread)->host()->controlWidget(List));

@@ -3,11 +3,14 @@
 // timer, cursors, and per-thread values a test prepares for a thread.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -88,6 +91,45 @@ TEST(Windows, MessageBoxBlocksOnlyItsOwnThreadsWindows) {
   rt.answerMessage(ui::Button::No);
   EXPECT_TRUE(outerOf(rt, asker)->isEnabled());
   EXPECT_TRUE(outerOf(rt, other)->isEnabled());
+}
+
+// A modal dialog or box stays above the program's window it was asked from (an MDI child's frame)
+// when the window system stacks windows: a click on that window, which takes no input meanwhile,
+// must not hide the dialog behind it and leave the program looking stuck.
+TEST(Windows, ModalDialogsAndBoxesStayAboveTheWindowTheyWereAskedFrom) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
+  int child = rt.start([] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
+    spec.mdiChild = true;
+    ui::Window window(spec);
+    window.open();
+    while (window.accept()) {
+      if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
+      if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+    }
+  });
+  rt.window(child)->setProperty(0, Prop::Active, 1);
+  rt.runUntilIdle();
+  QWindow* frameWindow = outerOf(rt, frame)->windowHandle();
+  ASSERT_NE(frameWindow, nullptr);
+  auto ownerOf = [](const char* caption) -> QWindow* {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->windowTitle() == caption && widget->windowHandle())
+        return widget->windowHandle()->transientParent();
+    return nullptr;
+  };
+  rt.post(Event::User, 0, child);
+  EXPECT_EQ(ownerOf("Properties"), frameWindow) << "a dialog opened from the frame's child";
+  rt.post(Event::CloseWindow, 0, child);  // the dialog
+  rt.post(Event::User + 1, 0, child);
+  EXPECT_EQ(ownerOf("Asked"), frameWindow) << "a message box asked from the frame's child";
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+      box->button(QMessageBox::Ok)->click();
+  rt.runUntilIdle();
+  rt.post(Event::CloseWindow, 0, frame);
 }
 
 TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
