@@ -80,6 +80,12 @@ class CanvasWindow {
   virtual std::string textProperty(std::int32_t number, CanvasProperty property) const = 0;
   virtual void setTextProperty(std::int32_t number, CanvasProperty property, std::string_view value) = 0;
 
+  // Controls created between beginBatch and the matching endBatch may reach the screen only at the
+  // end, all at once; what is written reads back at once all the same. Nothing in between
+  // waits for the user.
+  virtual void beginBatch() {}
+  virtual void endBatch() {}
+
   // The unit of positions and sizes: millimetres or thousandths of an inch.
   virtual void setUnitMillimetres(bool millimetres) = 0;
 
@@ -97,6 +103,18 @@ class CanvasWindow {
   virtual void setStatusText(int zone, std::string_view text) = 0;
   // MESSAGE(text, caption): a message box on this window's thread with an OK button.
   virtual void showMessage(std::string_view text, std::string_view caption) = 0;
+};
+
+// A batch of control creations on a canvas, for the length of a scope.
+class CanvasBatch {
+ public:
+  explicit CanvasBatch(CanvasWindow& window) : window_(window) { window_.beginBatch(); }
+  ~CanvasBatch() { window_.endBatch(); }
+  CanvasBatch(const CanvasBatch&) = delete;
+  CanvasBatch& operator=(const CanvasBatch&) = delete;
+
+ private:
+  CanvasWindow& window_;
 };
 
 }  // namespace designer

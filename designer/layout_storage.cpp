@@ -185,6 +185,10 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
     const std::string line = std::string(text) + " " + std::to_string(position);
     if (std::find(unshown.begin(), unshown.end(), line) == unshown.end()) unshown.push_back(line);
   };
+  // The controls are made, placed, set up and shown in the window's model, and reach the screen
+  // together when the batch ends, each in one pass: before anything waits for the user, or at the
+  // end, with the design shown.
+  std::optional<CanvasBatch> batch(std::in_place, window);
   for (const LayoutRecord& record : design.records) {
     if (const auto* header = std::get_if<LayoutHeader>(&record)) {
       nothingRead = false;
@@ -232,13 +236,17 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   const bool readError = !design.isComplete();
   const std::string_view caption = frame::DesignerTexts.SODOpenCaption.clipped();
   if (!unshown.empty()) {
+    batch.reset();
     std::string text;
     for (const std::string& line : unshown)
       text += (text.empty() ? "" : "|") + line;
     window.showMessage(text, caption);
   }
   SAVEBYPLACE = byPlace && !UNSHOWNRECORDS.empty();
-  if (nothingRead || readError) window.showMessage("Layout not read: " + std::to_string(errorCode), caption);
+  if (nothingRead || readError) {
+    batch.reset();
+    window.showMessage("Layout not read: " + std::to_string(errorCode), caption);
+  }
 
   FitPaperToOrientation();
 

@@ -64,8 +64,9 @@ ui::Prop runtimeProp(CanvasProperty p) {
 
 bool RuntimeCanvas::createControl(std::int32_t number, ControlKind kind) {
   if (number <= 0 || kind == ControlKind::None) return false;
+  // The designer shows a new control only once it is placed: its widget is made hidden.
+  const CanvasBatch batch(*this);
   window_.create(number, static_cast<ui::ControlKind>(kind));
-  // The designer shows a new control only once it is placed.
   window_.setProperty(number, ui::Prop::Hide, 1);
   return true;
 }
@@ -74,23 +75,21 @@ void RuntimeCanvas::destroyControl(std::int32_t number) {
   if (number > 0 && window_.hasControl(number)) window_.destroy(number);
 }
 
+// A control that is not there reads 0 or empty, and takes no write: as the window's own property
+// calls have it.
 std::int32_t RuntimeCanvas::property(std::int32_t number, CanvasProperty p) const {
-  if (number != 0 && !window_.hasControl(number)) return 0;
   return static_cast<std::int32_t>(window_.property(number, runtimeProp(p)).number());
 }
 
 void RuntimeCanvas::setProperty(std::int32_t number, CanvasProperty p, std::int32_t value) {
-  if (number != 0 && !window_.hasControl(number)) return;
   window_.setProperty(number, runtimeProp(p), ui::Value(static_cast<long>(value)));
 }
 
 std::string RuntimeCanvas::textProperty(std::int32_t number, CanvasProperty p) const {
-  if (number != 0 && !window_.hasControl(number)) return {};
   return window_.property(number, runtimeProp(p)).text();
 }
 
 void RuntimeCanvas::setTextProperty(std::int32_t number, CanvasProperty p, std::string_view value) {
-  if (number != 0 && !window_.hasControl(number)) return;
   window_.setProperty(number, runtimeProp(p), ui::Value(value));
 }
 

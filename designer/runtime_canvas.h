@@ -19,6 +19,8 @@ class RuntimeCanvas : public CanvasWindow {
   void setProperty(std::int32_t number, CanvasProperty property, std::int32_t value) override;
   std::string textProperty(std::int32_t number, CanvasProperty property) const override;
   void setTextProperty(std::int32_t number, CanvasProperty property, std::string_view value) override;
+  void beginBatch() override { window_.beginBatch(); }
+  void endBatch() override { window_.endBatch(); }
   void setUnitMillimetres(bool millimetres) override;
   int event() const override;
   int keyCode() const override;

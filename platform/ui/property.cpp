@@ -5,8 +5,8 @@
 
 namespace ui {
 
-long Value::number() const {
-  return std::strtol(text_.c_str(), nullptr, 10);
+long Value::leadingNumber(const std::string& text) {
+  return std::strtol(text.c_str(), nullptr, 10);
 }
 
 }  // namespace ui

@@ -70,19 +70,21 @@ enum class Prop {
   Std,         // a button's standard action (StandardAction as a number; ui::StdHelp), 0 none
 };
 
-// A logical property value: held as the text that was written, read as text or as a number.
+// A logical property value: held as the text that was written, read as text or as a number. The
+// number is read from the text once, when the value is made: a window of thousands of controls
+// reads its numbers far more often than it writes them.
 class Value {
  public:
   Value() = default;
-  Value(long number) : text_(std::to_string(number)) {}
-  Value(int number) : text_(std::to_string(number)) {}
-  Value(std::string text) : text_(std::move(text)) {}
-  Value(std::string_view text) : text_(text) {}
-  Value(const char* text) : text_(text) {}
+  Value(long number) : text_(std::to_string(number)), number_(number) {}
+  Value(int number) : text_(std::to_string(number)), number_(number) {}
+  Value(std::string text) : text_(std::move(text)), number_(leadingNumber(text_)) {}
+  Value(std::string_view text) : text_(text), number_(leadingNumber(text_)) {}
+  Value(const char* text) : text_(text), number_(leadingNumber(text_)) {}
 
   const std::string& text() const { return text_; }
   // The leading number of the text (0 when it has none), as the runtime compares numbers.
-  long number() const;
+  long number() const { return number_; }
   bool isEmpty() const { return text_.empty(); }
 
   operator long() const { return number(); }
@@ -93,7 +95,10 @@ class Value {
   bool operator==(const char* text) const { return text_ == text; }
 
  private:
+  static long leadingNumber(const std::string& text);
+
   std::string text_;
+  long number_ = 0;
 };
 
 }  // namespace ui

@@ -107,6 +107,12 @@ void Window::create(int number, ControlKind kind, int parent) {
 void Window::destroy(int number) {
   model_->destroy(number);
 }
+void Window::beginBatch() {
+  host_->beginBatch();
+}
+void Window::endBatch() {
+  host_->endBatch();
+}
 void Window::alert(int control, int keyCode) {
   model_->alert(control, keyCode);
 }

@@ -101,6 +101,14 @@ class Window {
   void create(int number, ControlKind kind, int parent = 0);
   void destroy(int number);
 
+  // Controls created between beginBatch and the matching endBatch reach the screen when the last
+  // batch ends, each shown in one pass with everything written to it meanwhile: thousands of
+  // controls made and set up at once (a design loaded) are not shown write by write. Properties
+  // read back as written throughout. The procedure does not wait for events in a batch: the
+  // controls it made are not on the screen before it ends.
+  void beginBatch();
+  void endBatch();
+
   // Key codes that reach the procedure as PreAlert/AlertKey; control 0 the whole window.
   void alert(int control, int keyCode);
 

@@ -150,10 +150,13 @@ void WindowHost::closed() {
   mdiArea_ = nullptr;
   timer_ = nullptr;
   textRenderer_ = nullptr;
+  checkMeasurer_ = nullptr;
   images_.clear();  // a closed window holds no pictures
+  held_.clear();
+  heldShown_ = 0;
   statusZones_.clear();
   for (auto& [number, view] : views_)
-    view.widget = nullptr, view.action = nullptr, view.menu = nullptr;
+    view.widget = nullptr, view.action = nullptr, view.menu = nullptr, view.heldAt.reset();
   runtime.activateAgain(std::exchange(openedFrom_, nullptr));
   if (model_.spec().kind == WindowKind::Frame) {
     // Closing the application frame closes down the other threads' windows.
@@ -377,7 +380,8 @@ void WindowHost::createWidget(ControlModel& state) {
   if (state.inToolbar && state.kind == ControlKind::Button) widget->setFocusPolicy(Qt::NoFocus);
   adopt(widget, state.number);
   views_[state.number].widget = widget;
-  widget->show();
+  // Shown by applyAll once it is placed (and not at all when hidden): a widget shown before it is
+  // placed measures and places itself first.
   // Made last, it lies on top already; raising looks through all its siblings.
   if (parent->children().constLast() != widget) widget->raise();
   // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
@@ -404,6 +408,16 @@ void WindowHost::adopt(QWidget* widget, int number) {
 
 void WindowHost::controlMade(ControlModel& state) {
   if (!widget_) return;
+  if (batchDepth_ > 0 && state.kind != ControlKind::Menu && state.kind != ControlKind::Item &&
+      kindView(state.kind).make) {
+    views_[state.number].heldAt = held_.size();
+    held_.push_back(state.number);
+    return;
+  }
+  showMade(state);
+}
+
+void WindowHost::showMade(ControlModel& state) {
   createWidget(state);
   relinkPrompts(state.number, false);
   applyAll(state);
@@ -512,6 +526,7 @@ int WindowHost::controlAt(QWidget* widget) const {
 }
 
 void WindowHost::select(int control) {
+  showWhenHeld(control);
   // Control 0 is the client area itself: the keys then reach the window's procedure as the
   // window's (a canvas), not a control's.
   const ControlModel* found = model_.state(control);

@@ -1,6 +1,7 @@
 // A window's units, fonts and sizes in pixels: window units to pixels and back, the Qt font of a
 // control, natural sizes measured on the screen, and a control's rectangle. Layer: platform/ui;
 // the logical values stay in the model: they turn into pixels only here, for painting.
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -122,23 +123,58 @@ std::optional<long> WindowHost::shownValue(Prop prop) const {
   }
 }
 
-std::pair<long, long> WindowHost::naturalSize(const ControlModel& control) const {
+namespace {
+
+// Kinds whose natural size is their widget's own (see naturalPixels).
+bool measuredOnItsWidget(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::String:
+    case ControlKind::SString:
+    case ControlKind::Prompt:
+    case ControlKind::Group:
+    case ControlKind::Image:
+    case ControlKind::Region:
+    case ControlKind::Line:
+    case ControlKind::Box:
+    case ControlKind::Panel:
+    case ControlKind::Text:
+    case ControlKind::Check:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+std::pair<long, long> WindowHost::naturalSize(const ControlModel& control) {
+  if (measuredOnItsWidget(control.kind)) showWhenHeld(control.number);
   QSize natural = naturalPixels(control.number);
   return {unitsX(natural.width()), unitsY(natural.height())};
 }
 
-long WindowHost::itemCount(const ControlModel& control) const {
+long WindowHost::itemCount(const ControlModel& control) {
+  showWhenHeld(control.number);
   auto* list = dynamic_cast<widgets::ListWidget*>(controlWidget(control.number));
   return list ? list->itemCount() : 0;
 }
 
-std::optional<Window::Place> WindowHost::cellPlace(int list, int row, int column) const {
+std::optional<Window::Place> WindowHost::cellPlace(int list, int row, int column) {
+  showWhenHeld(list);
   auto* widget = dynamic_cast<widgets::ListWidget*>(controlWidget(list));
   if (!widget || !client_) return std::nullopt;
   const QRect cell = widget->cellRect(row, column);
   if (cell.isEmpty()) return std::nullopt;
   const QPoint at = widget->mapTo(client_, cell.topLeft());
   return Window::Place{unitsX(at.x()), unitsY(at.y()), unitsX(cell.width()), unitsY(cell.height())};
+}
+
+QCheckBox* WindowHost::checkMeasurer() const {
+  if (!checkMeasurer_) {
+    checkMeasurer_ = new QCheckBox(client_);
+    checkMeasurer_->hide();
+  }
+  return checkMeasurer_;
 }
 
 QSize WindowHost::naturalPixels(int number) const {
@@ -198,13 +234,16 @@ QSize WindowHost::naturalPixels(int number) const {
       return remember(Measured{{}, std::move(font), 0, 0, renderer->sizeHint()});
     }
     case ControlKind::Check: {
-      // The check box's own, which follows its text and font (applied before it is placed).
-      QWidget* widget = controlWidget(number);
-      if (!widget) return QSize(0, 0);
+      // A check box's, which follows only its text and font: measured on a check box of the
+      // window's own, so that a check box made in a batch is measured before it has its widget.
+      if (!client_) return QSize(0, 0);
       FontSpec font = model_.controlFontSpec(number);
       if (measured != measured_.end() && measured->second.text == text && measured->second.font == font)
         return measured->second.size;
-      return remember(Measured{std::move(text), std::move(font), 0, 0, widget->sizeHint()});
+      QCheckBox* measurer = checkMeasurer();
+      measurer->setFont(fontFrom(font));
+      measurer->setText(toQt(text));
+      return remember(Measured{std::move(text), std::move(font), 0, 0, measurer->sizeHint()});
     }
     default: {
       QWidget* widget = controlWidget(number);

@@ -31,6 +31,7 @@ class QScrollArea;
 class QMenu;
 class QLabel;
 class QPlainTextEdit;
+class QCheckBox;
 class QRect;
 
 namespace ui {
@@ -56,6 +57,9 @@ struct ControlView {
   // The font the widget was last given, so that a write leaving it as it was skips the costly
   // font change.
   std::optional<FontSpec> shownFont;
+  // A control made during a batch (WindowHost::beginBatch) and not yet shown: its place among the
+  // controls the batch made.
+  std::optional<std::size_t> heldAt;
 };
 
 class Window;
@@ -71,6 +75,13 @@ class WindowHost : public WindowView {
 
   void open();
   void close();  // at once, no event
+
+  // Controls made between beginBatch and the matching endBatch get their widgets when the last
+  // batch ends, in the order they were made, each shown in one pass with everything written to it
+  // meanwhile; one that something needs sooner (to measure itself, to take the focus) is shown at
+  // once with those made before it (control_batch.cpp).
+  void beginBatch();
+  void endBatch();
 
   // SELECT: focus to a control; DISPLAY: repaint.
   void select(int control);
@@ -90,7 +101,7 @@ class WindowHost : public WindowView {
   // Natural size in pixels of a control with no width or height.
   QSize naturalPixels(int number) const;
   // A list cell's place in the window's unit (Window::cellPlace).
-  std::optional<Window::Place> cellPlace(int list, int row, int column) const;
+  std::optional<Window::Place> cellPlace(int list, int row, int column);
 
   widgets::WindowWidget* widget() const { return widget_; }
   QWidget* client() const { return client_; }
@@ -109,6 +120,9 @@ class WindowHost : public WindowView {
   QWidget* textEditor(int number);
   // The window's hidden editor that paints text controls still without one.
   QPlainTextEdit* textRenderer() const;
+  // The window's hidden check box that measures check boxes, whether they have their widget yet
+  // or not.
+  QCheckBox* checkMeasurer() const;
   // Tags a control's widget (and its parts) with its number and filters its input.
   void adopt(QWidget* widget, int number);
   // The button Enter presses when it began at control (0 the client area) and no control took
@@ -133,8 +147,8 @@ class WindowHost : public WindowView {
 
   // WindowView.
   std::optional<long> shownValue(Prop prop) const override;
-  std::pair<long, long> naturalSize(const ControlModel& control) const override;
-  long itemCount(const ControlModel& control) const override;
+  std::pair<long, long> naturalSize(const ControlModel& control) override;
+  long itemCount(const ControlModel& control) override;
   void controlMade(ControlModel& control) override;
   void controlDestroyed(ControlModel& control) override;
   void controlChanged(ControlModel& control, Prop prop) override;
@@ -164,6 +178,12 @@ class WindowHost : public WindowView {
   // blocks the window.
   bool isChoosable(int item) const;
   void createWidget(ControlModel& state);
+  // A control made at run time gets its widget, its prompts and everything it shows.
+  void showMade(ControlModel& state);
+  // The controls a batch holds back are shown now, in the order they were made.
+  void showHeld();
+  // Shows the held controls when control is one of them.
+  void showWhenHeld(int control);
   // Gives each prompt the control its access key moves to (its buddy): the first control after it,
   // in the order of their numbers, that can take the focus; prompts with none after them have no
   // key (prompt_links.cpp).
@@ -181,6 +201,9 @@ class WindowHost : public WindowView {
   int blockDepth_ = 0;
   int leastWidth_ = 60;  // pixels: the window is never made narrower than its toolbar, every tool in view
   std::map<int, ControlView> views_;
+  int batchDepth_ = 0;
+  std::vector<int> held_;             // the controls made during the batch, in the order they were made
+  std::size_t heldShown_ = 0;         // held_ before this place is shown already
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
   WindowHost* openedFrom_ = nullptr;  // a dialog: the window that had the keyboard when it opened
   std::unique_ptr<widgets::InputFilter> filter_;
@@ -192,6 +215,7 @@ class WindowHost : public WindowView {
   QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
+  mutable QCheckBox* checkMeasurer_ = nullptr;
   // Measuring with a font made afresh looks it up in the font database each time: one font and
   // its metrics kept per name, size and style.
   struct FontMeasure {

@@ -72,9 +72,9 @@ class WindowView {
   // Active as the screen has them now; nullopt while the window is not shown.
   virtual std::optional<long> shownValue(Prop prop) const = 0;
   // Width and height of a control that has none written.
-  virtual std::pair<long, long> naturalSize(const ControlModel& control) const = 0;
+  virtual std::pair<long, long> naturalSize(const ControlModel& control) = 0;
   // The rows a list shows at once in its height.
-  virtual long itemCount(const ControlModel& control) const = 0;
+  virtual long itemCount(const ControlModel& control) = 0;
   // A control made at run time, or one about to go.
   virtual void controlMade(ControlModel& control) = 0;
   virtual void controlDestroyed(ControlModel& control) = 0;
