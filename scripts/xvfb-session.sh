@@ -25,17 +25,36 @@ fail() {
   exit 1
 }
 
-# A display no other run uses (its lock file says it is taken), with the screen size given.
+# A display no other run uses, with the screen size given. Runs of these scripts claim a display with
+# a lock of their own (held until the script ends) before starting Xvfb on it, so two runs starting at
+# once never pick the same one; a display some other X server took meanwhile makes our Xvfb exit, and
+# the next display is tried rather than talking to that other server.
 start_xvfb() {
-  local display=""
+  local n
   for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+    [ ! -e "/tmp/.X$n-lock" ] || continue
+    exec {xvfb_claim}>"/tmp/.tolmerin-xvfb-$n.lock"
+    if flock -n "$xvfb_claim"; then
+      Xvfb ":$n" -screen 0 "$3" -nolisten tcp >xvfb.log 2>&1 &
+      xvfb=$!
+      export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+      for _ in $(seq 100); do
+        kill -0 "$xvfb" 2>/dev/null || break
+        if xdotool getmouselocation >/dev/null 2>&1; then
+          # Ours must still be the one answering: a server already on this display makes it exit.
+          sleep 0.2
+          kill -0 "$xvfb" 2>/dev/null && return 0
+          break
+        fi
+        sleep 0.1
+      done
+      kill "$xvfb" 2>/dev/null || true
+      wait "$xvfb" 2>/dev/null || true
+      xvfb=""
+    fi
+    exec {xvfb_claim}>&-
   done
-  [ -n "$display" ] || fail "no free X display"
-  Xvfb ":$display" -screen 0 "$3" -nolisten tcp >xvfb.log 2>&1 &
-  xvfb=$!
-  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  fail "no free X display"
 }
 
 # The id of the visible window whose title matches, waiting for it.

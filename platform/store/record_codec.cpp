@@ -97,21 +97,21 @@ const char* decodeText(const unsigned char* text, std::size_t size, unsigned cha
 // it is; else why not (the field then holds part of it). Every value is checked, since a file
 // written by other means may hold any value in any column, but only as far as decoding looks at
 // it anyway: the value's kind, a number's range, a text's characters and length.
-[[gnu::always_inline]] inline const char* decodeField(sqlite3_value* value, const FieldDeclaration& f,
+[[gnu::always_inline]] inline const char* decodeField(sqlite3_value* value, FieldType kind, std::size_t room,
                                                       unsigned char* to) {
   const int type = sqlite3_value_type(value);
-  switch (f.type) {
+  switch (kind) {
     case FieldType::Long:
     case FieldType::Short:
     case FieldType::Byte: {
       if (type != SQLITE_INTEGER) return "does not hold a whole number";
       const long long v = sqlite3_value_int64(value);
-      if (f.type == FieldType::Long) {
+      if (kind == FieldType::Long) {
         if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
           break;
         const auto n = static_cast<std::int32_t>(v);
         std::memcpy(to, &n, 4);
-      } else if (f.type == FieldType::Short) {
+      } else if (kind == FieldType::Short) {
         if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
           break;
         const auto n = static_cast<std::int16_t>(v);
@@ -126,15 +126,25 @@ const char* decodeText(const unsigned char* text, std::size_t size, unsigned cha
       if (type != SQLITE_TEXT) return "does not hold text";
       const unsigned char* text = sqlite3_value_text(value);
       const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
-      return decodeText(text, text ? size : 0, to, f.size);
+      if (text && size <= room) {
+        // The common case here, without a call: plain ASCII that fits, copied while it is checked.
+        std::size_t ascii = 0;
+        for (; ascii < size && text[ascii] < 0x80; ++ascii)
+          to[ascii] = text[ascii];
+        if (ascii == size) {
+          if (size < room) std::memset(to + size, ' ', room - size);
+          return nullptr;
+        }
+      }
+      return decodeText(text, text ? size : 0, to, room);
     }
     case FieldType::Binary: {
       if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return "does not hold bytes";
       const void* bytes = sqlite3_value_blob(value);
       const auto n = static_cast<std::size_t>(sqlite3_value_bytes(value));
-      if (n > f.size) return "holds more bytes than its field";
+      if (n > room) return "holds more bytes than its field";
       if (bytes) std::memcpy(to, bytes, n);
-      if (n < f.size) std::memset(to + n, ' ', f.size - n);
+      if (n < room) std::memset(to + n, ' ', room - n);
       return nullptr;
     }
   }
@@ -147,11 +157,13 @@ const char* decodeText(const unsigned char* text, std::size_t size, unsigned cha
 // column rather than one per question asked of it. They are used on this thread only, while the
 // row stands, as the connection (opened without SQLite's mutexes) requires anyway.
 int readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, unsigned char* record) {
-  const auto& fields = compiled.declaration->fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  // Held in locals: the record's bytes may alias anything, so that a write to them would have the
+  // declaration read again field by field.
+  const FieldDeclaration* const fields = compiled.declaration->fields.data();
+  const int count = static_cast<int>(compiled.declaration->fields.size());
+  for (int i = 0; i < count; ++i) {
     const FieldDeclaration& f = fields[i];
-    if (decodeField(sqlite3_column_value(stmt, first + static_cast<int>(i)), f, record + f.offset))
-      return static_cast<int>(i);
+    if (decodeField(sqlite3_column_value(stmt, first + i), f.type, f.size, record + f.offset)) return i;
   }
   return -1;
 }
@@ -159,7 +171,7 @@ int readRecord(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int firs
 std::string describeDamage(sqlite3_stmt* stmt, const CompiledDeclaration& compiled, int first, int field) {
   const FieldDeclaration& f = compiled.declaration->fields[static_cast<std::size_t>(field)];
   std::string decoded(f.size, ' ');
-  const char* why = decodeField(sqlite3_column_value(stmt, first + field), f,
+  const char* why = decodeField(sqlite3_column_value(stmt, first + field), f.type, f.size,
                                 reinterpret_cast<unsigned char*>(decoded.data()));
   return f.name + " " + (why ? why : "is damaged");
 }

@@ -34,6 +34,7 @@
 // collation or indexes differ opens with 46 until BUILD makes them again.
 #include "internal/schema.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -114,6 +115,7 @@ void compileInto(const TableDeclaration& d, CompiledDeclaration& c) {
       const FieldDeclaration& f = d.fields[found];
       positionBytes += f.size;
       ck.fields.push_back(found);
+      ck.parts.push_back({f.type, f.offset, f.size});
       const std::string col = quoteName(f.name);
       const std::string n = std::to_string(j + 1);
       if (j > 0) {
@@ -136,6 +138,21 @@ void compileInto(const TableDeclaration& d, CompiledDeclaration& c) {
     c.keySignature +=
         std::string(")") + (k.unique ? "u" : "") + (k.primary ? "p" : "") + (k.omitEmpty ? "e" : "");
     c.keys.push_back(std::move(ck));
+  }
+  for (CompiledKey& k : c.keys) {
+    if (k.parts.empty() || d.recordSize < 16 || !c.error.empty()) continue;
+    std::size_t from = d.recordSize, to = 0;
+    for (const KeyPart& part : k.parts) {
+      from = std::min(from, part.offset);
+      to = std::max(to, part.offset + part.size);
+    }
+    from = std::min(from, d.recordSize - 16);
+    if (to - from > 16) continue;
+    k.keyWindow = true;
+    k.windowOffset = from;
+    for (const KeyPart& part : k.parts)
+      for (std::size_t b = part.offset - from; b < part.offset - from + part.size; ++b)
+        k.windowMask[b / 8] |= std::uint64_t{0xFF} << (b % 8 * 8);
   }
   std::vector<bool> used(d.recordSize, false);
   for (const CompiledKey& k : c.keys)

@@ -21,12 +21,9 @@ std::string Session::errorText() const {
   return std::string(store::errorText(errorCode_));
 }
 
-void Session::setError(int code) {
-  errorCode_ = code;
-  if (code != FileSystemError) {
-    fileErrorCode_ = 0;
-    fileErrorText_.clear();
-  }
+void Session::clearFileError() {
+  fileErrorCode_ = 0;
+  fileErrorText_.clear();
 }
 
 void Session::setFileError(int osCode, std::string osText) {

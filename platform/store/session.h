@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/errors.h"
+
 namespace store {
 
 class Table;
@@ -39,13 +41,18 @@ class Session {
   bool rollback();
   bool inTransaction() const;
 
-  // Sets the error state; used by the tables of this session.
-  void setError(int code);
+  // Sets the error state; used by the tables of this session. Inline: every NEXT of a walk clears it.
+  void setError(int code) {
+    errorCode_ = code;
+    if (code != FileSystemError && (fileErrorCode_ != 0 || !fileErrorText_.empty())) clearFileError();
+  }
   void setFileError(int osCode, std::string osText);
 
   Connection& connection();
 
  private:
+  void clearFileError();
+
   int errorCode_ = 0;
   int fileErrorCode_ = 0;
   std::string fileErrorText_;

@@ -27,16 +27,15 @@ bool keyBelongs(const Table& table, const Key& key) {
          key.index < static_cast<int>(table.declaration().keys.size());
 }
 
-// The walk's digest of the rows it has passed: a 64-bit mix (splitmix64's) of each record id and
-// revision into the running value, so that any other sequence of rows differs.
-std::uint64_t mixRow(std::uint64_t digest, long long rid, long long rev) {
-  auto mix = [](std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-  };
-  return mix(mix(digest ^ static_cast<std::uint64_t>(rid)) ^ static_cast<std::uint64_t>(rev));
+// The walk's digest of the rows it has passed: each record id and revision, made one number (record
+// ids stay below 2^32, revisions there in any use one can foresee), is mixed into the running value
+// by splitmix64's finalizer, so that any other sequence of rows differs.
+[[gnu::always_inline]] inline std::uint64_t mixRow(std::uint64_t digest, long long rid, long long rev) {
+  std::uint64_t x = digest ^ (static_cast<std::uint64_t>(rid) + (static_cast<std::uint64_t>(rev) << 32));
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
 }
 
 // Where the rows of one read go: the first `skip` rows (rows the walk has passed already) only
@@ -222,26 +221,39 @@ bool refill(Table& table, bool forward) {
   return true;
 }
 
-// Copies the bytes of a record that keys use (all that positions need).
-inline void copyKeyBytes(unsigned char* to, const unsigned char* from, const detail::CompiledDeclaration& c) {
+// Copies the bytes of a record that keys use (all that positions need); a few bytes in one range,
+// as most keys have, without a call.
+[[gnu::always_inline]] inline void copyKeyBytes(unsigned char* to, const unsigned char* from,
+                                                const detail::CompiledDeclaration& c) {
+  if (c.keyRanges.size() == 1) {
+    const auto [offset, size] = c.keyRanges.front();
+    if (size >= 8 && size <= 16) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, from + offset, 8);
+      std::memcpy(&tail, from + offset + size - 8, 8);
+      std::memcpy(to + offset, &head, 8);
+      std::memcpy(to + offset + size - 8, &tail, 8);
+      return;
+    }
+  }
   for (const auto& [offset, size] : c.keyRanges)
     std::memcpy(to + offset, from + offset, size);
 }
 
-void makeCurrent(TableState& s, const unsigned char* record, long long rid, long long rev) {
+[[gnu::always_inline]] inline void makeCurrent(TableState& s, const unsigned char* record, long long rid,
+                                               long long rev) {
   s.currentRid = rid;
   s.currentRev = rev;
   copyKeyBytes(s.currentImage.data(), record, *s.compiled);
 }
 
-// Makes sure the read-ahead holds the walk's next row. False at either end (RecordNotAvailable)
-// or on an error, with the session's error set.
-bool aheadRow(Table& table, bool forward) {
+// The read-ahead has no row for the walk: reads the next ones. False at either end
+// (RecordNotAvailable) or on an error, with the session's error set. Kept apart from the walk's
+// path through rows already read ahead, which it would only slow down.
+[[gnu::noinline]] bool readAhead(Table& table, bool forward, bool current) {
   TableState& s = table.state();
   Session& session = table.session();
   ReadAhead& ahead = s.ahead;
-  const bool current = ahead.forward == forward && ahead.writeCount == Connection::writeCount();
-  if (current && ahead.next < ahead.count) return true;
   if (current && !ahead.damage.empty()) {
     // The rows before a damaged one have been given; the walk stops there, and a further NEXT
     // meets the damage again.
@@ -262,16 +274,21 @@ bool aheadRow(Table& table, bool forward) {
   return true;
 }
 
+// Makes sure the read-ahead holds the walk's next row. False at either end (RecordNotAvailable)
+// or on an error, with the session's error set.
+inline bool aheadRow(Table& table, bool forward) {
+  const ReadAhead& ahead = table.state().ahead;
+  const bool current = ahead.forward == forward && ahead.writeCount == Connection::writeCount();
+  return (current && ahead.next < ahead.count) || readAhead(table, forward, current);
+}
+
 // Compares the key values of two records in a key's order, as the file's index orders them.
-int compareKeyValues(const detail::CompiledDeclaration& c, int key, const unsigned char* a,
-                     const unsigned char* b) {
-  const std::vector<FieldDeclaration>& fields = c.declaration->fields;
-  for (int i : c.keys[key].fields) {
-    const FieldDeclaration& f = fields[static_cast<std::size_t>(i)];
-    const unsigned char* x = a + f.offset;
-    const unsigned char* y = b + f.offset;
+int compareKeyValues(const detail::CompiledKey& key, const unsigned char* a, const unsigned char* b) {
+  for (const detail::KeyPart& part : key.parts) {
+    const unsigned char* x = a + part.offset;
+    const unsigned char* y = b + part.offset;
     int order = 0;
-    switch (f.type) {
+    switch (part.type) {
       case FieldType::Long: {
         std::int32_t u, v;
         std::memcpy(&u, x, 4);
@@ -292,14 +309,26 @@ int compareKeyValues(const detail::CompiledDeclaration& c, int key, const unsign
       case FieldType::String:
       case FieldType::Binary:
         // Equal bytes first: a walk meets the same text row after row within a group.
-        if (std::memcmp(x, y, f.size) != 0)
-          order = detail::compareLatin1NoCase(reinterpret_cast<const char*>(x), f.size,
-                                              reinterpret_cast<const char*>(y), f.size);
+        if (part.size == 1 ? *x != *y : std::memcmp(x, y, part.size) != 0)
+          order = detail::compareLatin1NoCase(reinterpret_cast<const char*>(x), part.size,
+                                              reinterpret_cast<const char*>(y), part.size);
         break;
     }
     if (order != 0) return order;
   }
   return 0;
+}
+
+// Whether two records hold the same bytes in a key's fields (so equal values), where the key's
+// bytes lie close together: a few instructions, without the comparison field by field.
+[[gnu::always_inline]] inline bool sameKeyBytes(const detail::CompiledKey& key, const unsigned char* a,
+                                                const unsigned char* b) {
+  std::uint64_t a0, a1, b0, b1;
+  std::memcpy(&a0, a + key.windowOffset, 8);
+  std::memcpy(&a1, a + key.windowOffset + 8, 8);
+  std::memcpy(&b0, b + key.windowOffset, 8);
+  std::memcpy(&b1, b + key.windowOffset + 8, 8);
+  return (((a0 ^ b0) & key.windowMask[0]) | ((a1 ^ b1) & key.windowMask[1])) == 0;
 }
 
 // Whether a row read for the walk lies beyond its read position in the walk's direction, as
@@ -310,14 +339,19 @@ bool liesAhead(const TableState& s, const unsigned char* row, long long rid, boo
   const int sign = forward ? 1 : -1;
   const int byRid = sign * ((rid > cur.rid) - (rid < cur.rid));
   if (cur.order < 0) return cur.kind == Cursor::AtRecord ? byRid >= 0 : byRid > 0;
-  const int byValues = sign * compareKeyValues(*s.compiled, cur.order, row, cur.image.data());
-  if (byValues != 0 || cur.kind == Cursor::AtValues) return byValues >= 0;
-  if (!s.compiled->keys[cur.order].withRid) return cur.kind == Cursor::AtRecord;
+  const detail::CompiledKey& key = s.compiled->keys[static_cast<std::size_t>(cur.order)];
+  const int byValues = key.keyWindow && sameKeyBytes(key, row, cur.image.data())
+                           ? 0
+                           : compareKeyValues(key, row, cur.image.data());
+  if (byValues != 0) return sign * byValues > 0;
+  if (cur.kind == Cursor::AtValues) return true;
+  if (!key.withRid) return cur.kind == Cursor::AtRecord;
   return cur.kind == Cursor::AtRecord ? byRid >= 0 : byRid > 0;
 }
 
 // The walk moves past the read-ahead's next row: the read position goes beyond it.
-void passRow(TableState& s, const unsigned char* row, long long rid, long long rev) {
+[[gnu::always_inline]] inline void passRow(TableState& s, const unsigned char* row, long long rid,
+                                           long long rev) {
   copyKeyBytes(s.cursor.image.data(), row, *s.compiled);
   s.cursor.kind = Cursor::AfterRecord;
   s.cursor.rid = rid;
@@ -363,6 +397,41 @@ void settleHold(TableState& s, long long rid, bool heldBefore, bool found) {
   }
 }
 
+// What an armed HOLD makes of the walk's next row.
+enum class HoldOutcome { Locked, ReadAgain, Failed };
+
+// The record is locked first and then looked at again in the file: a row read ahead may be older
+// than the record that the lock now protects. When it is, the read-ahead is dropped and the walk
+// reads on from the file (ReadAgain), up to HoldAttempts times.
+[[gnu::noinline]] HoldOutcome holdRow(Table& table, long long rid, long long rev, int& attempts) {
+  TableState& s = table.state();
+  Session& session = table.session();
+  bool heldBefore = false;
+  if (!lockForHold(s, session, rid, heldBefore)) {
+    s.ahead.clear();
+    return HoldOutcome::Failed;
+  }
+  const long long now = revisionNow(table, rid);
+  if (now == rev) {
+    settleHold(s, rid, heldBefore, true);
+    return HoldOutcome::Locked;
+  }
+  settleHold(s, rid, heldBefore, false);
+  s.ahead.clear();
+  if (now == -2) return HoldOutcome::Failed;
+  if (++attempts == HoldAttempts) {
+    session.setError(RecordChanged);
+    return HoldOutcome::Failed;
+  }
+  return HoldOutcome::ReadAgain;
+}
+
+[[gnu::noinline]] bool keysOutOfOrder(TableState& s, Session& session) {
+  s.ahead.clear();
+  detail::reportDamage(session, "the keys of " + s.table + " are out of order");
+  return false;
+}
+
 bool readNext(Table& table, bool forward) {
   TableState& s = table.state();
   Session& session = table.session();
@@ -378,35 +447,15 @@ bool readNext(Table& table, bool forward) {
     const unsigned char* row = ahead.rows.data() + ahead.next * size;
     const long long rid = ahead.rids[ahead.next];
     const long long rev = ahead.revs[ahead.next];
-    if (!liesAhead(s, row, rid, forward)) {
-      ahead.clear();
-      detail::reportDamage(session, "the keys of " + s.table + " are out of order");
-      return false;
-    }
+    if (!liesAhead(s, row, rid, forward)) return keysOutOfOrder(s, session);
     if (s.cursor.order >= 0 && s.walk.passedRids.contains(rid)) {
       passRow(s, row, rid, rev);  // given once already, before a write moved it along the key
       continue;
     }
     if (s.holdArmed) {
-      // The record is locked first and then looked at again in the file: a row read ahead may be
-      // older than the record that the lock now protects.
-      bool heldBefore = false;
-      if (!lockForHold(s, session, rid, heldBefore)) {
-        ahead.clear();
-        return false;
-      }
-      const long long now = revisionNow(table, rid);
-      if (now != rev) {
-        settleHold(s, rid, heldBefore, false);
-        ahead.clear();  // read on from the file
-        if (now == -2) return false;
-        if (++attempts == HoldAttempts) {
-          session.setError(RecordChanged);
-          return false;
-        }
-        continue;
-      }
-      settleHold(s, rid, heldBefore, true);
+      const HoldOutcome outcome = holdRow(table, rid, rev, attempts);
+      if (outcome == HoldOutcome::Failed) return false;
+      if (outcome == HoldOutcome::ReadAgain) continue;
     }
     std::memcpy(table.buffer(), row, size);
     makeCurrent(s, row, rid, rev);

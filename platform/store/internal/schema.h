@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,8 +15,21 @@
 
 namespace store::detail {
 
+// A key field as comparisons of two records read it.
+struct KeyPart {
+  FieldType type;
+  std::size_t offset, size;
+};
+
 struct CompiledKey {
-  std::vector<int> fields;  // indexes into CompiledDeclaration::fields
+  std::vector<int> fields;     // indexes into CompiledDeclaration::fields
+  std::vector<KeyPart> parts;  // the same fields, in key order
+  // When the key's bytes lie within 16 bytes of the record: where those 16 bytes start and which
+  // of them are the key's (two little-endian words of bits). Records whose key bytes are equal
+  // hold equal key values, which a walk over duplicates meets row after row.
+  bool keyWindow = false;
+  std::size_t windowOffset = 0;
+  std::uint64_t windowMask[2] = {0, 0};
   bool unique = false;
   bool omitEmpty = false;
   bool withRid = false;      // duplicates allowed: the record id orders equal values
