@@ -96,6 +96,16 @@ void Runtime::activateAgain(WindowHost* window) {
 }
 
 void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const {
+  // A window it blocks that stays above all others (a designer's tool window) would cover the box
+  // and take the clicks meant for it: the box stays above all others too, and above that window.
+  auto onTop = std::find_if(blocked.begin(), blocked.end(), [](WindowHost* window) {
+    QWidget* outer = window->widget() ? window->widget()->outer() : nullptr;
+    return outer && outer->isVisible() && outer->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+  if (onTop != blocked.end() && box->isWindow()) {
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    from = *onTop;
+  }
   if (!from && !blocked.empty()) from = blocked.back();
   if (!from) from = frame();
   if (!box->isWindow() || !from || !from->widget()) return;

@@ -212,6 +212,8 @@ class WindowHost : public WindowView {
   QMdiArea* mdiArea_ = nullptr;
   QScrollArea* scroll_ = nullptr;  // a scrolled canvas's area, its client_ the canvas
   QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
+  // A frame: the control that had the keyboard when a dialog of its thread blocked it.
+  QPointer<QWidget> keyboardBeforeBlock_;
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
   mutable QCheckBox* checkMeasurer_ = nullptr;
