@@ -153,7 +153,6 @@ void WindowHost::closed() {
   checkMeasurer_ = nullptr;
   images_.clear();  // a closed window holds no pictures
   held_.clear();
-  heldShown_ = 0;
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr, view.heldAt.reset();
@@ -414,11 +413,11 @@ void WindowHost::controlMade(ControlModel& state) {
     held_.push_back(state.number);
     return;
   }
+  createWidget(state);
   showMade(state);
 }
 
 void WindowHost::showMade(ControlModel& state) {
-  createWidget(state);
   relinkPrompts(state.number, false);
   applyAll(state);
   if (state.kind == ControlKind::Tab)

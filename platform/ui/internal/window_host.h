@@ -178,7 +178,7 @@ class WindowHost : public WindowView {
   // blocks the window.
   bool isChoosable(int item) const;
   void createWidget(ControlModel& state);
-  // A control made at run time gets its widget, its prompts and everything it shows.
+  // A control made at run time, its widget made, gets its prompts and everything it shows.
   void showMade(ControlModel& state);
   // The controls a batch holds back are shown now, in the order they were made.
   void showHeld();
@@ -203,7 +203,6 @@ class WindowHost : public WindowView {
   std::map<int, ControlView> views_;
   int batchDepth_ = 0;
   std::vector<int> held_;             // the controls made during the batch, in the order they were made
-  std::size_t heldShown_ = 0;         // held_ before this place is shown already
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
   WindowHost* openedFrom_ = nullptr;  // a dialog: the window that had the keyboard when it opened
   std::unique_ptr<widgets::InputFilter> filter_;
