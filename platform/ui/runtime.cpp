@@ -19,16 +19,21 @@ namespace ui::detail {
 
 namespace {
 
-// A window system gives the keyboard to a window that a modal box or dialog blocks when the user
-// clicks it, where no control takes keys; what is typed next would be lost. As on the old platform,
-// the box kept above that window (keepAbove) comes to the front with the keyboard instead. A
-// window that takes input meanwhile (another thread's) keeps it.
+// A window system gives the keyboard to a window that a modal box or dialog blocks (disabled) when
+// the user clicks it, where no control takes keys; what is typed next would be lost. As on the old
+// platform, the box kept above that window (keepAbove) comes to the front with the keyboard
+// instead. A window that takes input meanwhile (another thread's, or the frame while only a child
+// is blocked: its menus stay usable) keeps it.
 void bringBoxAboveToFront(QWindow* window) {
   if (!window) return;
   QTimer::singleShot(0, qApp, [activated = QPointer<QWindow>(window)] {
     if (!activated || QGuiApplication::focusWindow() != activated) return;
-    if (QWidget* focus = QApplication::focusWidget(); focus && focus->isEnabled()) return;
-    for (QWidget* box : QApplication::topLevelWidgets())
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    const bool blocked = std::any_of(windows.begin(), windows.end(), [&](QWidget* widget) {
+      return widget->windowHandle() == activated && !widget->isEnabled();
+    });
+    if (!blocked) return;
+    for (QWidget* box : windows)
       if (box->isVisible() && box->isEnabled() && box->windowHandle() &&
           box->windowHandle()->transientParent() == activated) {
         box->raise();

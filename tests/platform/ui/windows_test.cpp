@@ -227,6 +227,33 @@ TEST(Windows, AClickOnAWindowADialogBlocksBringsTheDialogToTheFront) {
   }
 }
 
+// A box asked from a child in the frame is kept above the frame, but the frame is not blocked: a
+// click on it keeps the activation there, so its menus stay usable while the child waits.
+TEST(Windows, TheFrameKeepsTheActivationWhileOnlyAChildsThreadIsBlocked) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
+  int child = rt.start([] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
+    spec.mdiChild = true;
+    ui::Window window(spec);
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::User) ui::message("Sure?", "Asked", ui::Icon::Question);
+  });
+  rt.post(Event::User, 0, child);
+  QMessageBox* box = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible()) box = shown;
+  ASSERT_NE(box, nullptr);
+  outerOf(rt, frame)->windowHandle()->requestActivate();
+  rt.runUntilIdle();
+  EXPECT_EQ(QApplication::activeWindow(), outerOf(rt, frame));
+  box->button(QMessageBox::Ok)->click();
+  rt.runUntilIdle();
+  rt.post(Event::CloseWindow, 0, frame);
+}
+
 TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   TestRuntime rt;
   std::vector<int> childEvents;
