@@ -41,9 +41,9 @@ start_xvfb() {
       for _ in $(seq 100); do
         kill -0 "$xvfb" 2>/dev/null || break
         if xdotool getmouselocation >/dev/null 2>&1; then
-          # Ours must still be the one answering: a server already on this display makes it exit.
-          sleep 0.2
-          kill -0 "$xvfb" 2>/dev/null && return 0
+          # Ours must be the one answering: a server already on this display makes it exit, but
+          # perhaps only later. The display's lock file names the server that holds it.
+          [ "$({ tr -dc 0-9 <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb" ] && return 0
           break
         fi
         sleep 0.1
