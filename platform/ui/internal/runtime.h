@@ -22,7 +22,8 @@ class Runtime {
  public:
   static Runtime& instance();
 
-  // Font substitutions and other one-time set-up; needs a QApplication.
+  // Font substitutions and other one-time set-up (a blocked window activated by the window system
+  // passes the activation on to its dialog); needs a QApplication.
   void prepareApplication();
 
   // Open windows in opening order; the newest of a thread is its top window.

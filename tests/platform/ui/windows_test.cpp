@@ -185,6 +185,48 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
   }
 }
 
+// Under a window manager a click on a window that a modal dialog or box blocks activates that
+// window, where nothing takes keys: the dialog or box comes to the front with the keyboard instead.
+// A window of another thread, which takes input meanwhile, keeps the activation it is given.
+TEST(Windows, AClickOnAWindowADialogBlocksBringsTheDialogToTheFront) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int asker = rt.start([] {
+    ui::Window window(windowOf(ui::WindowKind::Window, "Asker"));
+    window.open();
+    while (window.accept()) {
+      if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
+      if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+    }
+  });
+  int other = rt.start([] { runWindow(windowOf(ui::WindowKind::Window, "Other")); });
+  auto shown = [](const char* caption) -> QWidget* {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->windowTitle() == caption) return widget;
+    return nullptr;
+  };
+  const struct {
+    int event;
+    const char* caption;
+  } asked[] = {{Event::User, "Properties"}, {Event::User + 1, "Asked"}};
+  for (const auto& ask : asked) {
+    rt.post(ask.event, 0, asker);
+    QWidget* box = shown(ask.caption);
+    ASSERT_NE(box, nullptr) << ask.caption;
+    outerOf(rt, asker)->windowHandle()->requestActivate();  // the user clicks the blocked window
+    rt.runUntilIdle();
+    EXPECT_EQ(QApplication::activeWindow(), box) << ask.caption;
+    outerOf(rt, other)->windowHandle()->requestActivate();
+    rt.runUntilIdle();
+    EXPECT_EQ(QApplication::activeWindow(), outerOf(rt, other)) << ask.caption;
+    if (auto* message = qobject_cast<QMessageBox*>(box))
+      message->button(QMessageBox::Ok)->click();
+    else
+      rt.post(Event::CloseWindow, 0, asker);
+    rt.runUntilIdle();
+  }
+}
+
 TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   TestRuntime rt;
   std::vector<int> childEvents;
