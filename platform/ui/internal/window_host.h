@@ -96,6 +96,8 @@ class WindowHost : public WindowView {
   int unitsY(double pixels) const;
   // The font a control paints with: its own properties over the window's font.
   QFont controlFont(int number) const;
+  // The Qt font of a name, size and style, made once for the window.
+  const QFont& fontOf(const FontSpec& font) const;
   // The control's rectangle in pixels, from its logical position and size.
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
@@ -224,6 +226,7 @@ class WindowHost : public WindowView {
     QFontMetrics metrics;
   };
   mutable std::map<FontSpec, FontMeasure> fontMeasures_;
+  const FontMeasure& fontMeasure(const FontSpec& font) const;
   // The natural size each control measured last, with what it measured: the text and font, or
   // for an image its file name and the file's time and length.
   struct Measured {
