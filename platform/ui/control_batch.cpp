@@ -17,18 +17,22 @@ void WindowHost::endBatch() {
 void WindowHost::showHeld() {
   // Widgets are made in the order their controls were, so that each later one stacks over the
   // earlier ones as it would have without the batch. A control destroyed meanwhile has lost its
-  // place; one destroyed and made again under its number has a later one. A showing that needs a
-  // held control shown (see showWhenHeld) goes on from the place this one has reached.
-  while (heldShown_ < held_.size()) {
-    const std::size_t place = heldShown_++;
+  // place; one destroyed and made again under its number has a later one. All are made before
+  // any is shown: making a widget looks through every widget of the window waiting to be painted.
+  std::vector<int> made;
+  for (std::size_t place = 0; place < held_.size(); ++place) {
     const int number = held_[place];
     ControlView* view = state(number);
     if (!view || view->heldAt != place) continue;
     view->heldAt.reset();
-    if (ControlModel* made = model_.state(number)) showMade(*made);
+    if (ControlModel* control = model_.state(number)) {
+      createWidget(*control);
+      made.push_back(number);
+    }
   }
   held_.clear();
-  heldShown_ = 0;
+  for (int number : made)
+    if (ControlModel* control = model_.state(number)) showMade(*control);
 }
 
 void WindowHost::showWhenHeld(int control) {

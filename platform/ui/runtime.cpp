@@ -3,6 +3,8 @@
 #include "internal/runtime.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +17,29 @@
 
 namespace ui::detail {
 
+namespace {
+
+// A window system gives the keyboard to a window that a modal box or dialog blocks when the user
+// clicks it, where no control takes keys; what is typed next would be lost. As on the old platform,
+// the box kept above that window (keepAbove) comes to the front with the keyboard instead. A
+// window that takes input meanwhile (another thread's) keeps it.
+void bringBoxAboveToFront(QWindow* window) {
+  if (!window) return;
+  QTimer::singleShot(0, qApp, [activated = QPointer<QWindow>(window)] {
+    if (!activated || QGuiApplication::focusWindow() != activated) return;
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->isEnabled()) return;
+    for (QWidget* box : QApplication::topLevelWidgets())
+      if (box->isVisible() && box->isEnabled() && box->windowHandle() &&
+          box->windowHandle()->transientParent() == activated) {
+        box->raise();
+        box->activateWindow();
+        return;
+      }
+  });
+}
+
+}  // namespace
+
 Runtime& Runtime::instance() {
   static Runtime runtime;
   return runtime;
@@ -26,6 +51,7 @@ void Runtime::prepareApplication() {
   // The windows name the old platform's faces; the installed metric-compatible faces keep
   // text widths the same on every machine, and the same as on the printed page.
   draw::installFontSubstitutions();
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &bringBoxAboveToFront);
 }
 
 void Runtime::addWindow(WindowHost* window) {
@@ -96,6 +122,16 @@ void Runtime::activateAgain(WindowHost* window) {
 }
 
 void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const {
+  // A window it blocks that stays above all others (a designer's tool window) would cover the box
+  // and take the clicks meant for it: the box stays above all others too, and above that window.
+  auto onTop = std::find_if(blocked.begin(), blocked.end(), [](WindowHost* window) {
+    QWidget* outer = window->widget() ? window->widget()->outer() : nullptr;
+    return outer && outer->isVisible() && outer->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+  if (onTop != blocked.end() && box->isWindow()) {
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    from = *onTop;
+  }
   if (!from && !blocked.empty()) from = blocked.back();
   if (!from) from = frame();
   if (!box->isWindow() || !from || !from->widget()) return;

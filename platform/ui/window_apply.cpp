@@ -55,10 +55,10 @@ void applyAction(const WindowModel& model, const ControlModel& state, const Cont
   }
 }
 
-void applyFont(const WindowModel& model, const ControlModel& state, ControlView& view) {
-  FontSpec font = model.controlFontSpec(state.number);
+void applyFont(const WindowHost& host, const ControlModel& state, ControlView& view) {
+  FontSpec font = host.model().controlFontSpec(state.number);
   if (view.shownFont == font) return;  // a font change is costly
-  view.widget->setFont(fontFrom(font));
+  view.widget->setFont(host.fontOf(font));
   view.shownFont = std::move(font);
 }
 
@@ -124,7 +124,7 @@ void WindowHost::applyAll(const ControlModel& state) {
   if (!view) return;
   if (view->action) return applyAction(model_, state, *view);
   if (!view->widget) return;
-  applyFont(model_, state, *view);
+  applyFont(*this, state, *view);
   applyContent(*this, state, *view);
   applyEnabled(model_, state, *view);
   applyTextColor(model_, state, *view);
@@ -143,7 +143,7 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
   if (!view->widget) return;
   // Everything else the widget shows is as the earlier writes left it; the steps keep
   // applyAll's order.
-  if (isFontProp(prop)) applyFont(model_, state, *view);
+  if (isFontProp(prop)) applyFont(*this, state, *view);
   if (kindView(state.kind).isContent(prop)) applyContent(*this, state, *view);
   if (prop == Prop::FontColor) applyTextColor(model_, state, *view);
   if (prop == Prop::Tip) applyTip(model_, state, *view);

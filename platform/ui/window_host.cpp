@@ -153,7 +153,6 @@ void WindowHost::closed() {
   checkMeasurer_ = nullptr;
   images_.clear();  // a closed window holds no pictures
   held_.clear();
-  heldShown_ = 0;
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr, view.heldAt.reset();
@@ -414,11 +413,11 @@ void WindowHost::controlMade(ControlModel& state) {
     held_.push_back(state.number);
     return;
   }
+  createWidget(state);
   showMade(state);
 }
 
 void WindowHost::showMade(ControlModel& state) {
-  createWidget(state);
   relinkPrompts(state.number, false);
   applyAll(state);
   if (state.kind == ControlKind::Tab)
@@ -563,9 +562,18 @@ void WindowHost::activate() {
 }
 
 void WindowHost::setBlocked(bool blocked) {
+  // Disabled, a frame's children give up the keyboard, and activated again the frame would give it
+  // to a child that had it earlier, making that child the active one: the control that had it, and
+  // with it the child that was active, gets it back.
+  if (blocked && blockDepth_ == 0 && mdiArea_) keyboardBeforeBlock_ = widget_->focusWidget();
   blockDepth_ += blocked ? 1 : -1;
   if (widget_)
     widget_->outer()->setEnabled(blockDepth_ == 0 && !model_.property(0, Prop::Disable, 0).number());
+  if (blockDepth_ == 0 && keyboardBeforeBlock_) {
+    if (keyboardBeforeBlock_->isEnabled() && keyboardBeforeBlock_->isVisible())
+      keyboardBeforeBlock_->setFocus(Qt::OtherFocusReason);
+    keyboardBeforeBlock_ = nullptr;
+  }
 }
 
 }  // namespace ui

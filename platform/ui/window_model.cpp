@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/ui/help_window.h"
 
@@ -34,6 +35,7 @@ std::string joinedKeys(const std::set<int>& keys) {
 void WindowModel::reset(int thread) {
   thread_ = thread;
   controls_.clear();
+  recent_ = nullptr;
   zOrder_.clear();
   members_.clear();
   menuNumbers_.clear();
@@ -148,18 +150,20 @@ void WindowModel::destroy(int number) {
       if (ControlModel* inner = this->state(member)) inner->parent = 0;
     members_.erase(members);
   }
+  if (recent_ == &state) recent_ = nullptr;
   controls_.erase(found);
   if (current_.field == number && activeDrag_ && activeDrag_->sourceControl == number) activeDrag_.reset();
 }
 
 ControlModel* WindowModel::state(int number) {
-  auto found = controls_.find(number);
-  return found == controls_.end() ? nullptr : &found->second;
+  return const_cast<ControlModel*>(std::as_const(*this).state(number));
 }
 
 const ControlModel* WindowModel::state(int number) const {
+  if (recent_ && recent_->number == number) return recent_;
   auto found = controls_.find(number);
-  return found == controls_.end() ? nullptr : &found->second;
+  if (found == controls_.end()) return nullptr;
+  return recent_ = &found->second;
 }
 
 int WindowModel::control(std::string_view use) const {

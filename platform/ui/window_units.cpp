@@ -98,8 +98,21 @@ int WindowHost::unitsY(double pixels) const {
   return int(std::lround(pixels / pixelsY(1.0)));
 }
 
+const WindowHost::FontMeasure& WindowHost::fontMeasure(const FontSpec& font) const {
+  auto known = fontMeasures_.find(font);
+  if (known == fontMeasures_.end()) {
+    QFont made = fontFrom(font);
+    known = fontMeasures_.emplace(font, FontMeasure{made, QFontMetrics(made)}).first;
+  }
+  return known->second;
+}
+
+const QFont& WindowHost::fontOf(const FontSpec& font) const {
+  return fontMeasure(font).font;
+}
+
 QFont WindowHost::controlFont(int number) const {
-  return fontFrom(model_.controlFontSpec(number));
+  return fontOf(model_.controlFontSpec(number));
 }
 
 std::optional<long> WindowHost::shownValue(Prop prop) const {
@@ -193,12 +206,7 @@ QSize WindowHost::naturalPixels(int number) const {
       FontSpec font = model_.controlFontSpec(number);
       if (measured != measured_.end() && measured->second.text == text && measured->second.font == font)
         return measured->second.size;
-      auto known = fontMeasures_.find(font);
-      if (known == fontMeasures_.end()) {
-        QFont made = fontFrom(font);
-        known = fontMeasures_.emplace(font, FontMeasure{made, QFontMetrics(made)}).first;
-      }
-      const QFontMetrics& metrics = known->second.metrics;
+      const QFontMetrics& metrics = fontMeasure(font).metrics;
       int width = metrics.horizontalAdvance(toQt(text));
       QSize size = found->kind == ControlKind::Group ? QSize(width + 16, metrics.height() + 8)
                                                      : QSize(width + 2, metrics.height());

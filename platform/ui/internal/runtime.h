@@ -22,7 +22,8 @@ class Runtime {
  public:
   static Runtime& instance();
 
-  // Font substitutions and other one-time set-up; needs a QApplication.
+  // Font substitutions and other one-time set-up (a blocked window activated by the window system
+  // passes the activation on to its dialog); needs a QApplication.
   void prepareApplication();
 
   // Open windows in opening order; the newest of a thread is its top window.
@@ -47,7 +48,8 @@ class Runtime {
   void activateAgain(WindowHost* window);
   // Has the window system keep a modal box or dialog (a top-level widget) above the program's
   // window it was asked from (an MDI child's frame), else above the newest window it blocks, else
-  // the frame: a click on that window, which takes no input meanwhile, must not hide the box.
+  // the frame: a click on that window, which takes no input meanwhile, must not hide the box. A
+  // box that blocks a window kept above all others is kept above all others too, and above it.
   void keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const;
 
   // The running test's hooks; nullptr outside tests. Installing hooks enters test mode,

@@ -96,6 +96,8 @@ class WindowHost : public WindowView {
   int unitsY(double pixels) const;
   // The font a control paints with: its own properties over the window's font.
   QFont controlFont(int number) const;
+  // The Qt font of a name, size and style, made once for the window.
+  const QFont& fontOf(const FontSpec& font) const;
   // The control's rectangle in pixels, from its logical position and size.
   QRect pixelRect(int number) const;
   // Natural size in pixels of a control with no width or height.
@@ -178,7 +180,7 @@ class WindowHost : public WindowView {
   // blocks the window.
   bool isChoosable(int item) const;
   void createWidget(ControlModel& state);
-  // A control made at run time gets its widget, its prompts and everything it shows.
+  // A control made at run time, its widget made, gets its prompts and everything it shows.
   void showMade(ControlModel& state);
   // The controls a batch holds back are shown now, in the order they were made.
   void showHeld();
@@ -203,7 +205,6 @@ class WindowHost : public WindowView {
   std::map<int, ControlView> views_;
   int batchDepth_ = 0;
   std::vector<int> held_;             // the controls made during the batch, in the order they were made
-  std::size_t heldShown_ = 0;         // held_ before this place is shown already
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
   WindowHost* openedFrom_ = nullptr;  // a dialog: the window that had the keyboard when it opened
   std::unique_ptr<widgets::InputFilter> filter_;
@@ -213,6 +214,8 @@ class WindowHost : public WindowView {
   QMdiArea* mdiArea_ = nullptr;
   QScrollArea* scroll_ = nullptr;  // a scrolled canvas's area, its client_ the canvas
   QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
+  // A frame: the control that had the keyboard when a dialog of its thread blocked it.
+  QPointer<QWidget> keyboardBeforeBlock_;
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
   mutable QCheckBox* checkMeasurer_ = nullptr;
@@ -223,6 +226,7 @@ class WindowHost : public WindowView {
     QFontMetrics metrics;
   };
   mutable std::map<FontSpec, FontMeasure> fontMeasures_;
+  const FontMeasure& fontMeasure(const FontSpec& font) const;
   // The natural size each control measured last, with what it measured: the text and font, or
   // for an image its file name and the file's time and length.
   struct Measured {

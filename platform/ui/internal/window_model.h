@@ -130,7 +130,7 @@ class WindowModel {
 
   // --- controls ---
   int control(std::string_view use) const;
-  bool hasControl(int number) const { return controls_.count(number) != 0; }
+  bool hasControl(int number) const { return state(number) != nullptr; }
   ControlModel* state(int number);
   const ControlModel* state(int number) const;
   const std::map<int, ControlModel>& controls() const { return controls_; }
@@ -223,6 +223,8 @@ class WindowModel {
   std::deque<EventRecord> queue_;
   EventRecord current_;
   std::map<int, ControlModel> controls_;
+  // The control looked up last: a program writes and reads one control many times in a row.
+  mutable const ControlModel* recent_ = nullptr;
   std::map<Prop, Value> windowValues_;
   std::map<int, Value> statusTexts_;
   std::set<int> windowAlerts_;

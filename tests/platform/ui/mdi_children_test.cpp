@@ -277,3 +277,32 @@ TEST(MdiChildren, TheActiveChildsMenusAnswerTheirAccessKeysBeforeTheFrames) {
 }
 
 }  // namespace
+
+// A dialog on the frame's thread disables the frame with its children; when it closes, the child
+// the user was working in is still the active one, not the first child opened.
+TEST(MdiChildren, TheActiveChildStaysActiveAfterADialogOnTheFramesThread) {
+  TestRuntime rt;
+  int frame = rt.start([] {
+    ui::Window window(frameSpec());
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::User) {
+        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+        dialog.kind = ui::WindowKind::Dialog;
+        dialog.mdiChild = false;
+        runChild(dialog, nullptr);
+      }
+  });
+  int first = rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
+  int second = rt.start([] { runChild(childSpec(20, 20, 200, 100), nullptr); });
+  auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+  for (int child : {first, second}) {
+    area->setActiveSubWindow(subWindowOf(rt, child));  // the user clicks into it
+    rt.runUntilIdle();
+  }
+  ASSERT_EQ(area->activeSubWindow(), subWindowOf(rt, second));
+  rt.post(Event::User, 0, frame);
+  ASSERT_FALSE(subWindowOf(rt, second)->isEnabled());
+  rt.post(Event::CloseWindow, 0, frame);  // the dialog, the frame thread's top window
+  EXPECT_EQ(area->activeSubWindow(), subWindowOf(rt, second));
+}

@@ -21,6 +21,7 @@
 #include "platform/base/thread_context.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -130,6 +131,100 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveTheWindowTheyWereAskedFrom) {
       box->button(QMessageBox::Ok)->click();
   rt.runUntilIdle();
   rt.post(Event::CloseWindow, 0, frame);
+}
+
+// A tool window stays above all other windows. A dialog or box that blocks it (asked from the
+// window its thread is tied to, or from the tool window itself) stays above all others too, and
+// above the tool window, or that would cover it and take the clicks meant for it; one that blocks
+// no such window does neither.
+TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  auto asking = [](int event) {
+    ui::Window window(windowOf(ui::WindowKind::Window, "Designer"));
+    window.open();
+    while (window.accept()) {
+      if (window.event() == event) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
+      if (window.event() == event + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+    }
+  };
+  int designer = rt.start([&] { asking(Event::User); });
+  int tools = rt.start([&] {
+    ui::ModalTie tie(designer);
+    runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
+  });
+  int other = rt.start([&] { asking(Event::User); });
+  QWindow* toolWindow = outerOf(rt, tools)->windowHandle();
+  ASSERT_NE(toolWindow, nullptr);
+  auto shown = [](const char* caption) -> QWidget* {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->windowTitle() == caption) return widget;
+    ADD_FAILURE() << caption << " not shown";
+    return nullptr;
+  };
+  auto keptAboveTools = [&](const char* caption) {
+    QWidget* box = shown(caption);
+    return box && box->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           box->windowHandle()->transientParent() == toolWindow;
+  };
+  auto answerBox = [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+        box->button(QMessageBox::Ok)->click();
+    rt.runUntilIdle();
+  };
+  ASSERT_TRUE(shown("Tools")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  for (int asker : {designer, other}) {
+    const bool blocksTools = asker == designer;
+    rt.post(Event::User, 0, asker);
+    EXPECT_EQ(keptAboveTools("Properties"), blocksTools) << "a dialog, tool window blocked: " << blocksTools;
+    rt.post(Event::CloseWindow, 0, asker);  // the dialog
+    rt.post(Event::User + 1, 0, asker);
+    EXPECT_EQ(keptAboveTools("Asked"), blocksTools) << "a box, tool window blocked: " << blocksTools;
+    answerBox();
+  }
+}
+
+// Under a window manager a click on a window that a modal dialog or box blocks activates that
+// window, where nothing takes keys: the dialog or box comes to the front with the keyboard instead.
+// A window of another thread, which takes input meanwhile, keeps the activation it is given.
+TEST(Windows, AClickOnAWindowADialogBlocksBringsTheDialogToTheFront) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int asker = rt.start([] {
+    ui::Window window(windowOf(ui::WindowKind::Window, "Asker"));
+    window.open();
+    while (window.accept()) {
+      if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
+      if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+    }
+  });
+  int other = rt.start([] { runWindow(windowOf(ui::WindowKind::Window, "Other")); });
+  auto shown = [](const char* caption) -> QWidget* {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->windowTitle() == caption) return widget;
+    return nullptr;
+  };
+  const struct {
+    int event;
+    const char* caption;
+  } asked[] = {{Event::User, "Properties"}, {Event::User + 1, "Asked"}};
+  for (const auto& ask : asked) {
+    rt.post(ask.event, 0, asker);
+    QWidget* box = shown(ask.caption);
+    ASSERT_NE(box, nullptr) << ask.caption;
+    outerOf(rt, asker)->windowHandle()->requestActivate();  // the user clicks the blocked window
+    rt.runUntilIdle();
+    EXPECT_EQ(QApplication::activeWindow(), box) << ask.caption;
+    outerOf(rt, other)->windowHandle()->requestActivate();
+    rt.runUntilIdle();
+    EXPECT_EQ(QApplication::activeWindow(), outerOf(rt, other)) << ask.caption;
+    if (auto* message = qobject_cast<QMessageBox*>(box))
+      message->button(QMessageBox::Ok)->click();
+    else
+      rt.post(Event::CloseWindow, 0, asker);
+    rt.runUntilIdle();
+  }
 }
 
 TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
