@@ -35,7 +35,9 @@ start_xvfb() {
     [ ! -e "/tmp/.X$n-lock" ] || continue
     exec {xvfb_claim}>"/tmp/.tolmerin-xvfb-$n.lock"
     if flock -n "$xvfb_claim"; then
-      Xvfb ":$n" -screen 0 "$3" -nolisten tcp >xvfb.log 2>&1 &
+      # -noreset: by default the server starts afresh whenever its last client leaves (the check
+      # below is one), refusing the program that connects meanwhile.
+      Xvfb ":$n" -screen 0 "$3" -nolisten tcp -noreset >xvfb.log 2>&1 &
       xvfb=$!
       export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
       for _ in $(seq 100); do
