@@ -2,7 +2,8 @@
 // mode and GETs by the unique key at 10,000 and 100,000 records, and a full SET/NEXT walk by the
 // duplicates key at 10,000, 100,000 and 1,000,000. Benchmark only; the raw side uses SQLite
 // directly on purpose, as the yardstick. Each walk's floor is the raw walk over the very file the
-// store walks, opened as the store opens it; the store's walk is to stay within 1.2 times it.
+// store walks, opened as the store opens it; the store's walk is to stay within 1.2 times it. A
+// second floor also reads each row's record id and revision, as every row of the store's walk must.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -210,13 +211,13 @@ const std::string& rawData(int n) {
   return made[n];
 }
 
-// Reads a row into a record the way a caller of the raw API would.
-void rawRead(sqlite3_stmt* stmt, ContentRecord& r) {
-  r.DESIGNNUMBER = sqlite3_column_int(stmt, 0);
-  r.SEQUENCENUMBER = sqlite3_column_int(stmt, 1);
-  r.RECORDTYPE = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-  r.BCTYPE = static_cast<std::uint8_t>(sqlite3_column_int(stmt, 3));
-  std::memcpy(r.THEDATA.data(), sqlite3_column_blob(stmt, 4), 500);
+// Reads a row into a record the way a caller of the raw API would, from column `first` on.
+void rawRead(sqlite3_stmt* stmt, ContentRecord& r, int first = 0) {
+  r.DESIGNNUMBER = sqlite3_column_int(stmt, first);
+  r.SEQUENCENUMBER = sqlite3_column_int(stmt, first + 1);
+  r.RECORDTYPE = reinterpret_cast<const char*>(sqlite3_column_text(stmt, first + 2));
+  r.BCTYPE = static_cast<std::uint8_t>(sqlite3_column_int(stmt, first + 3));
+  std::memcpy(r.THEDATA.data(), sqlite3_column_blob(stmt, first + 4), 500);
 }
 
 // One whole walk of the statement (as storeWalk).
@@ -231,26 +232,51 @@ void rawRead(sqlite3_stmt* stmt, ContentRecord& r) {
   return count;
 }
 
+// The raw walk of the records and the record id and revision of each, which every row of the
+// store's walk carries (for positions, HOLD, WATCH and the walk's check that it reads one state of
+// the file): the part of the floor that no walk carrying record ids can avoid.
+[[gnu::noinline]] int rawWalkWithIds(sqlite3_stmt* scan, ContentRecord& r, long long& sum) {
+  int count = 0;
+  while (sqlite3_step(scan) == SQLITE_ROW) {
+    sum += sqlite3_column_int64(scan, 0) ^ sqlite3_column_int64(scan, 1);
+    rawRead(scan, r, 2);
+    sum += r.SEQUENCENUMBER;
+    ++count;
+  }
+  sqlite3_reset(scan);
+  return count;
+}
+
 // The floor of a walk: one prepared statement stepping through the store's own file in the key's
-// order (its index, its collation), each row read into a record.
-void BM_RawScanByKey(benchmark::State& state) {
+// order (its index, its collation), each row read into a record; with `ids`, also each row's
+// record id and revision.
+void rawScanByKey(benchmark::State& state, bool ids) {
   const int n = static_cast<int>(state.range(0));
   sqlite3* db = store::testing::openAsTheStoreDoes(storeData(n));
   sqlite3_stmt* scan = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA FROM Contents"
-                     " WHERE NOT(DESIGNNUMBER=0 AND RECORDTYPE='' AND BCTYPE=0)"
-                     " ORDER BY DESIGNNUMBER, RECORDTYPE, BCTYPE, _rid",
-                     -1, &scan, nullptr);
+  const std::string sql = std::string("SELECT ") + (ids ? "_rid, _rev, " : "") +
+                          "DESIGNNUMBER, SEQUENCENUMBER, RECORDTYPE, BCTYPE, THEDATA FROM Contents"
+                          " WHERE NOT(DESIGNNUMBER=0 AND RECORDTYPE='' AND BCTYPE=0)"
+                          " ORDER BY DESIGNNUMBER, RECORDTYPE, BCTYPE, _rid";
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &scan, nullptr);
   if (!scan) state.SkipWithError("the store's file cannot be read");
   ContentRecord r;
   long long sum = 0;
   for (auto _ : state)
-    if (rawWalk(scan, r, sum) != n) state.SkipWithError("scan missed records");
+    if ((ids ? rawWalkWithIds(scan, r, sum) : rawWalk(scan, r, sum)) != n)
+      state.SkipWithError("scan missed records");
   benchmark::DoNotOptimize(sum);
   sqlite3_finalize(scan);
   sqlite3_close(db);
   state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_RawScanByKey(benchmark::State& state) {
+  rawScanByKey(state, false);
+}
+
+void BM_RawScanByKeyWithIds(benchmark::State& state) {
+  rawScanByKey(state, true);
 }
 
 void BM_RawGetByKey(benchmark::State& state) {
@@ -281,6 +307,7 @@ BENCHMARK(BM_StoreAddStreamed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(BM_RawAddInTransaction)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreScanByKey)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawScanByKey)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawScanByKeyWithIds)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreGetByKey)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_RawGetByKey)->Arg(10000)->Arg(100000);
 
