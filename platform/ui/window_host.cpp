@@ -61,6 +61,7 @@ void WindowHost::open() {
   Runtime& runtime = Runtime::instance();
   runtime.prepareApplication();
   views_.clear();
+  regionWidgets_.clear();
   measured_.clear();
   images_.clear();
   model_.reset(Scheduler::instance().currentThread());
@@ -153,6 +154,7 @@ void WindowHost::closed() {
   checkMeasurer_ = nullptr;
   images_.clear();  // a closed window holds no pictures
   held_.clear();
+  regionWidgets_.clear();
   statusZones_.clear();
   for (auto& [number, view] : views_)
     view.widget = nullptr, view.action = nullptr, view.menu = nullptr, view.heldAt.reset();
@@ -384,14 +386,14 @@ void WindowHost::createWidget(ControlModel& state) {
   // Made last, it lies on top already; raising looks through all its siblings.
   if (parent->children().constLast() != widget) widget->raise();
   // A control made after a region goes beneath the regions (see WindowModel::stackingOrder).
-  if (state.kind != ControlKind::Region) {
-    const auto& order = model_.stackingOrder();
-    for (auto it = order.lower_bound(WindowModel::regionLayer); it != order.end(); ++it) {
-      QWidget* region = controlWidget(it->second);
-      if (region && region->parentWidget() == parent) {
-        widget->stackUnder(region);
-        break;
-      }
+  if (state.kind == ControlKind::Region) {
+    regionWidgets_[state.stacked] = widget;
+    return;
+  }
+  for (const auto& [stacked, region] : regionWidgets_) {
+    if (region->parentWidget() == parent) {
+      widget->stackUnder(region);
+      break;
     }
   }
 }
@@ -477,6 +479,7 @@ void WindowHost::controlDestroyed(ControlModel& state) {
     }
     views_.erase(found);
   }
+  if (state.kind == ControlKind::Region) regionWidgets_.erase(state.stacked);
   measured_.erase(state.number);
   images_.erase(state.number);
 }

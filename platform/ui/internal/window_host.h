@@ -203,6 +203,7 @@ class WindowHost : public WindowView {
   int blockDepth_ = 0;
   int leastWidth_ = 60;  // pixels: the window is never made narrower than its toolbar, every tool in view
   std::map<int, ControlView> views_;
+  std::map<long, QWidget*> regionWidgets_;  // the regions' widgets, bottom first
   int batchDepth_ = 0;
   std::vector<int> held_;             // the controls made during the batch, in the order they were made
   std::vector<WindowHost*> blocked_;  // a dialog's blocking of its thread's other windows
