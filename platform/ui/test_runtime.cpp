@@ -597,6 +597,10 @@ std::vector<std::string> TestRuntime::textOverflows(int thread) const {
   return overflows;
 }
 
+int TestRuntime::shownFontPixels(int thread, int control) const {
+  return widgetOf(hostOf(thread), control)->font().pixelSize();
+}
+
 bool TestRuntime::shownEnabled(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   const ControlView* view = host->state(control);

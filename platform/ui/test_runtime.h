@@ -155,6 +155,8 @@ class TestRuntime {
   // (textOverflow), as it is now (texts the procedure has written included), shown or hidden: one
   // line each, "?USE \"text\": needs ...". Empty when every text fits.
   std::vector<std::string> textOverflows(int thread) const;
+  // The height in pixels of the font a control's widget draws its text in.
+  int shownFontPixels(int thread, int control) const;
   // Whether a person can use a control now: its widget is enabled; for a menu or menu item, it and
   // every menu it lies in are enabled on the menu bar.
   bool shownEnabled(int thread, int control) const;

@@ -451,7 +451,21 @@ Unit WindowModel::unit() const {
 }
 
 FontSpec WindowModel::controlFontSpec(int number) const {
-  // A blank name or a size of 0, written or not, is the window's font as it is now.
+  // A blank name or a size of 0, written or not, is the window's font as it is now; in the
+  // toolbar, the window's declared font, which its tools are laid out for whatever font the
+  // program gives the window later.
+  const ControlModel* control = state(number);
+  if (control && control->inToolbar) {
+    auto written = [&](Prop prop) {
+      auto found = control->values.find(prop);
+      return found == control->values.end() ? Value() : found->second;
+    };
+    std::string name = written(Prop::FontName).text();
+    if (name.find_first_not_of(' ') == std::string::npos) name = spec_.fontName;
+    const long size = written(Prop::FontSize).number();
+    const long style = written(Prop::FontStyle).number();
+    return {name, int(size > 0 ? size : spec_.fontSize), int(style > 0 ? style : spec_.fontStyle)};
+  }
   std::string name = property(number, Prop::FontName, 0).text();
   if (name.find_first_not_of(' ') == std::string::npos) name = property(0, Prop::FontName, 0).text();
   long size = property(number, Prop::FontSize, 0).number();

@@ -265,6 +265,24 @@ TEST_F(DesignerWithToolWindowTest, TheirTextsFitTheirControlsInTheRealFont) {
   EXPECT_EQ(rt_.textOverflows(Glo_ToolboxThread), std::vector<std::string>{}) << "the tool window";
 }
 
+// A design whose report font is larger than the window's declared one gives the canvas that font;
+// the toolbar keeps its declared font, its texts whole, while the canvas's controls take the design's.
+TEST_F(DesignerWithToolWindowTest, TheToolbarKeepsItsFontWhenTheDesignHasALargerOne) {
+  startFrame();
+  startDesigner();
+  newDesign("Invoices");
+  const int prompt = control(designer_, "?LOC:STEPSIZE:PROMPT");
+  const int declared = rt_.shownFontPixels(designer_, prompt);
+  design().FONTNAME.assign("Arial");
+  design().FONTSIZE = 10;
+  design().RefreshDesignWindow();
+  ASSERT_EQ(designerWindow().property(0, Prop::FontSize).number(), 10);
+  EXPECT_EQ(rt_.textOverflows(designer_), std::vector<std::string>{}) << "the designer's toolbar";
+  EXPECT_EQ(rt_.shownFontPixels(designer_, prompt), declared);
+  EXPECT_GT(rt_.shownFontPixels(designer_, design().PAPERCTRL->CTRLNO), declared) << "a canvas control";
+  menu(Item::Exit);
+}
+
 TEST_F(DesignerWithToolWindowTest, ScreenshotOfTheDesignerWithTheToolWindow) {
   startDesigner();
   customerInHeader();
