@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
 
+#include "internal/disabled_picture.h"
 #include "internal/qt_values.h"
 #include "internal/window_host.h"
 #include "platform/draw/control_painter.h"
@@ -31,6 +33,14 @@ draw::Align alignmentOf(const WindowModel& model, int number) {
   if (model.property(number, Prop::Right, 0).number()) return draw::Align::Right;
   if (model.property(number, Prop::Center, 0).number()) return draw::Align::Center;
   return draw::Align::Left;
+}
+
+bool answersClicks(const ControlModel& state) {
+  return std::any_of(state.alerts.begin(), state.alerts.end(), [](int key) {
+    const int button = key & 0xFF;  // without Shift and Ctrl
+    return button == Key::LeftButton || button == Key::RightButton || button == Key::LeftDoubleClick ||
+           button == Key::RightDoubleClick;
+  });
 }
 
 }  // namespace
@@ -59,11 +69,14 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       controls.text(area, text, textColor, background, alignmentOf(model, number_));
       break;
     case ControlKind::Image: {
+      // An image the user clicks is a button to them: it greys while a dialog blocks its window too.
+      const bool greyed = model.isDisabled(*state) || (!isEnabled() && answersClicks(*state));
+      const QImage picture = greyed ? disabledPicture(imageOf(text), palette()) : imageOf(text);
       const bool horizontal = number(Prop::HScroll), vertical = number(Prop::VScroll);
       if (horizontal || vertical)
-        paintScrolledImage(painter, imageOf(text), horizontal, vertical, number(Prop::Color));
+        paintScrolledImage(painter, picture, horizontal, vertical, number(Prop::Color));
       else
-        controls.image(area, imageOf(text));
+        controls.image(area, picture);
       break;
     }
     case ControlKind::Region:

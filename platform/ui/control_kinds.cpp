@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "internal/canvas_control.h"
+#include "internal/disabled_picture.h"
 #include "internal/list_control.h"
 #include "internal/list_format.h"
 #include "internal/qt_values.h"
@@ -399,7 +400,7 @@ void showRadio(const WindowHost& host, const ControlModel& state, QWidget* widge
   radio->setText(toQt(valueOf(host, state, Prop::Text).text()));
   // A radio with an icon is a toggle of its picture: no round indicator, the chosen one framed.
   const std::string icon = valueOf(host, state, Prop::Icon).text();
-  radio->setIcon(icon.empty() ? QIcon() : QIcon(toQt(icon)));
+  radio->setIcon(icon.empty() ? QIcon() : iconWithDisabledLook(toQt(icon), radio->palette()));
   radio->setStyleSheet(icon.empty() ? QString()
                                     : QStringLiteral("QRadioButton::indicator { width: 0; height: 0; }"
                                                      "QRadioButton { border: 1px solid transparent; }"

@@ -168,6 +168,42 @@ TEST_F(DesignerWithToolWindowTest, ADialogOfOneWindowKeepsTheOtherFromTakingInpu
   menu(Item::Exit);
 }
 
+// While a dialog of the designer blocks the tool window, its picture buttons (bold, italic,
+// underline) and picture radios (alignment, tools) look disabled as its other controls do: their
+// darkest pixel near black enabled, a light grey disabled.
+TEST_F(DesignerWithToolWindowTest, WhileADialogBlocksItTheToolWindowsPicturesLookDisabled) {
+  startDesigner();
+  customerInHeader();
+  const std::vector<const char*> pictures = {"?BOLDOPTION",    "?ITALICOPTION", "?FONTUNDERLINEOPTION",
+                                             "?ALIGNMENTLEFT", "?ARROWOPTION",  "?STRINGOPTION"};
+  auto darkest = [&] {
+    std::vector<int> least;
+    EXPECT_TRUE(rt_.screenshot(Glo_ToolboxThread, "tool_window_pictures.png"));
+    const QImage shot("tool_window_pictures.png");
+    for (const char* use : pictures) {
+      const auto place = rt_.shownRect(Glo_ToolboxThread, toolControl(use));
+      least.push_back(255);
+      for (int y = place.y + 2; y < place.y + place.height - 2; ++y)
+        for (int x = place.x + 2; x < place.x + place.width - 2; ++x)
+          least.back() = std::min(least.back(), qGray(shot.pixel(x, y)));
+    }
+    return least;
+  };
+  auto all = [&](bool dark) {
+    std::vector<int> shades = darkest();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      if (dark ? shades[i] >= 60 : shades[i] <= 100)
+        ADD_FAILURE() << pictures[i] << (dark ? " looks disabled: " : " looks enabled: ") << shades[i];
+  };
+  all(true);
+  menu(Item::ControlProperties);
+  ASSERT_EQ(title(), "Control Properties");
+  all(false);
+  rt_.post(ui::Event::Accepted, "?CANCEL", designer_);
+  all(true);
+  menu(Item::Exit);
+}
+
 // The keyboard is on the canvas from the start and comes back to it after New, a field drop, a
 // property dialog and each action of the tool window: Tab, the arrows, Delete and Enter then work
 // without a click on the canvas first.
