@@ -3,6 +3,7 @@
 #include "internal/runtime.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +20,18 @@ namespace ui::detail {
 
 namespace {
 
+// The dialog or box of a blocked child in the frame that the user clicked last, and when.
+struct ClickedBlockedChild {
+  QPointer<QWidget> box;
+  QElapsedTimer since;
+};
+ClickedBlockedChild clickedBlockedChild;
+
+void raiseAndActivate(QWidget* box) {
+  box->raise();
+  box->activateWindow();
+}
+
 // A window system gives the keyboard to a window that a modal box or dialog blocks (disabled) when
 // the user clicks it, where no control takes keys; what is typed next would be lost. As on the old
 // platform, the box kept above that window (keepAbove) comes to the front with the keyboard
@@ -32,12 +45,18 @@ void bringBoxAboveToFront(QWindow* window) {
     const bool blocked = std::any_of(windows.begin(), windows.end(), [&](QWidget* widget) {
       return widget->windowHandle() == activated && !widget->isEnabled();
     });
-    if (!blocked) return;
+    if (!blocked) {
+      // The frame, activated for a click on a blocked child in it a moment ago.
+      QWidget* box = clickedBlockedChild.box;
+      if (box && box->isVisible() && box->isEnabled() &&
+          box->windowHandle()->transientParent() == activated && clickedBlockedChild.since.elapsed() < 1000)
+        raiseAndActivate(box);
+      return;
+    }
     for (QWidget* box : windows)
       if (box->isVisible() && box->isEnabled() && box->windowHandle() &&
           box->windowHandle()->transientParent() == activated) {
-        box->raise();
-        box->activateWindow();
+        raiseAndActivate(box);
         return;
       }
   });
@@ -127,6 +146,9 @@ void Runtime::activateAgain(WindowHost* window) {
 }
 
 void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const {
+  if (box->isWindow())
+    for (WindowHost* window : blocked)
+      window->noteBlockingBox(box);
   // A window it blocks that stays above all others (a designer's tool window) would cover the box
   // and take the clicks meant for it: the box stays above all others too, and above that window.
   auto onTop = std::find_if(blocked.begin(), blocked.end(), [](WindowHost* window) {
@@ -145,6 +167,17 @@ void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<Window
   box->winId();  // makes the window-system windows the tie is between
   owner->winId();
   box->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void Runtime::bringBlockingBoxToFront(WindowHost* blocked) const {
+  QWidget* box = blocked->blockingBox();
+  if (!box || !box->windowHandle()) return;
+  clickedBlockedChild.box = box;
+  clickedBlockedChild.since.start();
+  // After Qt's own handling of the click, which may leave the keyboard in the frame.
+  QTimer::singleShot(0, box, [box] {
+    if (box->isVisible() && box->isEnabled()) raiseAndActivate(box);
+  });
 }
 
 void Runtime::setTestHooks(TestHooks* hooks) {

@@ -564,6 +564,19 @@ void WindowHost::activate() {
   outer->activateWindow();
 }
 
+void WindowHost::noteBlockingBox(QWidget* box) {
+  std::erase_if(blockingBoxes_,
+                [](const QPointer<QWidget>& earlier) { return !earlier || !earlier->isVisible(); });
+  blockingBoxes_.emplace_back(box);
+}
+
+QWidget* WindowHost::blockingBox() const {
+  if (blockDepth_ == 0) return nullptr;
+  for (auto box = blockingBoxes_.rbegin(); box != blockingBoxes_.rend(); ++box)
+    if (*box && (*box)->isVisible() && (*box)->isEnabled()) return *box;
+  return nullptr;
+}
+
 void WindowHost::setBlocked(bool blocked) {
   // Disabled, a frame's children give up the keyboard, and activated again the frame would give it
   // to a child that had it earlier, making that child the active one: the control that had it, and

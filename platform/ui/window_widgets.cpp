@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
+#include "internal/runtime.h"
 #include "internal/window_host.h"
 #include "platform/ui/events.h"
 
@@ -63,6 +64,9 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     if ((change & (Qt::WindowMaximized | Qt::WindowMinimized)) && focus && outer()->isAncestorOf(focus))
       keyboardBefore_ = focus;
   }
+  // Disabled, the sub-window still sees a click on it as it passes up to the frame.
+  if (event->type() == QEvent::MouseButtonPress && !outer()->isEnabled())
+    detail::Runtime::instance().bringBlockingBoxToFront(host_);
   if (event->type() == QEvent::Move && placing_ == 0) {
     reportMoved();
   } else if (event->type() == QEvent::WindowStateChange && maximizing_ == 0) {

@@ -115,6 +115,9 @@ class WindowHost : public WindowView {
   QWidget* controlWidget(int number) const;
   int controlAt(QWidget* widget) const;  // the control a widget shows, 0 for the client area
   void setBlocked(bool blocked);         // thread-modal disabling
+  // The dialogs and boxes that block the window, newest last; the newest still shown, or nullptr.
+  void noteBlockingBox(QWidget* box);
+  QWidget* blockingBox() const;
   // Whether the window has the keyboard now; making it the active window (in its frame too).
   bool isActive() const;
   void activate();
@@ -217,6 +220,7 @@ class WindowHost : public WindowView {
   QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
   // A frame: the control that had the keyboard when a dialog of its thread blocked it.
   QPointer<QWidget> keyboardBeforeBlock_;
+  std::vector<QPointer<QWidget>> blockingBoxes_;
   QTimer* timer_ = nullptr;
   mutable QPlainTextEdit* textRenderer_ = nullptr;
   mutable QCheckBox* checkMeasurer_ = nullptr;

@@ -8,8 +8,10 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -251,6 +253,53 @@ TEST(Windows, TheFrameKeepsTheActivationWhileOnlyAChildsThreadIsBlocked) {
   EXPECT_EQ(QApplication::activeWindow(), outerOf(rt, frame));
   box->button(QMessageBox::Ok)->click();
   rt.runUntilIdle();
+  rt.post(Event::CloseWindow, 0, frame);
+}
+
+// A click on a child in the active frame while the child's own dialog blocks it brings the dialog
+// to the front with the keyboard, so what is typed next reaches the dialog; the frame itself (its
+// menus) is not blocked and a click on it keeps the activation there.
+TEST(Windows, AClickOnABlockedChildInTheFrameBringsItsDialogToTheFront) {
+  TestRuntime rt;
+  rt.showRealDialogs();
+  int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
+  int child = rt.start([] {
+    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
+    spec.mdiChild = true;
+    ui::Window window(spec);
+    window.open();
+    ui::WindowSpec properties = windowOf(ui::WindowKind::Dialog, "Properties");
+    properties.controls = {{"?ENTRY", 1, ui::ControlKind::Entry, 4, 4, 100, 12, ""}};
+    while (window.accept())
+      if (window.event() == Event::User) runWindow(properties);
+  });
+  QWidget* designer = outerOf(rt, child);
+  rt.post(Event::User, 0, child);
+  ASSERT_EQ(rt.shownText(child, 0), "Properties");
+  QWidget* dialog = outerOf(rt, child);
+  outerOf(rt, frame)->windowHandle()->requestActivate();
+  rt.runUntilIdle();
+  ASSERT_EQ(QApplication::activeWindow(), outerOf(rt, frame));
+
+  QWidget* canvas = static_cast<QMdiSubWindow*>(designer)->widget();
+  const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, middle, canvas->mapToGlobal(middle), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &click);
+  }
+  rt.runUntilIdle();
+  EXPECT_EQ(QApplication::activeWindow(), dialog);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(QApplication::focusWidget(), &typed);
+  rt.runUntilIdle();
+  EXPECT_EQ(rt.shownText(child, 1), "x") << "the key went elsewhere";
+
+  rt.post(Event::CloseWindow, 0, child);
+  outerOf(rt, frame)->windowHandle()->requestActivate();
+  rt.runUntilIdle();
+  EXPECT_EQ(QApplication::activeWindow(), outerOf(rt, frame)) << "the frame no longer blocked";
   rt.post(Event::CloseWindow, 0, frame);
 }
 
