@@ -53,6 +53,34 @@ QWidget* outerOf(TestRuntime& rt, int thread) {
   return rt.window(thread)->host()->widget()->outer();
 }
 
+ui::WindowSpec mdiChildOf(const char* caption) {
+  ui::WindowSpec spec = windowOf(ui::WindowKind::Window, caption);
+  spec.mdiChild = true;
+  return spec;
+}
+
+// A window that opens the dialog "Properties" at event User and asks the box "Asked" at User + 1.
+void runAskingWindow(const ui::WindowSpec& spec) {
+  ui::Window window(spec);
+  window.open();
+  while (window.accept()) {
+    if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
+    if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+  }
+}
+
+QWidget* shownTopLevel(const char* caption) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->windowTitle() == caption) return widget;
+  return nullptr;
+}
+
+QMessageBox* shownBox() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) return box;
+  return nullptr;
+}
+
 TEST(Windows, ModalDialogDisablesOnlyItsOwnThreadsWindows) {
   TestRuntime rt;
   int caller = rt.start([] {
@@ -103,34 +131,22 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveTheWindowTheyWereAskedFrom) {
   TestRuntime rt;
   rt.showRealDialogs();
   int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
-  int child = rt.start([] {
-    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
-    spec.mdiChild = true;
-    ui::Window window(spec);
-    window.open();
-    while (window.accept()) {
-      if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
-      if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
-    }
-  });
+  int child = rt.start([] { runAskingWindow(mdiChildOf("Designer")); });
   rt.window(child)->setProperty(0, Prop::Active, 1);
   rt.runUntilIdle();
   QWindow* frameWindow = outerOf(rt, frame)->windowHandle();
   ASSERT_NE(frameWindow, nullptr);
   auto ownerOf = [](const char* caption) -> QWindow* {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && widget->windowTitle() == caption && widget->windowHandle())
-        return widget->windowHandle()->transientParent();
-    return nullptr;
+    QWidget* shown = shownTopLevel(caption);
+    return shown && shown->windowHandle() ? shown->windowHandle()->transientParent() : nullptr;
   };
   rt.post(Event::User, 0, child);
   EXPECT_EQ(ownerOf("Properties"), frameWindow) << "a dialog opened from the frame's child";
   rt.post(Event::CloseWindow, 0, child);  // the dialog
   rt.post(Event::User + 1, 0, child);
   EXPECT_EQ(ownerOf("Asked"), frameWindow) << "a message box asked from the frame's child";
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-      box->button(QMessageBox::Ok)->click();
+  ASSERT_NE(shownBox(), nullptr);
+  shownBox()->button(QMessageBox::Ok)->click();
   rt.runUntilIdle();
   rt.post(Event::CloseWindow, 0, frame);
 }
@@ -142,27 +158,18 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveTheWindowTheyWereAskedFrom) {
 TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
   TestRuntime rt;
   rt.showRealDialogs();
-  auto asking = [](int event) {
-    ui::Window window(windowOf(ui::WindowKind::Window, "Designer"));
-    window.open();
-    while (window.accept()) {
-      if (window.event() == event) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
-      if (window.event() == event + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
-    }
-  };
-  int designer = rt.start([&] { asking(Event::User); });
+  int designer = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Designer")); });
   int tools = rt.start([&] {
     ui::ModalTie tie(designer);
     runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
   });
-  int other = rt.start([&] { asking(Event::User); });
+  int other = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Designer")); });
   QWindow* toolWindow = outerOf(rt, tools)->windowHandle();
   ASSERT_NE(toolWindow, nullptr);
-  auto shown = [](const char* caption) -> QWidget* {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && widget->windowTitle() == caption) return widget;
-    ADD_FAILURE() << caption << " not shown";
-    return nullptr;
+  auto shown = [](const char* caption) {
+    QWidget* widget = shownTopLevel(caption);
+    if (!widget) ADD_FAILURE() << caption << " not shown";
+    return widget;
   };
   auto keptAboveTools = [&](const char* caption) {
     QWidget* box = shown(caption);
@@ -170,9 +177,7 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
            box->windowHandle()->transientParent() == toolWindow;
   };
   auto answerBox = [&] {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-        box->button(QMessageBox::Ok)->click();
+    if (QMessageBox* box = shownBox()) box->button(QMessageBox::Ok)->click();
     rt.runUntilIdle();
   };
   ASSERT_TRUE(shown("Tools")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -193,27 +198,15 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
 TEST(Windows, AClickOnAWindowADialogBlocksBringsTheDialogToTheFront) {
   TestRuntime rt;
   rt.showRealDialogs();
-  int asker = rt.start([] {
-    ui::Window window(windowOf(ui::WindowKind::Window, "Asker"));
-    window.open();
-    while (window.accept()) {
-      if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
-      if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
-    }
-  });
+  int asker = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Asker")); });
   int other = rt.start([] { runWindow(windowOf(ui::WindowKind::Window, "Other")); });
-  auto shown = [](const char* caption) -> QWidget* {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && widget->windowTitle() == caption) return widget;
-    return nullptr;
-  };
   const struct {
     int event;
     const char* caption;
   } asked[] = {{Event::User, "Properties"}, {Event::User + 1, "Asked"}};
   for (const auto& ask : asked) {
     rt.post(ask.event, 0, asker);
-    QWidget* box = shown(ask.caption);
+    QWidget* box = shownTopLevel(ask.caption);
     ASSERT_NE(box, nullptr) << ask.caption;
     outerOf(rt, asker)->windowHandle()->requestActivate();  // the user clicks the blocked window
     rt.runUntilIdle();
@@ -235,18 +228,9 @@ TEST(Windows, TheFrameKeepsTheActivationWhileOnlyAChildsThreadIsBlocked) {
   TestRuntime rt;
   rt.showRealDialogs();
   int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
-  int child = rt.start([] {
-    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
-    spec.mdiChild = true;
-    ui::Window window(spec);
-    window.open();
-    while (window.accept())
-      if (window.event() == Event::User) ui::message("Sure?", "Asked", ui::Icon::Question);
-  });
-  rt.post(Event::User, 0, child);
-  QMessageBox* box = nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible()) box = shown;
+  int child = rt.start([] { runAskingWindow(mdiChildOf("Designer")); });
+  rt.post(Event::User + 1, 0, child);
+  QMessageBox* box = shownBox();
   ASSERT_NE(box, nullptr);
   outerOf(rt, frame)->windowHandle()->requestActivate();
   rt.runUntilIdle();
@@ -264,9 +248,7 @@ TEST(Windows, AClickOnABlockedChildInTheFrameBringsItsDialogToTheFront) {
   rt.showRealDialogs();
   int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
   int child = rt.start([] {
-    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Designer");
-    spec.mdiChild = true;
-    ui::Window window(spec);
+    ui::Window window(mdiChildOf("Designer"));
     window.open();
     ui::WindowSpec properties = windowOf(ui::WindowKind::Dialog, "Properties");
     properties.controls = {{"?ENTRY", 1, ui::ControlKind::Entry, 4, 4, 100, 12, ""}};
@@ -307,11 +289,7 @@ TEST(Windows, MdiChildOpensInTheFrameAndClosesDownWithIt) {
   TestRuntime rt;
   std::vector<int> childEvents;
   int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
-  int child = rt.start([&] {
-    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Report types");
-    spec.mdiChild = true;
-    runWindow(spec, &childEvents);
-  });
+  int child = rt.start([&] { runWindow(mdiChildOf("Report types"), &childEvents); });
   EXPECT_NE(qobject_cast<QMdiSubWindow*>(outerOf(rt, child)), nullptr);
   rt.post(Event::CloseWindow, 0, frame);
   EXPECT_FALSE(ui::isThreadRunning(frame));
@@ -325,9 +303,7 @@ TEST(Windows, ChildRefusingToCloseDownKeepsTheFrameOpen) {
   TestRuntime rt;
   int frame = rt.start([] { runWindow(windowOf(ui::WindowKind::Frame, "Tolmerin")); });
   int child = rt.start([] {
-    ui::WindowSpec spec = windowOf(ui::WindowKind::Window, "Unsaved");
-    spec.mdiChild = true;
-    ui::Window window(spec);
+    ui::Window window(mdiChildOf("Unsaved"));
     window.open();
     while (window.accept())
       if (window.event() == Event::CloseDown &&
@@ -362,11 +338,7 @@ TEST(Windows, FrameMenuArrangesChildrenItselfAndShowsShortcuts) {
     runWindow(spec, &frameEvents);
   });
   for (const char* caption : {"One", "Two"})
-    rt.start([caption] {
-      ui::WindowSpec spec = windowOf(ui::WindowKind::Window, caption);
-      spec.mdiChild = true;
-      runWindow(spec);
-    });
+    rt.start([caption] { runWindow(mdiChildOf(caption)); });
   ui::WindowHost* host = rt.window(frame)->host();
   EXPECT_EQ(host->state(2)->action->shortcut(), QKeySequence("Ctrl+N"));
   host->state(4)->action->trigger();
