@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -410,11 +413,20 @@ TEST(Controls, ImageTakesTheSizeOfItsFileAsTheFileIsNow) {
   window.create(101, ControlKind::Image);
   window.setProperty(101, Prop::Text, file.toStdString());
   EXPECT_EQ(window.host()->naturalPixels(101), QSize(0, 0));  // not there yet
-  QImage(30, 20, QImage::Format_RGB32).save(file);
+  QImage first(30, 20, QImage::Format_RGB32);
+  first.fill(Qt::red);
+  first.save(file);
   EXPECT_EQ(window.host()->naturalPixels(101), QSize(30, 20));
   QImage wider(64, 10, QImage::Format_RGB32);
   wider.fill(Qt::blue);
   wider.save(file);
+  // The file is known changed by its time and length; a new version a user saves is later (here
+  // both saves may fall in one millisecond, and both files may be as long).
+  QFile rewritten(file);
+  ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(
+      rewritten.setFileTime(QFileInfo(file).lastModified().addSecs(1), QFileDevice::FileModificationTime));
+  rewritten.close();
   EXPECT_EQ(window.host()->naturalPixels(101), QSize(64, 10));
 }
 
