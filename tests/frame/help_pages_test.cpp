@@ -10,78 +10,27 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frame/designer_texts.h"
 #include "frame/program_start.h"
-#include "resources/about_window.h"
-#include "resources/band_properties_window.h"
-#include "resources/change_display_window.h"
-#include "resources/control_properties_window.h"
-#include "resources/controls_and_fields_window.h"
-#include "resources/designer_window.h"
-#include "resources/enter_text_window.h"
-#include "resources/export_designs_window.h"
-#include "resources/field_form_window.h"
-#include "resources/fields_on_type_window.h"
-#include "resources/fields_window.h"
-#include "resources/import_designs_window.h"
-#include "resources/import_window.h"
-#include "resources/jump_to_page_window.h"
-#include "resources/paper_format_form_window.h"
-#include "resources/paper_formats_window.h"
-#include "resources/picture_editor_window.h"
-#include "resources/progress_window.h"
-#include "resources/rebuild_keys_window.h"
-#include "resources/report_preview_window.h"
-#include "resources/report_properties_window.h"
-#include "resources/report_type_band_form_window.h"
-#include "resources/report_type_form_window.h"
-#include "resources/report_types_window.h"
-#include "resources/save_open_design_window.h"
-#include "resources/select_database_files_window.h"
-#include "resources/select_new_band_window.h"
-#include "resources/select_report_type_window.h"
-#include "resources/setup_frame_window.h"
-#include "resources/translation_editor_window.h"
-#include "resources/update_merge_window.h"
+#include "tests/support/declared_windows.h"
 
 namespace {
 
 using frame::WindowHelpPagePath;
 
-// Every window of the programs and the library (the about box, a caption-less splash, has no page).
-const ui::WindowSpec& (*const kWindows[])() = {
-    resources::bandPropertiesWindow,
-    resources::changeDisplayWindow,
-    resources::controlPropertiesWindow,
-    resources::controlsAndFieldsWindow,
-    resources::designerWindow,
-    resources::enterTextWindow,
-    resources::exportDesignsWindow,
-    resources::fieldFormWindow,
-    resources::fieldsOnTypeWindow,
-    resources::fieldsWindow,
-    resources::importDesignsWindow,
-    resources::importWindow,
-    resources::jumpToPageWindow,
-    resources::paperFormatFormWindow,
-    resources::paperFormatsWindow,
-    resources::pictureEditorWindow,
-    resources::progressWindow,
-    resources::rebuildKeysWindow,
-    resources::reportPreviewWindow,
-    resources::reportPropertiesWindow,
-    resources::reportTypeBandFormWindow,
-    resources::reportTypeFormWindow,
-    resources::reportTypesWindow,
-    resources::saveOpenDesignWindow,
-    resources::selectDatabaseFilesWindow,
-    resources::selectNewBandWindow,
-    resources::selectReportTypeWindow,
-    resources::setupFrameWindow,
-    resources::translationEditorWindow,
-    resources::updateMergeWindow,
-};
+// Every window of the programs and the library has a page, except the about box (a caption-less
+// splash) and the sample windows the runtime's own tests open.
+std::vector<testsupport::Declared> windowsWithPages() {
+  const std::set<testsupport::Declared> without = {resources::aboutWindow, resources::canvasSampleWindow,
+                                                   resources::choiceSampleWindow,
+                                                   resources::sampleFormWindow};
+  std::vector<testsupport::Declared> windows;
+  for (testsupport::Declared declared : testsupport::declaredWindows())
+    if (!without.count(declared)) windows.push_back(declared);
+  return windows;
+}
 
 // A built-in page exists (its place on the page aside).
 bool isBuiltIn(const std::string& page) {
@@ -96,7 +45,7 @@ const frame::WindowHelpPage* rowOf(std::string_view window, std::string_view key
 }
 
 TEST(HelpPages, EveryDeclaredWindowAndTheHelpKeyItDeclaresHaveTheWindowsPage) {
-  for (auto windowOf : kWindows) {
+  for (auto windowOf : windowsWithPages()) {
     const ui::WindowSpec& spec = windowOf();
     EXPECT_TRUE(rowOf(spec.caption, spec.help)) << spec.caption << " at \"" << spec.help << "\"";
     const std::string page = WindowHelpPagePath(spec.help, spec.caption);
@@ -136,7 +85,7 @@ TEST(HelpPages, EveryHelpKeyOfTheTextTableHasAPageOfItsOwnWindow) {
 }
 
 TEST(HelpPages, EveryHelpButtonShowsTheWindowsHelp) {
-  for (auto windowOf : kWindows) {
+  for (auto windowOf : windowsWithPages()) {
     const ui::WindowSpec& spec = windowOf();
     std::vector<ui::ControlSpec> controls = spec.controls;
     controls.insert(controls.end(), spec.toolbar.begin(), spec.toolbar.end());
