@@ -86,6 +86,7 @@ class ImportedStructurePrintTest : public ImportFixture {
     fieldName.fill(' ');
     library::RDREADTOREPORT(r, library::PageSetUpAction, 0, 0, counter, fieldName);
     int detail = 0;
+    int bandNumber = 1000;  // the host's own numbers, apart from those the library gives controls
     const std::array<std::pair<library::ReportAction, report::BandKind>, 4> bands{{
         {library::PageFormAction, report::BandKind::Form},
         {library::PageHeaderAction, report::BandKind::Header},
@@ -93,7 +94,7 @@ class ImportedStructurePrintTest : public ImportFixture {
         {library::DetailAction, report::BandKind::Detail},
     }};
     for (const auto& [action, kind] : bands) {
-      const int band = r.addBand(kind);
+      const int band = r.addBand(kind, ++bandNumber);
       if (kind == report::BandKind::Detail) detail = band;
       fieldName.fill(' ');
       while (library::RDREADTOREPORT(r, action, action == library::DetailAction ? 1 : 0, band, counter,
@@ -122,6 +123,99 @@ class ImportedStructurePrintTest : public ImportFixture {
   std::int32_t design_ = 0;
   LayoutHeader header_;
 };
+
+TEST_F(ImportedStructurePrintTest, APageNumberPrintsTheNumberOfEachPage) {
+  const Printed printed = importAndPrint(
+      structure("Report REPORT,AT(1000,1000,6000,8000),THOUS,PAPER(1)",
+                "Lines    DETAIL,AT(,,6000,1000),USE(?Lines)\n"
+                "           STRING('Line'),AT(0,0,2000,200),USE(?Line)\n"
+                "         END\n"
+                "         FOOTER,AT(1000,9500,6000,500)\n"
+                "           STRING(@pPage <<<#p),AT(4000,100,1500,200),PAGENO,USE(?PageCount),RIGHT\n"
+                "         END\n"),
+      12);  // eight lines a page: two pages
+  ASSERT_EQ(printed.pages.size(), 2u);
+  EXPECT_NE(printed.text("Page 1"), nullptr);
+  EXPECT_NE(printed.text("Page 2"), nullptr);
+  EXPECT_EQ(printed.text("@pPage <<<#p"), nullptr);
+}
+
+TEST_F(ImportedStructurePrintTest, FontsAreTheBandsAndTheReportsAsTheHostPrintsThem) {
+  const Printed printed = importAndPrint(structure(
+      "Report REPORT,AT(1000,1000,6000,8000),THOUS,FONT('Arial',10,,)",
+      "         HEADER,AT(1000,500,6000,400),FONT('Times New Roman',12,COLOR:Navy,FONT:bold)\n"
+      "           STRING('Title'),AT(0,0,2000,300),USE(?Title)\n"
+      "           STRING('Own'),AT(2500,0,2000,300),USE(?Own),FONT('Courier New',,COLOR:Red,FONT:italic)\n"
+      "         END\n"
+      "Lines    DETAIL,AT(,,6000,300),USE(?Lines),FONT('Arial',8,,FONT:regular)\n"
+      "           STRING('Line'),AT(0,0,2000,200),USE(?Line)\n"
+      "           STRING('Big'),AT(2500,0,2000,200),USE(?Big),FONT(,14)\n"
+      "         END\n"
+      "         FOOTER,AT(1000,9500,6000,400)\n"
+      "           STRING('Foot'),AT(0,0,2000,200),USE(?Foot)\n"
+      "         END\n"));
+  EXPECT_EQ(header_.FONTSTYLE, 400);  // a REPORT's style left out is the regular weight
+
+  constexpr int kNavy = 0x800000, kRed = 0xFF, kBlack = 0;
+  // (text, face, size, style, colour): a control's own parts win, the parts it leaves out are its
+  // band's, and what the band leaves out too is the report's.
+  using Font = std::tuple<std::string, std::string, int, int, int>;
+  const std::vector<Font> expected = {
+      {"Title", "Times New Roman", 12, 700, kNavy},
+      {"Own", "Courier New", 12, 0x1000, kRed},
+      {"Line", "Arial", 8, 400, kBlack},
+      {"Big", "Arial", 14, 400, kBlack},
+      {"Foot", "Arial", 10, 400, kBlack},
+  };
+  for (const Font& row : expected) {
+    const report::DrawItem* item = printed.text(QString::fromStdString(std::get<0>(row)));
+    ASSERT_NE(item, nullptr) << std::get<0>(row);
+    EXPECT_EQ((Font{std::get<0>(row), item->font.name.toStdString(), item->font.size, item->font.style,
+                    item->color}),
+              row);
+  }
+}
+
+TEST_F(ImportedStructurePrintTest, ReportsWithoutAStyleAreRegular) {
+  int layout = 0;
+  for (const std::string& reportLine :
+       {std::string("Report REPORT,AT(1000,1000,6000,8000),THOUS"),
+        std::string("Report REPORT,AT(1000,1000,6000,8000),THOUS,FONT('Arial',9)")}) {
+    SCOPED_TRACE(reportLine);
+    const Printed printed = importAndPrint(structure(reportLine,
+                                                     "Lines    DETAIL,AT(,,6000,300),USE(?Lines)\n"
+                                                     "           STRING('Line'),AT(0,0,2000,200),USE(?Line)\n"
+                                                     "         END\n",
+                                                     "Plain " + std::to_string(++layout)));
+    EXPECT_EQ(header_.FONTSTYLE, 400);
+    ASSERT_NE(printed.text("Line"), nullptr);
+    EXPECT_EQ(printed.text("Line")->font.style, 400);
+  }
+}
+
+TEST_F(ImportedStructurePrintTest, LinesDrawnUpwardOrLeftwardPrintWhereTheHostDrawsThem) {
+  const Printed printed = importAndPrint(structure("Report REPORT,AT(1000,1000,6000,8000),THOUS",
+                                                   "Lines    DETAIL,AT(,,6000,1000),USE(?Lines)\n"
+                                                   "           LINE,AT(100,900,0,-800),USE(?Up)\n"
+                                                   "           LINE,AT(5000,100,-1000,0),USE(?Leftward)\n"
+                                                   "           LINE,AT(3000,900,-1000,-800),USE(?Back)\n"
+                                                   "           LINE,AT(4000,900,1000,-800),USE(?Rising)\n"
+                                                   "           LINE,AT(200,100,0,800),USE(?Down)\n"
+                                                   "         END\n"));
+  // The detail band prints at the detail area's top left corner (1000, 1000).
+  const std::vector<std::array<double, 4>> expected = {
+      {1100, 1100, 0, 800},     // a vertical rule drawn upward
+      {5000, 1100, 1000, 0},    // a horizontal rule drawn leftward
+      {3000, 1100, 1000, 800},  // a diagonal drawn back to its start: the same line
+      {5000, 1100, 1000, 800},  // a rising diagonal, which a design cannot hold: turned
+      {1200, 1100, 0, 800},     // drawn downward, as before
+  };
+  EXPECT_EQ(printed.lines(), expected);
+  const std::string log = logText();
+  EXPECT_NE(log.find("LINE on line"), std::string::npos) << log;
+  EXPECT_EQ(log.find("USE(?Up)"), std::string::npos) << log;
+  EXPECT_NE(log.find("USE(?Rising)"), std::string::npos) << log;
+}
 
 TEST_F(ImportedStructurePrintTest, NamedPapersAndUserSizesAreThePaperPrinted) {
   struct Case {
