@@ -156,6 +156,11 @@ void ImportLog::LogUnlistedBand(std::int32_t number, std::string_view name, std:
             std::string(name) + "): " + std::string(band));
 }
 
+void ImportLog::LogLineTurned(std::string_view control) {
+  writeLine("*** WARNING ***  Line turned to fall to the right, a design holds no rising diagonal: " +
+            std::string(control));
+}
+
 void ImportLog::LogUnitConverted(std::string_view unitName) {
   writeLine("Positions and sizes converted from " + std::string(unitName) + " to thousandths of an inch");
 }

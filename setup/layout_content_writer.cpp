@@ -6,11 +6,13 @@
 #include <map>
 #include <string>
 
+#include "designer/control_properties_form.h"
 #include "designer/layout_record.h"
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "platform/base/latin1_case.h"
 #include "setup/import_layout.h"
+#include "setup/imported_controls.h"
 #include "setup/structure_attributes.h"
 #include "setup/structure_units.h"
 
@@ -20,10 +22,6 @@ namespace {
 
 std::string upperWord(const ReportStructureEntry& line) {
   return store::upperLatin1(line.LOC_RQCONTROLTYPE.clipped());
-}
-
-std::int16_t shortOf(std::int32_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 std::uint8_t byteCount(std::int32_t value) {
@@ -91,10 +89,11 @@ class LayoutContentWriter {
                       parse_.paperHeightAsWritten ? scale_.y(parse_.LOC_PAPERH) : parse_.LOC_PAPERH};
       header.detailArea = {scale_.x(line.LOC_RQXPOS), scale_.y(line.LOC_RQYPOS), scale_.x(line.LOC_RQWIDTH),
                            scale_.y(line.LOC_RQHEIGHT)};
-      header.FONTNAME = line.LOC_RQFONTNAME;
-      header.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
-      header.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
-      header.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
+      const ImportedFont font = ReportFont(line);
+      header.FONTNAME = font.name;
+      header.FONTSTYLE = font.style;
+      header.FONTSIZE = font.size;
+      header.FONTCOLOR = font.color;
       designer::EncodedLayoutRecord encoded = designer::encodeLayoutHeader(header);
       encoded.BCTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       areaWidth_ = header.detailArea.WIDTH;
@@ -132,7 +131,12 @@ class LayoutContentWriter {
   // naming a variable the type does not offer is left out.
   void WriteLayoutControls() {
     const std::map<std::string, TypeField> fields = fieldsOfType(type_);
+    const ReportStructureEntry* bandLine = nullptr;  // the band line above, whose FONT its controls share
     for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
+      if (line.LOC_RQSTRUCTURE != 0) {
+        const std::string word = upperWord(line);
+        if (word != "BREAK") bandLine = word == "REPORT" ? nullptr : &line;
+      }
       if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQRPTDESCONTROLTYPE == kNoKind) continue;
       const std::uint8_t position = position_[line.LOC_RQBANDNR];
       if (position == kNoBand) {
@@ -144,10 +148,15 @@ class LayoutContentWriter {
         continue;
       }
       designer::LayoutControl control;
+      control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       control.USERFIELDNAME = line.LOC_RQUSEVAR;
       control.FIELDNAME = line.LOC_RQUSEVAR;
       const std::string_view use = line.LOC_RQUSEVAR.clipped();
-      if (!use.empty() && use.front() != '?') {
+      if (IsPageNumber(line)) {
+        // The library prints a page number only through its page-number field; the picture stays.
+        control.CONTROLTYPE = designer::FieldControl;
+        control.USERFIELDNAME = control.FIELDNAME = designer::kPageNumberField;
+      } else if (!use.empty() && use.front() != '?') {
         const auto field = fields.find(store::upperLatin1(use.substr(0, 32)));
         if (field == fields.end()) {
           ++result_.controlsSkipped;
@@ -158,13 +167,14 @@ class LayoutContentWriter {
         control.USERFIELDNAME = field->second.USERFIELDNAME;
         control.FIELDNAME = field->second.FIELDNAME;
       }
-      control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       control.bandPosition = position;
-      control.XPOS = scale_.x(line.LOC_RQXPOS);
-      control.YPOS = scale_.y(line.LOC_RQYPOS);
+      ControlArea at{line.LOC_RQXPOS, line.LOC_RQYPOS, line.LOC_RQWIDTH, line.LOC_RQHEIGHT};
       const bool isLine = control.CONTROLTYPE == designer::LineControl;
-      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : scale_.x(line.LOC_RQWIDTH);
-      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : scale_.y(line.LOC_RQHEIGHT);
+      if (isLine && DrawLineForward(at)) log_.LogLineTurned(lineDescription(line));
+      control.XPOS = scale_.x(at.x);
+      control.YPOS = scale_.y(at.y);
+      control.WIDTH = at.width == 0 && !isLine ? -1 : scale_.x(at.width);
+      control.HEIGHT = at.height == 0 && !isLine ? -1 : scale_.y(at.height);
       control.JUSTIFICATION = line.LOC_RQJUSTIFICATION.data()[0];
       control.RESIZABLE = line.LOC_RQRESIZABLE;
       control.PICTURE = line.LOC_RQTEXT;
@@ -172,10 +182,11 @@ class LayoutContentWriter {
       control.LINECOLOR = StructureNumber(line.LOC_RQCOLOR.view());
       control.BOXCOLOR = StructureNumber(line.LOC_RQFILL.view());
       control.BOXROUND = line.LOC_RQBOXED;
-      control.FONTNAME = line.LOC_RQFONTNAME;
-      control.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
-      control.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
-      control.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
+      const ImportedFont font = ControlFont(line, bandLine);
+      control.FONTNAME = font.name;
+      control.FONTSTYLE = font.style;
+      control.FONTSIZE = font.size;
+      control.FONTCOLOR = font.color;
       StoreFailure failure;
       const bool added = add(designer::encodeLayoutControl(control),
                              "control on line " + std::to_string(line.LOC_RQLINENR), failure);

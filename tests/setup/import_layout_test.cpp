@@ -188,7 +188,8 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
                              {6, 6, 5500, 150, 1500, 200, "Invoice total", "INV:Total", 'R', "@n-12.2"},
                              {8, 7, 100, 0, 7300, 750, "Notes", "INV:Notes", 'D', ""},
                              {2, 7, 0, 0, 7500, 800, "", "", 'D', ""},
-                             {5, 3, 6000, 100, 1000, 200, "?PageCount", "?PageCount", 'C', "@pPage <<<#p"},
+                             // PAGENO: the page-number field, its picture kept
+                             {6, 3, 6000, 100, 1000, 200, "Pagenumber", "Pagenumber", 'C', "@pPage <<<#p"},
                              {5, 3, 100, 100, 3000, 200, "?String7", "?String7", 'D', "Don't forget to pay"},
                              {1, 3, 3500, 50, 500, 300, "Company logo", "LOC:Logo", 'D', ""},
                          }));
@@ -198,6 +199,13 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
   EXPECT_EQ(controls[2].TRANSPARENT, 1);
   EXPECT_EQ(controls[2].FONTSIZE, 14);
   EXPECT_EQ(controls[2].FONTSTYLE, 700 + 0x2000);
+  // The parts a control's FONT leaves out are its band's: the header's face and colour; a control
+  // without FONT takes the header's whole.
+  EXPECT_EQ(controls[2].FONTNAME.str(), "Arial");
+  EXPECT_EQ(controls[2].FONTCOLOR, 0x800000);
+  EXPECT_EQ((std::tuple{controls[3].FONTNAME.str(), controls[3].FONTSIZE, controls[3].FONTSTYLE,
+                        controls[3].FONTCOLOR}),
+            (std::tuple{std::string("Arial"), std::int16_t{12}, std::int16_t{700}, 0x800000}));
   EXPECT_EQ(controls[6].LINECOLOR, 0x808080);
   EXPECT_EQ(controls[12].BOXROUND, 1);
   EXPECT_EQ(controls[12].FONTNAME.str(), "Times New Roman");
