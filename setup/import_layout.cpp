@@ -79,7 +79,8 @@ std::vector<ImportedDetailBand> detailBandsAsRead(const ParsedReportStructure& p
     if (position == 0 || bands.count(detail.LOC_DQDETAILNR)) continue;
     const std::string_view use = detail.LOC_DQUSEVAR.clipped();
     bands[detail.LOC_DQDETAILNR] = {detail.LOC_DQDETAILNR, position, true,
-                                    std::string(use.empty() ? use : use.substr(1)), bandLineOf(parse, detail, position)};
+                                    std::string(use.empty() ? use : use.substr(1)),
+                                    bandLineOf(parse, detail, position)};
   }
   for (const ReportStructureEntry& line : parse.ReportStructureQueue) {
     if (!isDetailBandLine(line)) continue;
@@ -157,7 +158,8 @@ std::int32_t nextDesignNumber() {
 
 }  // namespace
 
-std::vector<ImportedDetailBand> DetailBandsForType(const ParsedReportStructure& parse, std::int32_t typeNumber) {
+std::vector<ImportedDetailBand> DetailBandsForType(const ParsedReportStructure& parse,
+                                                   std::int32_t typeNumber) {
   std::vector<ImportedDetailBand> bands = detailBandsAsRead(parse);
   std::set<std::int32_t> taken;
   std::set<std::string> namesTaken;  // in capitals, as the band-name key compares
@@ -193,8 +195,9 @@ std::vector<ImportedDetailBand> DetailBandsForType(const ParsedReportStructure& 
     taken.insert(number);
     namesTaken.insert(store::upperLatin1(band.name));
   }
-  std::stable_sort(bands.begin(), bands.end(),
-                   [](const ImportedDetailBand& a, const ImportedDetailBand& b) { return a.number < b.number; });
+  std::stable_sort(bands.begin(), bands.end(), [](const ImportedDetailBand& a, const ImportedDetailBand& b) {
+    return a.number < b.number;
+  });
   return bands;
 }
 

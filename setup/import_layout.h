@@ -39,7 +39,8 @@ struct ImportedDetailBand {
 // its name when neither the list nor another band holds that number, else the lowest number that
 // neither the list, another band nor a band of the type holds, under its name ("Detail n" when it
 // has none) made one that no band of the type has yet.
-std::vector<ImportedDetailBand> DetailBandsForType(const ParsedReportStructure& parse, std::int32_t typeNumber);
+std::vector<ImportedDetailBand> DetailBandsForType(const ParsedReportStructure& parse,
+                                                   std::int32_t typeNumber);
 
 // Writes the content records of design designNumber from parse: the header record of each REPORT
 // line, the page form, page header and page footer bands, the detail bands (as numbered for the

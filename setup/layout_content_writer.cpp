@@ -160,8 +160,8 @@ class LayoutContentWriter {
         const auto field = fields.find(store::upperLatin1(use.substr(0, 32)));
         if (field == fields.end()) {
           ++result_.controlsSkipped;
-          log_.LogControlNotImported(lineDescription(line),
-                                     "its variable is not a field of the report type", false);
+          log_.LogControlNotImported(lineDescription(line), "its variable is not a field of the report type",
+                                     false);
           continue;
         }
         control.USERFIELDNAME = field->second.USERFIELDNAME;
@@ -212,7 +212,8 @@ class LayoutContentWriter {
     }
   }
 
-  void writeBand(designer::BandType type, const ReportStructureEntry& line, std::string_view detailName = {}) {
+  void writeBand(designer::BandType type, const ReportStructureEntry& line,
+                 std::string_view detailName = {}) {
     designer::LayoutBand band;
     band.BANDTYPE = type;
     band.bandPosition = position_[line.LOC_RQBANDNR];

@@ -224,9 +224,9 @@ class StructureReader {
       const std::uint8_t position = designer::detailBandPosition(number);
       if (position == 0) return kNoBand;
       const auto& details = parse_.DetailNumberQueue;
-      const bool listed = std::any_of(details.begin(), details.end(), [number](const DetailNumberEntry& detail) {
-        return detail.LOC_DQDETAILNR == number;
-      });
+      const bool listed =
+          std::any_of(details.begin(), details.end(),
+                      [number](const DetailNumberEntry& detail) { return detail.LOC_DQDETAILNR == number; });
       if (listed || unlistedTaken_.count(number)) continue;
       unlistedTaken_.insert(number);
       return position;
@@ -238,7 +238,7 @@ class StructureReader {
   std::int32_t level_ = 0;
   std::int32_t lineCounter_ = 0;
   std::uint8_t band_ = kNoBand;
-  bool detailBandSeen_ = false;          // a DETAIL or a break's HEADER or FOOTER came before
+  bool detailBandSeen_ = false;           // a DETAIL or a break's HEADER or FOOTER came before
   std::set<std::int32_t> unlistedTaken_;  // detail numbers given to bands the list does not name
 };
 

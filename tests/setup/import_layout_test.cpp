@@ -58,12 +58,12 @@ class ImportLayoutTest : public ImportFixture {
     return importText("orders.rdf", text, layoutsOnly_).layout;
   }
 
-
   // (position, name) of every band record of a design.
   static std::vector<std::pair<int, std::string>> bandRecords(const std::vector<Content>& all) {
     std::vector<std::pair<int, std::string>> bands;
     for (const Content& c : all) {
-      if (const auto* b = std::get_if<LayoutBand>(&c.record)) bands.emplace_back(b->bandPosition, b->BANDNAME.str());
+      if (const auto* b = std::get_if<LayoutBand>(&c.record))
+        bands.emplace_back(b->bandPosition, b->BANDNAME.str());
     }
     return bands;
   }
@@ -250,7 +250,8 @@ TEST_F(ImportLayoutTest, BandsWithoutUseAreBandsOfTheirOwn) {
   };
   const std::vector<Case> cases = {
       {"an empty list and two DETAILs without USE give details 1 and 2",
-       "A DETAIL,AT(,,6000,200)\n  STRING('a')\n  LINE\n END\n DETAIL,AT(,,6000,300)\n  STRING('b')\n  BOX\n END\n",
+       "A DETAIL,AT(,,6000,200)\n  STRING('a')\n  LINE\n END\n DETAIL,AT(,,6000,300)\n  STRING('b')\n  BOX\n "
+       "END\n",
        "",
        {{4, "a"}, {4, ""}, {5, "b"}, {5, ""}},
        {{4, "A"}, {5, "Detail 2"}},
@@ -258,7 +259,8 @@ TEST_F(ImportLayoutTest, BandsWithoutUseAreBandsOfTheirOwn) {
         "Band not in the detail list imported as detail 2 (Detail 2): DETAIL on line 6"}},
       {"a break footer without USE after a listed DETAIL no longer prints over it",
        "Body DETAIL,AT(,,7000,300),USE(?Body)\n  STRING('Line'),AT(100,50,1500,200),USE(?S1)\n END\n"
-       " BREAK(DUM:Value)\nTrailer FOOTER,AT(,,7000,300)\n  STRING('Break total'),AT(100,50,1500,200),USE(?S2)\n"
+       " BREAK(DUM:Value)\nTrailer FOOTER,AT(,,7000,300)\n  STRING('Break "
+       "total'),AT(100,50,1500,200),USE(?S2)\n"
        " END\n END\n",
        "  1 ?Body\n",
        {{4, "Line"}, {5, "Break total"}},
@@ -304,8 +306,8 @@ TEST_F(ImportLayoutTest, BandsWithoutUseAreBandsOfTheirOwn) {
 // number free in the list and in the type, under a name the type does not use.
 TEST_F(ImportLayoutTest, UnlistedBandsTakeNumbersAndNamesTheTypeLeavesFree) {
   addType({});
-  for (const auto& [number, name] : std::vector<std::pair<int, std::string>>{
-           {1, "Body"}, {2, "Other"}, {3, "Trailer"}, {5, "Lines"}}) {
+  for (const auto& [number, name] :
+       std::vector<std::pair<int, std::string>>{{1, "Body"}, {2, "Other"}, {3, "Trailer"}, {5, "Lines"}}) {
     R_BonTypes->clear();
     R_B->TYPENUMBER = 1;
     R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
@@ -315,24 +317,25 @@ TEST_F(ImportLayoutTest, UnlistedBandsTakeNumbersAndNamesTheTypeLeavesFree) {
   ASSERT_TRUE(log_.open(path("import.log"), true));
   const ImportFileResult file = importText(
       "orders.rdf",
-      structure("Body DETAIL,USE(?Body)\n  STRING('body')\n END\n DETAIL\n  STRING('unlabelled')\n END\n"
-                "Summary DETAIL,USE(?Summary)\n  STRING('summary')\n END\n BREAK(X)\n"
-                "Lines HEADER\n   STRING('lines')\n  END\nTrailer FOOTER\n   STRING('trailer')\n  END\n END\n",
-                "  1 ?Body\n  5 ?Summary\n"),
+      structure(
+          "Body DETAIL,USE(?Body)\n  STRING('body')\n END\n DETAIL\n  STRING('unlabelled')\n END\n"
+          "Summary DETAIL,USE(?Summary)\n  STRING('summary')\n END\n BREAK(X)\n"
+          "Lines HEADER\n   STRING('lines')\n  END\nTrailer FOOTER\n   STRING('trailer')\n  END\n END\n",
+          "  1 ?Body\n  5 ?Summary\n"),
       layoutsOnly_);
   log_.close();
   EXPECT_TRUE(file.isComplete());
   ASSERT_EQ(file.layout.outcome, Outcome::Imported);
-  EXPECT_EQ(typeBands(), std::make_pair(std::vector<std::pair<int, std::string>>{{1, "Body"},
-                                                                                  {2, "Other"},
-                                                                                  {3, "Trailer"},
-                                                                                  {4, "Detail 4"},
-                                                                                  {5, "Lines"},
-                                                                                  {6, "Lines (6)"}},
-                                        6));
+  EXPECT_EQ(
+      typeBands(),
+      std::make_pair(
+          std::vector<std::pair<int, std::string>>{
+              {1, "Body"}, {2, "Other"}, {3, "Trailer"}, {4, "Detail 4"}, {5, "Lines"}, {6, "Lines (6)"}},
+          6));
   const std::vector<Content> all = contents(file.layout.designNumber);
-  EXPECT_EQ(bandRecords(all), (std::vector<std::pair<int, std::string>>{
-                                  {4, "Body"}, {6, "Trailer"}, {7, "Detail 4"}, {8, "Summary"}, {9, "Lines (6)"}}));
+  EXPECT_EQ(bandRecords(all),
+            (std::vector<std::pair<int, std::string>>{
+                {4, "Body"}, {6, "Trailer"}, {7, "Detail 4"}, {8, "Summary"}, {9, "Lines (6)"}}));
   std::vector<std::pair<int, std::string>> controls;
   for (const LayoutControl& control : recordsOf<LayoutControl>(all))
     controls.emplace_back(control.bandPosition, control.PICTURE.str());

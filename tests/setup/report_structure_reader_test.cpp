@@ -163,9 +163,8 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 9).LOC_RQBANDNR, 0);
          EXPECT_EQ(line(p, 9).LOC_RQRPTDESCONTROLTYPE, 6);
          // An unlisted "?" USE on the report's first detail band: a band of its own as well.
-         const ParsedReportStructure first =
-             parse("R REPORT\nA DETAIL,USE(?Unlisted)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n" +
-                   kDetailList);
+         const ParsedReportStructure first = parse(
+             "R REPORT\nA DETAIL,USE(?Unlisted)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n" + kDetailList);
          EXPECT_EQ(shapes(first)[1], (Shape{"DETAIL", 7, 7, 2}));
          EXPECT_EQ(shapes(first)[4], (Shape{"DETAIL", 7, 8, 2}));
          EXPECT_EQ(shapes(first)[5], (Shape{"BOX", 2, 8, 2}));
@@ -182,8 +181,10 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 9).LOC_RQBANDNR, 6);
        }},
       {"a break's footer without USE after a listed DETAIL is a band of its own, never the detail's",
-       "R REPORT\nBody DETAIL,AT(,,7000,300),USE(?Body)\n  STRING('Line'),AT(100,50,1500,200),USE(?S1)\n END\n"
-       " BREAK(DUM:Value)\nTrailer FOOTER,AT(,,7000,300)\n  STRING('Break total'),AT(100,50,1500,200),USE(?S2)\n"
+       "R REPORT\nBody DETAIL,AT(,,7000,300),USE(?Body)\n  STRING('Line'),AT(100,50,1500,200),USE(?S1)\n "
+       "END\n"
+       " BREAK(DUM:Value)\nTrailer FOOTER,AT(,,7000,300)\n  STRING('Break "
+       "total'),AT(100,50,1500,200),USE(?S2)\n"
        " END\n END\n END\nDETAILS AND NUMBERS\n  1 ?Body\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 4);
