@@ -271,7 +271,8 @@ void BM_OpenDesignPainted(benchmark::State& state) {
     counter.paints = painted;
     state.ResumeTiming();
   }
-  state.counters["paints/load"] = benchmark::Counter(static_cast<double>(counter.paints) / static_cast<double>(loads));
+  state.counters["paints/load"] =
+      benchmark::Counter(static_cast<double>(counter.paints) / static_cast<double>(loads));
   rt.window(thread)->close();
   rt.runUntilIdle();
   state.SetComplexityN(state.range(0));
