@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "bench/designer/large_design.h"
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
 #include "frame/design_database.h"
@@ -52,25 +53,6 @@ class Databases {
  private:
   testsupport::ScratchDir dir_;
 };
-
-// Fills a begun design with controls of every type, spread evenly over its ten bands.
-void fillDesign(DesignerClass& designer, int controls) {
-  designer.ShowAllBands();
-  for (int i = 0; i < controls; ++i) {
-    BandClass& band = *designer.band(1 + i % 10);
-    auto control = std::make_unique<ReportControlClass>(band.window());
-    control->InitReportControl();
-    control->CONTROLTYPE = static_cast<std::uint8_t>(1 + i % 8);
-    control->CTRL->CTRLNO = designer.NEXTCTRL++;
-    control->CTRL->XPOS = 100 * (i % 50);
-    control->CTRL->YPOS = 20 * (i / 50);
-    control->CTRL->WIDTH = 90;
-    control->CTRL->HEIGHT = 18;
-    control->PICTURE.assign(control->CONTROLTYPE == FieldControl ? "@n-10.2" : "Sample " + std::to_string(i));
-    control->FIELDNAME.assign("FLD:F" + std::to_string(i));
-    band.BANDCONTROLS->add(std::move(control));
-  }
-}
 
 void BM_SaveLayout(benchmark::State& state) {
   Databases databases;

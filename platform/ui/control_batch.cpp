@@ -44,7 +44,8 @@ void WindowHost::showHeld() {
       if (!control) continue;
       // Shown straight into the window's picture where it is in view, not through a repaint Qt
       // posts for every widget shown: where a widget lies off the view, Qt would look through all
-      // of its siblings when that repaint comes.
+      // of its siblings when that repaint comes. Only while it is shown: a widget with this mark
+      // leaves repainting where it was to others when it moves.
       QPointer<QWidget> widget = controlWidget(number);
       if (widget) widget->setAttribute(Qt::WA_DontShowOnScreen);
       showMade(*control);
