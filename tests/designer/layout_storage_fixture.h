@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "tests/designer/fake_canvas.h"
+#include "tests/designer/sample_design.h"
 #include "tests/support/scratch_files.h"
 
 namespace designer::test {
@@ -66,19 +66,12 @@ class LayoutStorageFixture : public ::testing::Test {
     d.ShowAllBands();
   }
 
+  // A control of 500 x 200 at (x, y), with its window control.
   ReportControlClass& addControl(DesignerClass& d, std::size_t bandPlace, std::uint8_t type, std::int32_t x,
                                  std::int32_t y) {
-    BandClass& band = *d.band(bandPlace);
-    auto control = std::make_unique<ReportControlClass>(band.window());
-    control->InitReportControl();
-    control->CONTROLTYPE = type;
-    control->CTRL->CTRLNO = d.NEXTCTRL++;
-    control->CTRL->XPOS = x;
-    control->CTRL->YPOS = y;
-    control->CTRL->WIDTH = 500;
-    control->CTRL->HEIGHT = 200;
-    control->CreateControlWindow();
-    return *band.BANDCONTROLS->add(std::move(control));
+    ReportControlClass& control = addSampleControl(d, bandPlace, type, x, y, 500, 200);
+    control.CreateControlWindow();
+    return control;
   }
 
   // The design's records in the order of a key (R_C_DESIGNNUMBERSEQ by default).
