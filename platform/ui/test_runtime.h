@@ -116,7 +116,8 @@ class TestRuntime {
   // Lists: a click on a row (1-based; 0 the space below the rows) with the button of keyCode
   // (Key::LeftButton, RightButton, LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and
   // let go; a click on the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside
-  // the thumb, ScrollTop, ScrollBottom at its ends).
+  // the thumb, ScrollTop, ScrollBottom at its ends). Control 0: the vertical scroll bar of a
+  // scrolled client area (a canvas), its arrow (ScrollUp, ScrollDown) clicked with the mouse.
   void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);

@@ -234,7 +234,7 @@ class WindowHost : public WindowView {
   QMdiArea* mdiArea_ = nullptr;
   QScrollArea* scroll_ = nullptr;  // a scrolled canvas's area, its client_ the canvas
   QPointer<QWidget> floatsOver_;   // a floating window: the client area its place counts from
-  // A frame: the control that had the keyboard when a dialog of its thread blocked it.
+  // A frame or a child in it: the control that had the keyboard when a dialog of its thread blocked it.
   QPointer<QWidget> keyboardBeforeBlock_;
   std::vector<QPointer<QWidget>> blockingBoxes_;
   QTimer* timer_ = nullptr;
