@@ -150,6 +150,10 @@ QWidget* makeEntry(WindowHost& host, int number, QWidget* parent) {
     const std::string picture = host.model().property(number, Prop::Picture, 0).text();
     const QString value = picture.empty() ? text : picture::deformatPicture(toQt(picture), text);
     host.model().takeInput(number, Prop::Text, Value(fromQt(value)));
+    // An immediate entry tells its procedure of each change, as a window that answers the text
+    // before the entry is left (a button enabled by it) needs.
+    if (host.model().property(number, Prop::Imm, 0).number())
+      host.queueTakenInput(Event::NewSelection, number, {Prop::Text});
   });
   QObject::connect(entry, &QLineEdit::editingFinished, [&host, number, entry] {
     if (!entry->isModified()) return;

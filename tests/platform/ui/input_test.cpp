@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "internal/window_host.h"
 #include "platform/ui/test_runtime.h"
@@ -169,6 +172,41 @@ TEST(Input, MouseInAndOutReachTheProcedureFromImmediateControlsOnly) {
   for (const Seen& s : procedure.seen)
     events.push_back({s.event, s.field});
   EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{Event::MouseIn, 101}, {Event::MouseOut, 101}}));
+}
+
+// An immediate entry reports each change the user types as it is made, with the text as it then
+// stood, and its acceptance when left; it gives no mouse events. Other entries report only their
+// acceptance.
+TEST(Input, AnImmediateEntryReportsEveryTypedChange) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvas(0);
+  spec.controls = {
+      {"?Immediate", 1, ControlKind::Entry, 100, 100, 1000, 250, "", {{Prop::Imm, 1}}},
+      {"?Plain", 2, ControlKind::Entry, 100, 500, 1000, 250, ""},
+  };
+  using Typed = std::tuple<int, int, std::string>;  // event, field, the text read then
+  std::vector<Typed> seen;
+  int thread = rt.start([&] {
+    ui::Window window(spec);
+    window.open();
+    while (window.accept())
+      if (window.event() != Event::OpenWindow && window.event() != Event::GainFocus)
+        seen.emplace_back(window.event(), window.field(), window.property(window.field(), Prop::Text).text());
+  });
+  ui::Window* window = rt.window(thread);
+  for (int entry : {1, 2}) {
+    window->select(entry);
+    rt.runUntilIdle();
+    rt.typeText(thread, entry, "ab");
+    rt.pressKey(thread, entry, Key::Backspace);
+    rt.moveMouse(thread, entry, 10, 10);
+    rt.pressKey(thread, entry, Key::Tab);
+  }
+  EXPECT_EQ(seen, (std::vector<Typed>{{Event::NewSelection, 1, "a"},
+                                      {Event::NewSelection, 1, "ab"},
+                                      {Event::NewSelection, 1, "a"},
+                                      {Event::Accepted, 1, "a"},
+                                      {Event::Accepted, 2, "a"}}));
 }
 
 TEST(Input, DragWithDatumFromOneThreadsWindowToAnothers) {
