@@ -279,6 +279,39 @@ TEST(MdiChildren, TheActiveChildsMenusAnswerTheirAccessKeysBeforeTheFrames) {
   EXPECT_EQ(press('F'), "?FRAMEFILE");
 }
 
+// While a dialog of the active child blocks it, an access key that reaches the frame opens the
+// frame's menu of that letter: the blocked child's menu bar cannot take it (handing it there once
+// came back to the frame's bar over and over until the program crashed).
+TEST(MdiChildren, AnAccessKeyReachingTheFrameWhileItsChildIsBlockedOpensTheFramesMenu) {
+  TestRuntime rt;
+  ui::WindowSpec frameWithMenus = frameSpec();
+  frameWithMenus.menus = {{"?FRAMEFILE", 0, "&File", {{"?OPENDB", 0, "&Open database"}}}};
+  ui::WindowSpec withMenus = childSpec(10, 10, 200, 100);
+  withMenus.menus = {{"?FILE", 10, "&File", {{"?NEW", 11, "&New"}}}};
+  const int frame = rt.start([&] { runFrame(frameWithMenus); });
+  const int designer = rt.start([&] {
+    ui::Window window(withMenus);
+    window.open();
+    while (window.accept())
+      if (window.event() == Event::User) {
+        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+        dialog.kind = ui::WindowKind::Dialog;
+        dialog.mdiChild = false;
+        runChild(dialog, nullptr);
+      }
+  });
+  rt.post(Event::User, 0, designer);
+  ASSERT_NE(rt.window(designer), nullptr);
+  ui::WindowHost& frameHost = *rt.window(frame)->host();
+  frameHost.activate();
+  frameHost.widget()->setFocus();
+  rt.runUntilIdle();
+  rt.pressKeyboardKey(ui::Key::Alt | 'F');
+  const int menu = rt.shownMenu(frame);
+  EXPECT_EQ(menu ? rt.window(frame)->property(menu, Prop::Use).text() : "", "?FRAMEFILE");
+  rt.closeMenus();
+}
+
 }  // namespace
 
 // A dialog on the frame's thread disables the frame with its children; when it closes, the child
