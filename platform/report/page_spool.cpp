@@ -30,7 +30,7 @@ class PageWriter {
   }
   void put(const QString& text) {
     put(static_cast<qint32>(text.size()));
-    bytes_.append(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    bytes_.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(char16_t)));
   }
   void put(QPointF p) { put(p.x()), put(p.y()); }
   void put(const QRectF& r) { put(r.x()), put(r.y()), put(r.width()), put(r.height()); }
@@ -65,7 +65,7 @@ class PageReader {
     const double x = take<double>(), y = take<double>(), w = take<double>();
     return {x, y, w, take<double>()};
   }
-  // A string; the same as `same` shares its characters with it (font names repeat item after item).
+  // A string; one the same as `same` shares its characters.
   QString takeString(const QString& same = QString()) {
     const qint32 length = take<qint32>();
     const std::size_t bytes = length > 0 ? std::size_t(length) * sizeof(char16_t) : 0;
@@ -75,7 +75,7 @@ class PageReader {
     }
     const char* from = at_;
     at_ += bytes;
-    if (same.size() == length && std::memcmp(same.utf16(), from, bytes) == 0) return same;
+    if (same.size() == length && std::memcmp(same.constData(), from, bytes) == 0) return same;
     QString text(length, Qt::Uninitialized);
     std::memcpy(text.data(), from, bytes);
     return text;
@@ -108,13 +108,18 @@ void write(PageWriter& out, const DrawItem& item) {
   out.put(item.imageFile);
 }
 
-// previous: the item read before it, whose font name and image file it shares when they repeat.
-void read(PageReader& in, DrawItem& item, const DrawItem* previous) {
+// The font name and image file read last, which the next items mostly repeat: each repeat shares
+// their characters.
+struct RepeatedNames {
+  QString fontName, imageFile;
+};
+
+void read(PageReader& in, DrawItem& item, RepeatedNames& last) {
   item.kind = static_cast<ItemKind>(in.take<qint32>());
   item.control = in.take<qint32>();
   item.rect = in.takeRect();
   item.text = in.takeString();
-  item.font.name = in.takeString(previous ? previous->font.name : QString());
+  item.font.name = in.takeString(last.fontName);
   item.font.size = in.take<qint32>();
   item.font.style = in.take<qint32>();
   item.color = in.take<qint32>();
@@ -125,7 +130,9 @@ void read(PageReader& in, DrawItem& item, const DrawItem* previous) {
   item.align = in.take<qint32>();
   item.origin = in.takePoint();
   item.checked = in.takeFlag();
-  item.imageFile = in.takeString(previous ? previous->imageFile : QString());
+  item.imageFile = in.takeString(last.imageFile);
+  if (!item.font.name.isEmpty()) last.fontName = item.font.name;
+  if (!item.imageFile.isEmpty()) last.imageFile = item.imageFile;
 }
 
 }  // namespace
@@ -182,12 +189,9 @@ std::optional<Page> PageSpool::page(int index) {
   // Each item takes more than 64 bytes: a count beyond that is a damaged file, not a reason to
   // reserve memory for it.
   if (count > 0 && count <= bytes.size() / 64) page.items.reserve(std::size_t(count));
-  for (qint32 i = 0; i < count && in.ok(); ++i) {
-    const DrawItem* previous = page.items.empty() ? nullptr : &page.items.back();
-    DrawItem item;
-    read(in, item, previous);
-    page.items.push_back(std::move(item));
-  }
+  RepeatedNames last;
+  for (qint32 i = 0; i < count && in.ok(); ++i)
+    read(in, page.items.emplace_back(), last);
   if (bytes.size() != size || count < 0 || !in.isComplete()) {
     fail(QStringLiteral("Cannot read the report's pages back: the page file is damaged"));
     return std::nullopt;
