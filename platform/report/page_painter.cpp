@@ -100,7 +100,8 @@ void PagePainter::paintTextAsBars(const DrawItem& item, const QRectF& rect) {
   if (textColor != barInk_.textColor || cover != barInk_.cover) {
     const QColor color = draw::toColor(textColor);
     auto mix = [&](double ink) { return float(1 - cover + cover * ink); };
-    barInk_ = {textColor, cover, QColor::fromRgbF(mix(color.redF()), mix(color.greenF()), mix(color.blueF())).rgb()};
+    barInk_ = {textColor, cover,
+               QColor::fromRgbF(mix(color.redF()), mix(color.greenF()), mix(color.blueF())).rgb()};
   }
   const QRgb ink = barInk_.ink;
   measurer_->words(item.font, item.text, words_);

@@ -43,21 +43,21 @@ class PagePainter {
 
   QPainter& painter_;
   double dpi_;
-  double scale_ = 1;     // page unit to device pixels
-  bool small_ = false;   // the page is painted too small for smoothed lines
+  double scale_ = 1;    // page unit to device pixels
+  bool small_ = false;  // the page is painted too small for smoothed lines
   draw::ControlPainter controls_;
   ItemFont current_;
   bool hasFont_ = false;
   QHash<QString, QFont> fonts_;
   TextMeasurer ownMeasurer_{Unit::Thous};
-  TextMeasurer* measurer_;    // in thousandths of an inch: ownMeasurer_ or the one given
+  TextMeasurer* measurer_;                 // in thousandths of an inch: ownMeasurer_ or the one given
   std::vector<TextMeasurer::Word> words_;  // the words of the text drawn as bars
   struct BarInk {
-    int textColor = -1;  // 0BBGGRRh; -1 none yet
-    double cover = 0;    // how much of the bar the letters' strokes cover
-    QRgb ink = 0;        // the text's colour mixed with the paper's by cover, opaque
-  } barInk_;             // the ink of the bars drawn last, which the next mostly share
-  draw::ImageCache images_;   // each image file decoded once per painter
+    int textColor = -1;      // 0BBGGRRh; -1 none yet
+    double cover = 0;        // how much of the bar the letters' strokes cover
+    QRgb ink = 0;            // the text's colour mixed with the paper's by cover, opaque
+  } barInk_;                 // the ink of the bars drawn last, which the next mostly share
+  draw::ImageCache images_;  // each image file decoded once per painter
   struct Pixels {
     uchar* bits = nullptr;  // the first line; nullptr: fillPixels goes through the painter
     qsizetype bytesPerLine = 0;

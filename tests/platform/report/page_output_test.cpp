@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/report/page_spool.h"
 #include "platform/report/render_outputs.h"
@@ -216,7 +216,8 @@ TEST_F(PageOutputs, SpoolWithADamagedFileGivesNoPageAndSaysSo) {
     // The spool's file may have no name in the folder (an unnamed temporary file): it is reached
     // through the process's open files.
     QString spoolFile;
-    for (const QFileInfo& open : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+    for (const QFileInfo& open :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
       if (open.symLinkTarget().startsWith(dir.path())) spoolFile = open.filePath();
     if (spoolFile.isEmpty()) GTEST_SKIP() << "the spool's file cannot be reached here";
     QFile file(spoolFile);
