@@ -121,6 +121,8 @@ void BandClass::RefreshBandControls(std::int16_t displayMode) {
 
 void BandClass::ConvertBandUnits(char unit) {
   if (CTRL) ConvertControlUnits(*CTRL, unit);
+  for (LayoutBand& record : EARLIERRECORDS)
+    ConvertControlUnits(record, unit);
   if (!BANDCONTROLS) return;
   for (const auto& control : *BANDCONTROLS)
     control->ConvertControlUnits(unit);
@@ -135,6 +137,8 @@ void BandClass::disposeControls() {
 
 void BandClass::ClearBand() {
   PRESENT = 0;
+  EARLIERRECORDS.clear();
+  STOREDRECORD.reset();
   disposeControls();
 }
 

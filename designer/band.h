@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "designer/layout_record.h"
 #include "designer/object_queue.h"
@@ -41,6 +43,13 @@ class BandClass {
   std::uint8_t WITHPRIOR = 0;                // keep-with-prior count, 0 = not set
   std::uint8_t WITHNEXT = 0;                 // keep-with-next count, 0 = not set
   std::unique_ptr<BandControlsQueue> BANDCONTROLS;  // the band's controls; owned with its controls
+  // Band records a loaded design held for this band beside the one it shows (an earlier import
+  // stored a detail and its break bands at one place), in the order read: written back before
+  // the band's own record, converted with the band, gone when the band is removed.
+  std::vector<LayoutBand> EARLIERRECORDS;
+  // The band's record as a load read it, kept when the designer shows it otherwise (a place below
+  // 0 at 0): what the user leaves as shown is saved as stored. Gone when the band is removed.
+  std::optional<LayoutBand> STOREDRECORD;
 
   // Builds the band: its box under the control number, its type's defaults and an empty control
   // list. Page form, header and footer are placed on the page; a detail band is placed later.
@@ -75,9 +84,10 @@ class BandClass {
   // Brings each control's window control in line with its object, places it relative to the band
   // box and shows it in the display mode (0 hidden, 1 normal, 2 greyed). Keeps the current entry.
   void RefreshBandControls(std::int16_t displayMode);
-  // Converts the band box's and its controls' positions and sizes to the unit ("M" or "1").
+  // Converts the band box's, its other records' and its controls' positions and sizes to the unit
+  // ("M" or "1").
   void ConvertBandUnits(char unit);
-  // Makes the band absent and removes all its controls.
+  // Makes the band absent and removes all its controls and its other records.
   void ClearBand();
   // Removes all controls, the control list, the band's box and its screen control.
   void DisposeBand();

@@ -22,7 +22,6 @@
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "frame/procedure_request.h"
-#include "frame/rejected_entry.h"
 #include "frame/request_response.h"
 #include "frame/tables_in_use.h"
 #include "platform/ui/dialogs.h"
@@ -46,7 +45,7 @@ struct TypeLayout {
   Shown fieldList;      // the field list and its prompt (an image's only while it has no file name)
   Text textCaption;     // the caption of the text entry's prompt; nullptr: the prompt is hidden
   Shown textEntry;      // ?LOC:PICTEXTFILE
-  bool textRequired;    // the entry may not be left blank
+  bool textRequired;    // the entry is marked required (it acts in an accept-all pass only)
   Shown lookupFile;     // ?LOOKUPFILE
   Shown pictureButton;  // ?PICTUREBUTTON
   Shown fieldProps;     // ?GROUP8, transparent, justification with its prompt, font button
@@ -267,14 +266,6 @@ class ControlPropertiesWindow {
       take(use);
   }
 
-  // The text entry when its type requires it (a group's or string's text, a field's picture) and it
-  // is blank; 0 otherwise.
-  int blankRequiredEntry() const {
-    const int entry = w_.control("?LOC:PICTEXTFILE");
-    const bool required = w_.property(entry, Prop::Req).number() && !w_.property(entry, Prop::Hide).number();
-    return required && f_.LOC_PICTEXTFILE.isBlank() ? entry : 0;
-  }
-
   // An image's file name hides the field list; without one the list is offered again.
   void showListForImage() {
     if (f_.controlType() != ImageControl) return;
@@ -424,17 +415,10 @@ void EditControlProperties() {
     } else if (use == "?SHEET") {
       dialog.display();
     } else if (use == "?OK" && event == Event::Accepted) {
+      // OK closes at once: the entries' required marks act only in an accept-all pass.
       dialog.takeAll();
-      if (const int blank = dialog.blankRequiredEntry()) {
-        // Refused like any refused entry, its tab brought to the front: OK may be pressed on another.
-        window.setProperty("?SHEET", Prop::Selected, 1);
-        window.post(Event::Rejected, blank);
-      } else {
-        request.response = frame::RequestCompleted;
-        window.close();
-      }
-    } else if (event == Event::Rejected) {
-      frame::AnswerRejectedEntry(window);
+      request.response = frame::RequestCompleted;
+      window.close();
     } else if (use == "?CANCEL" && event == Event::Accepted) {
       request.response = frame::RequestCancelled;
       window.close();

@@ -44,7 +44,9 @@ void DesignerClass::InitDesign(CanvasWindow& window, const std::vector<DetailBan
   Glo_HandleSize = 70;
   STEPSIZE = 40;
   UNSHOWNRECORDS.clear();
+  LATERHEADERS.clear();
   SAVEBYPLACE = false;
+  PAPERTURNED = false;
 
   window.setUnitMillimetres(false);
   window.setProperty(0, CanvasProperty::Width, 8500);
@@ -136,7 +138,9 @@ void DesignerClass::DisposeDesign() {
   PAPERCTRL.reset();
   CURRENTBAND = CURRENTCONTROL = 0;
   UNSHOWNRECORDS.clear();
+  LATERHEADERS.clear();
   SAVEBYPLACE = false;
+  PAPERTURNED = false;
 }
 
 }  // namespace designer

@@ -88,12 +88,20 @@ class DesignerClass {
 
   DesignerDialogs dialogs;  // the dialogs the editing commands open; empty entries count as cancelled
 
-  // Records of the loaded design that name a band it cannot show (one the report type lacks): they
-  // are written back unchanged by every save, so that nothing stored is lost.
+  // Records of the loaded design that it does not show, so that no save loses what is stored:
+  // those that name a band it cannot show (one the report type lacks), written back after the
+  // rest and converted with it on a change of unit; and those of a record type no reader knows,
+  // written back as they were.
   std::vector<EncodedLayoutRecord> UNSHOWNRECORDS;
+  // Header records after the first (an import wrote one per REPORT line; the library, like the
+  // designer, takes the first): written back after it. Each names its own unit.
+  std::vector<LayoutHeader> LATERHEADERS;
   // The loaded design counted detail bands by place (it was stored by an earlier version) and has
   // unshown records: it is saved so again, as those records' positions mean places.
   bool SAVEBYPLACE = false;
+  // The load turned the paper to its orientation (it was stored as the sheet it prints on): saves
+  // store it the way it was stored until the user sets the paper in the report settings.
+  bool PAPERTURNED = false;
 
   // Begins a new design for a report type on window: paper (100), detail area (101), the page
   // form, header and footer (102 to 104) and the type's detail bands from R_BonTypes (105 on),
@@ -113,15 +121,18 @@ class DesignerClass {
   void ShowAllBands();
 
   // Writes the design as design number's content records in R_Content (open on this thread),
-  // detail bands at 3 + their detail number, then the records it could not show unchanged: reuses
+  // detail bands at 3 + their detail number, with every record it holds but does not show, and
+  // with the stored values of what the user left as a load showed it: reuses
   // the design's old records in sequence order, adds beyond them, deletes the surplus, all in one
   // transaction. On any store failure nothing changes, a message gives the store's code
   // and text, DESIGNCHANGED stays set and the result is false.
   bool SaveLayout(std::int32_t designNumber);
   // Reads design number's content records into a design fresh from InitDesign for its report
-  // type (records of bands it does not have are kept aside, named in one message), then selects
-  // the paper and refreshes the canvas. False when the read ended on an error
-  // or read nothing (a message "Layout not read: " with the store's code says so).
+  // type (records of bands it does not have are kept aside, named in one message; of several
+  // headers the first and of several band records at one place the last counts, as in the
+  // library, the others are kept), then selects the paper and refreshes the canvas. False when
+  // the read ended on an error or read nothing (a message "Layout not read: " with the store's
+  // code says so).
   bool LoadLayout(std::int32_t designNumber);
 
   // Resets parts of the editing state by bits: 1 cursor, 2 insert mode, 4 tags, 8 drag,
@@ -202,17 +213,19 @@ class DesignerClass {
   // chosen there; a change of unit converts the bands, their controls and the step as well.
   void EditReportSettings();
   // The paper as the page prints: its long side across in landscape ('L'), down in any other
-  // orientation; its width and height change places when they lie the other way.
-  void FitPaperToOrientation();
+  // orientation; its width and height change places when they lie the other way (true then).
+  bool FitPaperToOrientation();
 
   // The band at a place of BANDS (1 page form ...), nullptr when there is none.
   BandClass* band(std::size_t place) const { return BANDS ? BANDS->at(place) : nullptr; }
 
  private:
   // Switches the window's unit, PAPERSCALE, the handle size, the step and every band with its
-  // controls to millimetres or thousandths of an inch; the paper and the detail area are the
-  // caller's.
+  // controls, and the records it does not show, to millimetres or thousandths of an inch; the
+  // paper and the detail area are the caller's.
   void switchUnit(bool toMillimetres);
+  // Converts the positions and sizes of UNSHOWNRECORDS' band and control records to the unit.
+  void convertUnshownRecords(char unit);
   // The end of showing a new or loaded design: the handles on the paper, the status zones
   // written, the canvas refreshed, and the design counted as unchanged.
   void ShowPaperHandles();

@@ -162,6 +162,12 @@ struct LayoutField {
   static void load(const Record& record, Model& model) {
     if constexpr (!std::is_same_v<Modelled, Unmodelled>) Modelled::of(model) = Stored::of(record);
   }
+  template <class Record>
+  static void keepStored(Record& record, const Record& shown, const Record& stored) {
+    if constexpr (!std::is_same_v<Modelled, Unmodelled>) {
+      if (Stored::of(record) == Stored::of(shown)) Stored::of(record) = Stored::of(stored);
+    }
+  }
 };
 
 template <std::size_t Offset, std::size_t Width, class Stored, class Modelled = Unmodelled>
@@ -266,6 +272,13 @@ void saveFields(const Fields& fields, const Model& model, Record& record) {
 template <class Fields, class Record, class Model>
 void loadFields(const Fields& fields, const Record& record, Model& model) {
   std::apply([&](auto... f) { (f.load(record, model), ...); }, fields);
+}
+
+// A record saved from the model takes back the stored value of each field that still holds what
+// the designer showed of the stored record; a field the user changed keeps the model's value.
+template <class Fields, class Record>
+void keepStoredFields(const Fields& fields, Record& record, const Record& shown, const Record& stored) {
+  std::apply([&](auto... f) { (f.keepStored(record, shown, stored), ...); }, fields);
 }
 
 }  // namespace designer

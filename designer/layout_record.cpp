@@ -57,7 +57,7 @@ LayoutRecord decodeLayoutRecord(char RECORDTYPE, std::uint8_t BCTYPE, std::strin
     case kControlRecord:
       return decodeLayoutControl(BCTYPE, THEDATA);
     default:
-      return UnknownLayoutRecord{RECORDTYPE, BCTYPE};
+      return UnknownLayoutRecord{RECORDTYPE, BCTYPE, std::string(THEDATA)};
   }
 }
 

@@ -141,10 +141,12 @@ struct LayoutControl {
   friend bool operator==(const LayoutControl&, const LayoutControl&) = default;
 };
 
-// A content record whose R_C:RECORDTYPE is not 'A', 'B' or 'C'; readers skip it.
+// A content record whose R_C:RECORDTYPE is not 'A', 'B' or 'C'; readers skip it, the designer
+// writes it back as it was.
 struct UnknownLayoutRecord {
   char RECORDTYPE = ' ';
   std::uint8_t BCTYPE = 0;
+  std::string THEDATA;  // the data field's bytes as stored (on the heap: such records are rare)
 
   friend bool operator==(const UnknownLayoutRecord&, const UnknownLayoutRecord&) = default;
 };

@@ -4,10 +4,12 @@
 // field tables' (layout_fields.h).
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "designer/design_units.h"
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
 #include "designer/layout_fields.h"
@@ -105,6 +107,28 @@ class BandsByPosition {
   std::optional<PlaceNumbering> places_;  // set for a design stored by place
 };
 
+// How the designer shows a stored band or control: a place below 0 (the import's "left to the
+// report") at 0, where the canvas puts it, and a check box without a justification of its own
+// with its caption on the right.
+LayoutBand shownAs(LayoutBand band) {
+  band.XPOS = std::max(band.XPOS, 0);
+  band.YPOS = std::max(band.YPOS, 0);
+  return band;
+}
+LayoutControl shownAs(LayoutControl control) {
+  control.XPOS = std::max(control.XPOS, 0);
+  control.YPOS = std::max(control.YPOS, 0);
+  if (control.CONTROLTYPE == CheckBoxControl && control.JUSTIFICATION == 'D') control.JUSTIFICATION = 'R';
+  return control;
+}
+
+// A band or control saved from the model, with the stored values back in the fields the user left
+// as the designer showed them.
+template <class Fields, class Record>
+void keepStored(const Fields& fields, Record& record, const Record* stored) {
+  if (stored) keepStoredFields(fields, record, shownAs(*stored), *stored);
+}
+
 // The store's code and text of the last failure; for a file-system error also the system's text.
 std::string storeFailureText() {
   std::string text = std::to_string(ERRORCODE()) + " " + ERROR();
@@ -123,17 +147,30 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
 
     LayoutHeader header;
     saveFields(kHeaderFields, *this, header);
+    if (PAPERTURNED) std::swap(header.paper.WIDTH, header.paper.HEIGHT);
     header.BCTYPE = SAVEBYPLACE ? kPlaceNumberedHeader : kDetailNumberedHeader;
     saved = saved && writer.store(encodeLayoutHeader(header));
+    // After the first, so that it stays the first; every header says how the positions count.
+    for (LayoutHeader later : LATERHEADERS) {
+      later.BCTYPE = header.BCTYPE;
+      saved = saved && writer.store(encodeLayoutHeader(later));
+    }
 
     for (std::size_t place = 1; saved && place <= BANDS->records(); ++place) {
       const BandClass& band = *BANDS->at(place);
       if (!band.PRESENT) continue;
+      const std::uint8_t position = storedPosition(band, place, SAVEBYPLACE);
+      // The band's other records before its own, which a load then shows again.
+      for (LayoutBand earlier : band.EARLIERRECORDS) {
+        earlier.bandPosition = position;
+        saved = saved && writer.store(encodeLayoutBand(earlier));
+      }
       LayoutBand record;
       record.BANDTYPE = static_cast<std::uint8_t>(band.BANDTYPE);
-      record.bandPosition = storedPosition(band, place, SAVEBYPLACE);
+      record.bandPosition = position;
       saveFields(kBandFields, band, record);
-      saved = writer.store(encodeLayoutBand(record));
+      keepStored(kBandFields, record, band.STOREDRECORD ? &*band.STOREDRECORD : nullptr);
+      saved = saved && writer.store(encodeLayoutBand(record));
     }
 
     // Controls of present bands, and those a load put into a band that had no band record: they
@@ -146,6 +183,7 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
         record.CONTROLTYPE = control->CONTROLTYPE;
         record.bandPosition = storedPosition(band, place, SAVEBYPLACE);
         saveFields(kControlFields, *control, record);
+        keepStored(kControlFields, record, control->STOREDRECORD.get());
         saved = writer.store(encodeLayoutControl(record));
         if (!saved) break;
       }
@@ -165,6 +203,20 @@ bool DesignerClass::SaveLayout(std::int32_t designNumber) {
   }
   DESIGNCHANGED = 0;
   return true;
+}
+
+void DesignerClass::convertUnshownRecords(char unit) {
+  for (EncodedLayoutRecord& record : UNSHOWNRECORDS) {
+    if (record.RECORDTYPE == kBandRecord) {
+      LayoutBand band = decodeLayoutBand(record.BCTYPE, record.THEDATA.view());
+      ConvertControlUnits(band, unit);
+      record = encodeLayoutBand(band);
+    } else if (record.RECORDTYPE == kControlRecord) {
+      LayoutControl control = decodeLayoutControl(record.BCTYPE, record.THEDATA.view());
+      ConvertControlUnits(control, unit);
+      record = encodeLayoutControl(control);
+    }
+  }
 }
 
 bool DesignerClass::LoadLayout(std::int32_t designNumber) {
@@ -189,9 +241,17 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
   // together when the batch ends, each in one pass: before anything waits for the user, or at the
   // end, with the design shown.
   std::optional<CanvasBatch> batch(std::in_place, window);
+  bool headerRead = false;
+  std::map<const BandClass*, const LayoutBand*> shownRecords;  // the record each band shows
   for (const LayoutRecord& record : design.records) {
     if (const auto* header = std::get_if<LayoutHeader>(&record)) {
       nothingRead = false;
+      // The first header sets the page up, as it does in the library.
+      if (headerRead) {
+        LATERHEADERS.push_back(*header);
+        continue;
+      }
+      headerRead = true;
       loadFields(kHeaderFields, *header, *this);
     } else if (const auto* stored = std::get_if<LayoutBand>(&record)) {
       nothingRead = false;
@@ -201,8 +261,23 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
                     stored->bandPosition);
         continue;
       }
+      // Of several records at one place the band shows the last of its own band type, from which
+      // the library builds it (the last of all when none is); the others are kept beside it.
+      const LayoutBand*& shown = shownRecords[band];
+      const auto ownType = [&](const LayoutBand* r) { return r->BANDTYPE == band->BANDTYPE; };
+      if (shown && ownType(shown) && !ownType(stored)) {
+        band->EARLIERRECORDS.push_back(*stored);
+        continue;
+      }
+      if (shown) band->EARLIERRECORDS.push_back(*shown);
+      shown = stored;
       band->PRESENT = 1;
-      loadFields(kBandFields, *stored, *band);
+      const LayoutBand asShown = shownAs(*stored);
+      loadFields(kBandFields, asShown, *band);
+      band->STOREDRECORD.reset();
+      if (!(asShown == *stored)) band->STOREDRECORD = *stored;
+    } else if (const auto* unknown = std::get_if<UnknownLayoutRecord>(&record)) {
+      UNSHOWNRECORDS.push_back({unknown->RECORDTYPE, unknown->BCTYPE, LayoutData(unknown->THEDATA)});
     } else if (const auto* stored = std::get_if<LayoutControl>(&record)) {
       nothingRead = false;
       BandClass* band = bands.at(stored->bandPosition);
@@ -216,10 +291,9 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
       control->CTRL->CTRLNO = NEXTCTRL++;
       window.destroyControl(control->CTRL->CTRLNO);
       control->CONTROLTYPE = stored->CONTROLTYPE;
-      loadFields(kControlFields, *stored, *control);
-      // A check box stored with the default justification shows its caption on the right.
-      if (stored->CONTROLTYPE == CheckBoxControl && stored->JUSTIFICATION == 'D')
-        control->JUSTIFICATION = 'R';
+      const LayoutControl asShown = shownAs(*stored);
+      loadFields(kControlFields, asShown, *control);
+      if (!(asShown == *stored)) control->STOREDRECORD = std::make_unique<LayoutControl>(*stored);
       // Made with the stored values and size, its window control is neither measured for a size
       // it does not keep nor made over again by the refresh, which places it in its band.
       control->CreateControlWindow();
@@ -242,13 +316,13 @@ bool DesignerClass::LoadLayout(std::int32_t designNumber) {
       text += (text.empty() ? "" : "|") + line;
     window.showMessage(text, caption);
   }
-  SAVEBYPLACE = byPlace && !UNSHOWNRECORDS.empty();
+  SAVEBYPLACE = byPlace && !unshown.empty();
   if (nothingRead || readError) {
     batch.reset();
     window.showMessage("Layout not read: " + std::to_string(errorCode), caption);
   }
 
-  FitPaperToOrientation();
+  PAPERTURNED = FitPaperToOrientation();
 
   if (PAPERSCALE != rememberedScale) {
     if (PAPERSCALE == 'M') {

@@ -42,6 +42,10 @@ class ReportControlClass {
   std::int16_t FONTSTYLE = 0;                // 0 = the report's
   std::int16_t FONTSIZE = 0;                 // 0 = the report's
   std::int32_t FONTCOLOR = 0;                // text colour
+  // The control's record as a load read it, kept when the designer shows it otherwise (a place
+  // below 0 at 0, a check box's default justification on the right): what the user leaves as
+  // shown is saved as stored. Null for a control shown as stored and for a new one.
+  std::unique_ptr<LayoutControl> STOREDRECORD;
 
   // The defaults of a new control (a string, justification "D", resizable, transparent, black
   // line, blue box fill) and a new screen control, not yet a window control.

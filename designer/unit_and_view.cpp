@@ -22,6 +22,7 @@ void DesignerClass::switchUnit(bool toMillimetres) {
   // The bands and their controls are placed by the refresh that follows.
   for (const auto& band : *BANDS)
     band->ConvertBandUnits(PAPERSCALE);
+  convertUnshownRecords(PAPERSCALE);
 }
 
 void DesignerClass::SetMeasureUnit(char unit) {
@@ -43,12 +44,13 @@ void DesignerClass::SetMeasureUnit(char unit) {
   DESIGNCHANGED = 1;
 }
 
-void DesignerClass::FitPaperToOrientation() {
+bool DesignerClass::FitPaperToOrientation() {
   ScreenControlClass& paper = *PAPERCTRL;
   const bool across = paper.WIDTH > paper.HEIGHT;
-  if (across == (ORIENTATION == 'L') || paper.WIDTH == paper.HEIGHT) return;
+  if (across == (ORIENTATION == 'L') || paper.WIDTH == paper.HEIGHT) return false;
   std::swap(paper.WIDTH, paper.HEIGHT);
   std::swap(paper.WINWIDTH, paper.WINHEIGHT);
+  return true;
 }
 
 void DesignerClass::EditReportSettings() {
@@ -85,6 +87,7 @@ void DesignerClass::EditReportSettings() {
   paper.WIDTH = paper.WINWIDTH = report.paperWidth;
   paper.HEIGHT = paper.WINHEIGHT = report.paperHeight;
   FitPaperToOrientation();
+  PAPERTURNED = false;  // the paper is the user's now, stored as shown
   FONTNAME = report.fontName;
   FONTSTYLE = report.fontStyle;
   FONTSIZE = report.fontSize;

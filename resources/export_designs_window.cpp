@@ -17,7 +17,7 @@ const ui::WindowSpec& exportDesignsWindow() {
     // clang-format off
     w.controls = {
         {"?STRING2", 0, ControlKind::Prompt, 6, 8, 40, 10, "Filename:"},
-        {"?GLO:EXPORTFILENAME", 0, ControlKind::Entry, 50, 6, 222, 12, ""},
+        {"?GLO:EXPORTFILENAME", 0, ControlKind::Entry, 50, 6, 222, 12, "", {{Prop::Imm, 1}}},
         {"?BUTTON6", 0, ControlKind::Button, 276, 5, 16, 14, "", {{Prop::Icon, ":/tolmerin/lookup.xpm"}}},
         {"?STRING1", 0, ControlKind::String, 156, 24, 80, 10, "Reports:"},
         {"?LIST", 0, ControlKind::List, 6, 34, 144, 108, "", {{Prop::Format, "144L(2)I@s32@"}, {Prop::VScroll, 1}}},

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
+#include "setup/type_bands.h"
 
 namespace setup {
 
@@ -37,11 +40,17 @@ std::int32_t nextDesignNumber() {
   return R_D->DESIGNNUMBER + 1;
 }
 
-// The detail bands of the exchange design in E_Design's buffer that its report type lacks, by
-// detail number with the band record that describes each; none for a design whose band positions
-// count places (the bands they mean depend on the type it was stored for). False, with the store's
-// error current, when the design's records cannot be read.
-bool missingDetailBands(std::map<std::int32_t, designer::LayoutBand>& missing) {
+// What the exchange design in E_Design's buffer asks of its report type: the detail bands it
+// holds that the type lacks, by detail number with the band record that describes each.
+struct BandsOfTheType {
+  bool holdsDetailBands = false;  // by detail number: the type's bands and count are checked
+  std::map<std::int32_t, designer::LayoutBand> missing;
+};
+
+// The bands the design asks for; none for a design whose band positions count places (the bands
+// they mean depend on the type it was stored for). False, with the store's error current, when the
+// design's records or the type's bands cannot be read.
+bool bandsTheDesignAsksFor(BandsOfTheType& asked) {
   std::map<std::int32_t, designer::LayoutBand> bands;
   bool byDetailNumber = false;
   designer::LayoutRecordWalker walk(*E_Content, E_C_DESIGNNUMBERKEY, E_D->DESIGNNUMBER);
@@ -57,26 +66,34 @@ bool missingDetailBands(std::map<std::int32_t, designer::LayoutBand>& missing) {
     DesignSession().setError(walk.errorCode());
     return false;
   }
-  if (!byDetailNumber) return true;
+  if (!byDetailNumber || bands.empty()) return true;
+  asked.holdsDetailBands = true;
   for (const auto& [number, band] : bands) {
     R_BonTypes->clear();
     R_B->TYPENUMBER = E_D->TYPENUMBER;
     R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
     if (R_BonTypes->get(R_B_TYPENUMBERKEY)) continue;
     if (ERRORCODE() != store::RecordNotFound) return false;
-    missing.emplace(number, band);
+    asked.missing.emplace(number, band);
   }
   return true;
 }
 
-// Adds the missing detail bands to the design's report type and raises its number of details to
-// the highest band number; false, with the store's error current, on any failure.
-bool addDetailBands(const std::map<std::int32_t, designer::LayoutBand>& missing) {
+// Adds the missing detail bands to the design's report type, each under a name none of the type's
+// bands has yet (its own, "Detail n" for a blank one, else with its number added), and raises the
+// type's number of details to its highest band; false, with the store's error current, on any
+// failure.
+bool giveTheTypeItsBands(const std::map<std::int32_t, designer::LayoutBand>& missing) {
+  const std::int32_t type = E_D->TYPENUMBER;
   for (const auto& [number, band] : missing) {
+    const std::string own(band.BANDNAME.clipped());
+    const std::optional<std::string> name =
+        UnusedBandName(type, own.empty() ? "Detail " + std::to_string(number) : own, number);
+    if (!name) return false;
     R_BonTypes->clear();
-    R_B->TYPENUMBER = E_D->TYPENUMBER;
+    R_B->TYPENUMBER = type;
     R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
-    R_B->DETAILNAME = band.BANDNAME;
+    R_B->DETAILNAME = *name;
     R_B->ABSOLUTE = band.ABSOLUTE;
     R_B->PAGEBEFORE = band.PAGEBEFORE;
     R_B->PAGEAFTER = band.PAGEAFTER;
@@ -89,12 +106,13 @@ bool addDetailBands(const std::map<std::int32_t, designer::LayoutBand>& missing)
     R_B->HEIGHT = std::max(band.HEIGHT, 0);
     if (!R_BonTypes->add()) return false;
   }
+  const std::optional<std::int32_t> highest = HighestDetailNumber(type);
+  if (!highest) return false;
   R_Types->clear();
-  R_T->TYPENUMBER = E_D->TYPENUMBER;
+  R_T->TYPENUMBER = type;
   if (!R_Types->get(R_T_TYPENUMBERKEY)) return ERRORCODE() == store::RecordNotFound;
-  const std::int32_t highest = missing.rbegin()->first;
-  if (R_T->NUMBEROFDETAILS >= highest) return true;
-  R_T->NUMBEROFDETAILS = static_cast<std::uint8_t>(highest);
+  if (R_T->NUMBEROFDETAILS >= *highest) return true;
+  R_T->NUMBEROFDETAILS = static_cast<std::uint8_t>(*highest);
   return R_Types->put();
 }
 
@@ -141,22 +159,23 @@ DesignImport CopyExchangeDesign(std::string_view newName, ExchangeProgress& prog
   }
   if (ERRORCODE() != store::RecordNotFound) return failed();
 
-  std::map<std::int32_t, designer::LayoutBand> missing;
-  if (!missingDetailBands(missing)) return failed();
+  BandsOfTheType asked;
+  if (!bandsTheDesignAsksFor(asked)) return failed();
   const bool transacted =
-      missing.empty()
-          ? LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get()})
-          : LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get(), &R_BonTypes.get(), &R_Types.get()});
+      asked.holdsDetailBands
+          ? LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get(), &R_BonTypes.get(), &R_Types.get()})
+          : LOGOUT(kLockWaitSeconds, {&R_Design.get(), &R_Content.get()});
   if (!transacted) return failed();
   DesignImport result;
-  if (!copyDesign(name, result, progress) || (!missing.empty() && !addDetailBands(missing))) {
+  if (!copyDesign(name, result, progress) ||
+      (asked.holdsDetailBands && !giveTheTypeItsBands(asked.missing))) {
     result = failed();
     ROLLBACK();
     return result;
   }
   if (!COMMIT()) return failed();
   result.outcome = DesignImport::Outcome::Imported;
-  result.bandsAdded = static_cast<int>(missing.size());
+  result.bandsAdded = static_cast<int>(asked.missing.size());
   return result;
 }
 

@@ -29,9 +29,11 @@ struct DesignImport {
 // open on this thread. The design gets the number one above the highest in use (1 in an empty
 // database) and a copy of each of its content records under that number, keeping their sequence
 // numbers. A design whose band positions count detail numbers gives its report type the detail
-// bands it holds that the type lacks (R_BonTypes and R_Types then open too), each named and set as
-// its band record has it, so that the designer shows the design whole. The design record, its
-// content and the bands go in one transaction, so a failure leaves nothing.
+// bands it holds that the type lacks (R_BonTypes and R_Types then open too), each set as its band
+// record has it and named so, unless another band of the type has that name ("Lines (5)" then, and
+// "Detail n" for a blank name), so that the designer shows the design whole; the type's number of
+// details is raised to its highest band. The design record, its content and the bands go in one
+// transaction, so a failure leaves nothing.
 DesignImport CopyExchangeDesign(std::string_view newName, ExchangeProgress& progress);
 
 }  // namespace setup

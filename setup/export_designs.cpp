@@ -58,8 +58,8 @@ class ExportWindow {
                                        window_.keyCode() == ui::Key::LeftDoubleClick;
       if (doubleClickOnDesign)
         tagOrUntag();
-      else if (event != Event::PreAlert && !browse.takeEvent() && event == Event::Accepted)
-        accepted(window_.field());
+      else if (event != Event::PreAlert && !browse.takeEvent())
+        taken(event, window_.field());
       showDesignName();
     }
     FreeDesignTags();
@@ -108,6 +108,15 @@ class ExportWindow {
       window_.setProperty("?R_D:DESIGNNAME", Prop::Text, name);
   }
 
+  void taken(int event, int field) {
+    if (event == Event::NewSelection && field == control("?GLO:EXPORTFILENAME"))
+      enableWriting(holdsName(window_.property(field, Prop::Text).text()));  // as the name is typed
+    else if (event == Event::Accepted)
+      accepted(field);
+  }
+
+  static bool holdsName(const std::string& text) { return text.find_first_not_of(' ') != std::string::npos; }
+
   void accepted(int field) {
     if (field == control("?BUTTON6")) {
       chooseFile();
@@ -139,7 +148,7 @@ class ExportWindow {
   void nameFile(const std::string& path) {
     GLO_EXPORTFILENAME.assign(path);
     SetExchangeTableNames();
-    enableWriting(true);
+    enableWriting(holdsName(path));
   }
 
   void chooseFile() {

@@ -1,5 +1,6 @@
-// The "FONT:" and "COLOR:" names a report-structure file may write in its FONT, COLOR and FILL
-// attributes, bound in the expression evaluator, and the evaluation of a value that uses them.
+// The "FONT:", "COLOR:" and "PAPER:" names a report-structure file may write in its FONT, COLOR,
+// FILL and PAPER attributes, bound in the expression evaluator, and the evaluation of a value that
+// uses them.
 // Layer: setup/; the evaluator itself is platform/expr's.
 #pragma once
 
@@ -12,14 +13,19 @@ namespace setup {
 
 struct EquateName {
   std::string_view name;  // as the file writes it, e.g. "COLOR:Red"; matched regardless of case
-  std::int32_t value;     // font styles: weight + flags; colours: 0BBGGRRh (red in the low byte)
+  std::int32_t value;     // font styles: weight + flags; colours: 0BBGGRRh (red in the low byte);
+                          // papers: the Windows paper number
 };
 
 // The eight font-style and sixteen colour names, with their values.
 std::span<const EquateName> FontAndColorEquates();
 
-// Binds every name of FontAndColorEquates() in the expression evaluator. Done when the import
-// window opens; binding again changes nothing.
+// The paper names, one for each paper of the import's paper table (import_paper_sizes.h): its
+// Windows paper number; "PAPER:USER" is 256, the size given in the file.
+std::span<const EquateName> PaperEquates();
+
+// Binds every name of FontAndColorEquates() and PaperEquates() in the expression evaluator. Done
+// when the import window opens; binding again changes nothing.
 void BindFontAndColorEquates();
 
 // Evaluates expression (for instance "FONT:bold+FONT:italic") with the bound names; nothing when

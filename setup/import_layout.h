@@ -24,22 +24,30 @@ namespace setup {
 LayoutImportResult ImportLayout(const ParsedReportStructure& parse, ImportLog& log,
                                 const ImportPause& pause = {});
 
-// A detail band of an imported design: one the detail list names, or one whose band line the
-// reader placed in a band the list does not name (a DETAIL without a "?" USE).
+// A detail band of an imported design: one the detail list names, or a band of the structure the
+// list cannot name (no "?" USE, or the report's first detail band left out of the list).
 struct ImportedDetailBand {
   std::int32_t number = 0;                     // detail number; its band position is 3 + number
+  std::uint8_t readBand = 0;                   // the band number the reader gave its lines
+  bool listed = false;                         // the detail list gives its number
   std::string name;                            // its USE without the "?", else its label, else "Detail n"
-  const ReportStructureEntry* line = nullptr;  // the first band line in it; none when no line is
+  const ReportStructureEntry* line = nullptr;  // its band line; none when no line carries it
 };
 
-// The detail bands of parse in detail-number order, each number once.
-std::vector<ImportedDetailBand> ImportedDetailBands(const ParsedReportStructure& parse);
+// The detail bands of parse in detail-number order, each number once. A listed band keeps its
+// number. A band the list does not name is numbered for report type typeNumber: the type's band of
+// its name when neither the list nor another band holds that number, else the lowest number that
+// neither the list, another band nor a band of the type holds, under its name ("Detail n" when it
+// has none) made one that no band of the type has yet.
+std::vector<ImportedDetailBand> DetailBandsForType(const ParsedReportStructure& parse,
+                                                   std::int32_t typeNumber);
 
 // Writes the content records of design designNumber from parse: the header record of each REPORT
-// line, the page form, page header and page footer bands, the detail bands in detail-number order,
-// then the controls in line order, each bound to its report type's field when it names a variable.
-void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
-                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result,
-                        const ImportPause& pause = {});
+// line, the page form, page header and page footer bands, the detail bands (as numbered for the
+// type) in detail-number order, one record each, then the controls in line order, each bound to
+// its report type's field when it names a variable.
+void WriteLayoutContent(const ParsedReportStructure& parse, const std::vector<ImportedDetailBand>& details,
+                        std::int32_t designNumber, std::int32_t typeNumber, ImportLog& log,
+                        LayoutImportResult& result, const ImportPause& pause = {});
 
 }  // namespace setup

@@ -151,6 +151,16 @@ void ImportLog::LogControlNotImported(std::string_view control, std::string_view
             std::string(reason) + ": " + std::string(control));
 }
 
+void ImportLog::LogUnlistedBand(std::int32_t number, std::string_view name, std::string_view band) {
+  writeLine("Band not in the detail list imported as detail " + std::to_string(number) + " (" +
+            std::string(name) + "): " + std::string(band));
+}
+
+void ImportLog::LogLineTurned(std::string_view control) {
+  writeLine("*** WARNING ***  Line turned to fall to the right, a design holds no rising diagonal: " +
+            std::string(control));
+}
+
 void ImportLog::LogUnitConverted(std::string_view unitName) {
   writeLine("Positions and sizes converted from " + std::string(unitName) + " to thousandths of an inch");
 }

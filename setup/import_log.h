@@ -65,6 +65,13 @@ class ImportLog {
   // lacks it against the structure's intent (its band is unknown), a warning when the import leaves
   // it out by rule (its variable is not offered by the report type).
   void LogControlNotImported(std::string_view control, std::string_view reason, bool isError);
+  // A band of the structure that the detail list does not number (no "?" USE, or its first detail
+  // band left out), imported as detail number under name: "Band not in the detail list imported as
+  // detail <number> (<name>): <band>".
+  void LogUnlistedBand(std::int32_t number, std::string_view name, std::string_view band);
+  // A diagonal line the design holds turned, since a design's line falls to the right: "*** WARNING
+  // ***  Line turned to fall to the right, a design holds no rising diagonal: " and the control.
+  void LogLineTurned(std::string_view control);
   // After the header record of a layout whose structure is in another unit than a design holds:
   // "Positions and sizes converted from <unit> to thousandths of an inch".
   void LogUnitConverted(std::string_view unitName);

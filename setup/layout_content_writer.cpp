@@ -2,14 +2,17 @@
 // the stored-design format. Layer: setup/; tables through frame/, the record layout through
 // designer/layout_record.h and layout_record_walker.h.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
+#include "designer/control_properties_form.h"
 #include "designer/layout_record.h"
 #include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "platform/base/latin1_case.h"
 #include "setup/import_layout.h"
+#include "setup/imported_controls.h"
 #include "setup/structure_attributes.h"
 #include "setup/structure_units.h"
 
@@ -19,10 +22,6 @@ namespace {
 
 std::string upperWord(const ReportStructureEntry& line) {
   return store::upperLatin1(line.LOC_RQCONTROLTYPE.clipped());
-}
-
-std::int16_t shortOf(std::int32_t value) {
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 std::uint8_t byteCount(std::int32_t value) {
@@ -53,8 +52,8 @@ std::map<std::string, TypeField> fieldsOfType(std::int32_t typeNumber) {
   return fields;
 }
 
-// A control as the log names it: its statement word, its line and its USE.
-std::string controlDescription(const ReportStructureEntry& line) {
+// A control or a band as the log names it: its statement word, its line and its USE.
+std::string lineDescription(const ReportStructureEntry& line) {
   std::string text = line.LOC_RQCONTROLTYPE.str() + " on line " + std::to_string(line.LOC_RQLINENR);
   if (!line.LOC_RQUSEVAR.isBlank()) text += ", USE(" + line.LOC_RQUSEVAR.str() + ")";
   return text;
@@ -62,15 +61,22 @@ std::string controlDescription(const ReportStructureEntry& line) {
 
 class LayoutContentWriter {
  public:
-  LayoutContentWriter(const ParsedReportStructure& parse, std::int32_t design, std::int32_t type,
-                      ImportLog& log, LayoutImportResult& result, const ImportPause& pause)
+  LayoutContentWriter(const ParsedReportStructure& parse, const std::vector<ImportedDetailBand>& details,
+                      std::int32_t design, std::int32_t type, ImportLog& log, LayoutImportResult& result,
+                      const ImportPause& pause)
       : parse_(parse),
+        details_(details),
         design_(design),
         type_(type),
         log_(log),
         result_(result),
         pause_(pause),
-        scale_(ScaleOfStructure(parse)) {}
+        scale_(ScaleOfStructure(parse)) {
+    for (std::size_t band = 0; band < position_.size(); ++band)
+      position_[band] = static_cast<std::uint8_t>(band);
+    for (const ImportedDetailBand& detail : details_)
+      position_[detail.readBand] = designer::detailBandPosition(detail.number);
+  }
 
   // One 'A' record per REPORT line; the last one's size is the default size of bands.
   void WriteLayoutHeader() {
@@ -83,10 +89,11 @@ class LayoutContentWriter {
                       parse_.paperHeightAsWritten ? scale_.y(parse_.LOC_PAPERH) : parse_.LOC_PAPERH};
       header.detailArea = {scale_.x(line.LOC_RQXPOS), scale_.y(line.LOC_RQYPOS), scale_.x(line.LOC_RQWIDTH),
                            scale_.y(line.LOC_RQHEIGHT)};
-      header.FONTNAME = line.LOC_RQFONTNAME;
-      header.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
-      header.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
-      header.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
+      const ImportedFont font = ReportFont(line);
+      header.FONTNAME = font.name;
+      header.FONTSTYLE = font.style;
+      header.FONTSIZE = font.size;
+      header.FONTCOLOR = font.color;
       designer::EncodedLayoutRecord encoded = designer::encodeLayoutHeader(header);
       encoded.BCTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       areaWidth_ = header.detailArea.WIDTH;
@@ -124,38 +131,50 @@ class LayoutContentWriter {
   // naming a variable the type does not offer is left out.
   void WriteLayoutControls() {
     const std::map<std::string, TypeField> fields = fieldsOfType(type_);
+    const ReportStructureEntry* bandLine = nullptr;  // the band line above, whose FONT its controls share
     for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
+      if (line.LOC_RQSTRUCTURE != 0) {
+        const std::string word = upperWord(line);
+        if (word != "BREAK") bandLine = word == "REPORT" ? nullptr : &line;
+      }
       if (line.LOC_RQSTRUCTURE != 0 || line.LOC_RQRPTDESCONTROLTYPE == kNoKind) continue;
-      if (line.LOC_RQBANDNR == kNoBand) {
+      const std::uint8_t position = position_[line.LOC_RQBANDNR];
+      if (position == kNoBand) {
         // Its band line names a band the detail list does not: no band of the design holds it.
         const std::string what = "control on line " + std::to_string(line.LOC_RQLINENR);
         const StoreFailure failure{0, "its band is not in the detail list"};
         result_.failures.push_back({what, failure});
-        log_.LogControlNotImported(controlDescription(line), failure.text, true);
+        log_.LogControlNotImported(lineDescription(line), failure.text, true);
         continue;
       }
       designer::LayoutControl control;
+      control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
       control.USERFIELDNAME = line.LOC_RQUSEVAR;
       control.FIELDNAME = line.LOC_RQUSEVAR;
       const std::string_view use = line.LOC_RQUSEVAR.clipped();
-      if (!use.empty() && use.front() != '?') {
+      if (IsPageNumber(line)) {
+        // The library prints a page number only through its page-number field; the picture stays.
+        control.CONTROLTYPE = designer::FieldControl;
+        control.USERFIELDNAME = control.FIELDNAME = designer::kPageNumberField;
+      } else if (!use.empty() && use.front() != '?') {
         const auto field = fields.find(store::upperLatin1(use.substr(0, 32)));
         if (field == fields.end()) {
           ++result_.controlsSkipped;
-          log_.LogControlNotImported(controlDescription(line),
-                                     "its variable is not a field of the report type", false);
+          log_.LogControlNotImported(lineDescription(line), "its variable is not a field of the report type",
+                                     false);
           continue;
         }
         control.USERFIELDNAME = field->second.USERFIELDNAME;
         control.FIELDNAME = field->second.FIELDNAME;
       }
-      control.CONTROLTYPE = static_cast<std::uint8_t>(line.LOC_RQRPTDESCONTROLTYPE);
-      control.bandPosition = line.LOC_RQBANDNR;
-      control.XPOS = scale_.x(line.LOC_RQXPOS);
-      control.YPOS = scale_.y(line.LOC_RQYPOS);
+      control.bandPosition = position;
+      ControlArea at{line.LOC_RQXPOS, line.LOC_RQYPOS, line.LOC_RQWIDTH, line.LOC_RQHEIGHT};
       const bool isLine = control.CONTROLTYPE == designer::LineControl;
-      control.WIDTH = line.LOC_RQWIDTH == 0 && !isLine ? -1 : scale_.x(line.LOC_RQWIDTH);
-      control.HEIGHT = line.LOC_RQHEIGHT == 0 && !isLine ? -1 : scale_.y(line.LOC_RQHEIGHT);
+      if (isLine && DrawLineForward(at)) log_.LogLineTurned(lineDescription(line));
+      control.XPOS = scale_.x(at.x);
+      control.YPOS = scale_.y(at.y);
+      control.WIDTH = at.width == 0 && !isLine ? -1 : scale_.x(at.width);
+      control.HEIGHT = at.height == 0 && !isLine ? -1 : scale_.y(at.height);
       control.JUSTIFICATION = line.LOC_RQJUSTIFICATION.data()[0];
       control.RESIZABLE = line.LOC_RQRESIZABLE;
       control.PICTURE = line.LOC_RQTEXT;
@@ -163,10 +182,11 @@ class LayoutContentWriter {
       control.LINECOLOR = StructureNumber(line.LOC_RQCOLOR.view());
       control.BOXCOLOR = StructureNumber(line.LOC_RQFILL.view());
       control.BOXROUND = line.LOC_RQBOXED;
-      control.FONTNAME = line.LOC_RQFONTNAME;
-      control.FONTSTYLE = shortOf(StructureNumber(line.LOC_RQFONTSTYLE.view()));
-      control.FONTSIZE = shortOf(line.LOC_RQFONTSIZE);
-      control.FONTCOLOR = StructureNumber(line.LOC_RQFONTCOLOR.view());
+      const ImportedFont font = ControlFont(line, bandLine);
+      control.FONTNAME = font.name;
+      control.FONTSTYLE = font.style;
+      control.FONTSIZE = font.size;
+      control.FONTCOLOR = font.color;
       StoreFailure failure;
       const bool added = add(designer::encodeLayoutControl(control),
                              "control on line " + std::to_string(line.LOC_RQLINENR), failure);
@@ -182,33 +202,27 @@ class LayoutContentWriter {
     if (line != lines.end()) writeBand(type, *line);
   }
 
-  // The detail bands, in detail-number order: each DETAIL, and each break HEADER or FOOTER, that the
-  // reader placed in the band of that number.
+  // The detail bands, in detail-number order, one record each from its band line; a band the list
+  // does not name is logged with the number it was given, which the host prints it by.
   void writeDetailBands() {
-    for (const ImportedDetailBand& detail : ImportedDetailBands(parse_)) {
-      const std::uint8_t position = designer::detailBandPosition(detail.number);
-      for (const ReportStructureEntry& line : parse_.ReportStructureQueue) {
-        const std::string word = upperWord(line);
-        const bool detailBand =
-            word == "DETAIL" || ((word == "HEADER" || word == "FOOTER") && line.LOC_RQNESTLEVEL != 2);
-        if (line.LOC_RQBANDNR == position && detailBand) writeBand(designer::DetailBand, line, detail.name);
-      }
+    for (const ImportedDetailBand& detail : details_) {
+      if (!detail.line || designer::detailBandPosition(detail.number) == 0) continue;
+      writeBand(designer::DetailBand, *detail.line, detail.name);
+      if (!detail.listed) log_.LogUnlistedBand(detail.number, detail.name, lineDescription(*detail.line));
     }
   }
 
-  // A detail band's line is named by its own "?" USE, or else as the band it is in (detailName).
   void writeBand(designer::BandType type, const ReportStructureEntry& line,
                  std::string_view detailName = {}) {
     designer::LayoutBand band;
     band.BANDTYPE = type;
-    band.bandPosition = line.LOC_RQBANDNR;
+    band.bandPosition = position_[line.LOC_RQBANDNR];
     band.XPOS = line.LOC_RQXPOS == 0 ? -1 : scale_.x(line.LOC_RQXPOS);
     band.YPOS = line.LOC_RQYPOS == 0 ? -1 : scale_.y(line.LOC_RQYPOS);
     band.WIDTH = line.LOC_RQWIDTH == 0 ? areaWidth_ : scale_.x(line.LOC_RQWIDTH);
     band.HEIGHT = line.LOC_RQHEIGHT == 0 ? areaHeight_ : scale_.y(line.LOC_RQHEIGHT);
     if (type == designer::DetailBand) {
-      const std::string_view use = line.LOC_RQUSEVAR.clipped();
-      band.BANDNAME = !use.empty() && use.front() == '?' ? use.substr(1) : detailName;
+      band.BANDNAME = detailName;
       band.ABSOLUTE = line.LOC_RQABSOLUTE;
       band.PAGEBEFORE = line.LOC_RQPAGEBEFORE;
       band.PAGEAFTER = line.LOC_RQPAGEAFTER;
@@ -241,6 +255,10 @@ class LayoutContentWriter {
   }
 
   const ParsedReportStructure& parse_;
+  const std::vector<ImportedDetailBand>& details_;  // in detail-number order
+  // The band position of the lines the reader placed in each band number: the detail bands'
+  // numbers for the type; the page bands' and the unplaced lines' own.
+  std::array<std::uint8_t, 256> position_{};
   std::int32_t design_;
   std::int32_t type_;
   ImportLog& log_;
@@ -255,10 +273,10 @@ class LayoutContentWriter {
 
 }  // namespace
 
-void WriteLayoutContent(const ParsedReportStructure& parse, std::int32_t designNumber,
-                        std::int32_t typeNumber, ImportLog& log, LayoutImportResult& result,
-                        const ImportPause& pause) {
-  LayoutContentWriter writer(parse, designNumber, typeNumber, log, result, pause);
+void WriteLayoutContent(const ParsedReportStructure& parse, const std::vector<ImportedDetailBand>& details,
+                        std::int32_t designNumber, std::int32_t typeNumber, ImportLog& log,
+                        LayoutImportResult& result, const ImportPause& pause) {
+  LayoutContentWriter writer(parse, details, designNumber, typeNumber, log, result, pause);
   writer.WriteLayoutHeader();
   writer.WriteLayoutBands();
   writer.WriteLayoutControls();

@@ -23,7 +23,8 @@ inline constexpr std::int32_t kPageFooterKind = 6;
 inline constexpr std::int32_t kDetailKind = 7;
 
 // Band numbers (LOC_RQBANDNR): 1 page form, 2 page header, 3 page footer, 3 + n the detail band
-// listed with detail number n; 0 for lines that belong to no band.
+// listed with detail number n, or given number n as the list leaves it free (a band the list
+// cannot name); 0 for lines that belong to no band.
 inline constexpr std::uint8_t kNoBand = 0;
 inline constexpr std::uint8_t kFormBand = 1;
 inline constexpr std::uint8_t kPageHeaderBand = 2;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "designer/layout_record.h"
 #include "platform/base/latin1_case.h"
@@ -187,13 +188,16 @@ class StructureReader {
     entry.LOC_RQBANDNR = inBand ? band_ : kNoBand;
   }
 
-  // A detail band or a break's header or footer. A "?" USE the detail list names gives its band,
-  // 3 + the listed number. Otherwise the first such band of the report is band 4, a band without a
-  // "?" USE stays in the band before it, and a "?" USE the list does not name (or whose number no
-  // band position holds) belongs to no band: its controls cannot be placed, and the import names
-  // them in its log.
+  // A detail band or a break's header or footer: always a band of its own, never one before it. A
+  // "?" USE the detail list names gives its band, 3 + the listed number. A band no list can name (no
+  // "?" USE), and the report's first detail band whatever its USE, takes the lowest detail number
+  // that neither the list nor an earlier band holds. A later "?" USE the list does not name (or whose
+  // number no band position holds) belongs to no band: its controls cannot be placed, and the import
+  // names them in its log.
   void lookUpBand(ReportStructureEntry& entry, std::string_view tail) {
     entry.LOC_RQUSEVAR = StripBrackets(GetAttributeValue(tail, ",USE"));
+    const bool first = !detailBandSeen_;
+    detailBandSeen_ = true;
     const bool equate = !entry.LOC_RQUSEVAR.isBlank() && entry.LOC_RQUSEVAR.view().front() == '?';
     if (equate) {
       const std::vector<DetailNumberEntry>& details = parse_.DetailNumberQueue;
@@ -205,11 +209,28 @@ class StructureReader {
         band_ = designer::detailBandPosition(found->LOC_DQDETAILNR);
         return;
       }
+      if (!first) {
+        band_ = kNoBand;
+        return;
+      }
     }
-    if (band_ < designer::kFirstDetailPosition)
-      band_ = designer::kFirstDetailPosition;
-    else if (equate)
-      band_ = kNoBand;
+    band_ = nextUnlistedBand();
+  }
+
+  // The band of the lowest detail number that the list does not hold and no earlier unlisted band
+  // took; none when every number a band position can hold is taken.
+  std::uint8_t nextUnlistedBand() {
+    for (std::int32_t number = 1;; ++number) {
+      const std::uint8_t position = designer::detailBandPosition(number);
+      if (position == 0) return kNoBand;
+      const auto& details = parse_.DetailNumberQueue;
+      const bool listed =
+          std::any_of(details.begin(), details.end(),
+                      [number](const DetailNumberEntry& detail) { return detail.LOC_DQDETAILNR == number; });
+      if (listed || unlistedTaken_.count(number)) continue;
+      unlistedTaken_.insert(number);
+      return position;
+    }
   }
 
   ParsedReportStructure& parse_;
@@ -217,6 +238,8 @@ class StructureReader {
   std::int32_t level_ = 0;
   std::int32_t lineCounter_ = 0;
   std::uint8_t band_ = kNoBand;
+  bool detailBandSeen_ = false;           // a DETAIL or a break's HEADER or FOOTER came before
+  std::set<std::int32_t> unlistedTaken_;  // detail numbers given to bands the list does not name
 };
 
 void parseWith(const NextLine& firstPass, const NextLine& secondPass, const ImportPaperQueue& papers,

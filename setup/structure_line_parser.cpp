@@ -197,7 +197,8 @@ void ParsePaperAttribute(std::string_view tail, ParsedReportStructure& report,
 
   const std::string paper = GetAttributeValue(tail, ",PAPER");
   if (!paper.empty()) {
-    const std::int32_t number = StructureNumber(GetParameter(paper, 1));
+    // A number, or a paper's name (PAPER:A4), or PAPER:USER for the size that follows.
+    const std::int32_t number = StructureNumber(evaluateWhenNamed(GetParameter(paper, 1), "PAPER:"));
     if (number == kUserPaperNumber) {
       // The height first, then the width, in the report's own unit.
       report.LOC_PAPERH = StructureNumber(GetParameter(paper, 2));

@@ -38,7 +38,8 @@ void ParseControlLine(std::string_view line, ReportStructureEntry& entry);
 void ParseAtAttribute(std::string_view tail, ReportStructureEntry& entry);
 // FONT(name,size,colour,style) of the tail; colour and style names are evaluated.
 void ParseFontAttribute(std::string_view tail, ReportStructureEntry& entry);
-// PAPER of a REPORT line's tail: LOC_PAPERNUMBER, LOC_PAPERH and LOC_PAPERW of report, in the unit
+// PAPER of a REPORT line's tail, its paper given by number or by name (PAPER:A4, PAPER:USER):
+// LOC_PAPERNUMBER, LOC_PAPERH and LOC_PAPERW of report, in the unit
 // report.LOC_MEASUREUNIT names (millimetres for "MM", thousandths of an inch otherwise); sizes of the
 // paper table are converted from millimetres, an inch paper taking its exact size.
 void ParsePaperAttribute(std::string_view tail, ParsedReportStructure& report,

@@ -7,7 +7,9 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -65,6 +67,13 @@ QString qtFilter(std::string_view filter) {
   return result.join(";;");
 }
 
+// The installed family a font name prints with, as the font dialog lists families: the name itself
+// when it is listed, else the face that stands in for it ("Liberation Sans" for "Arial").
+QString printedFamily(const QString& name) {
+  if (QFontDatabase::families().contains(name, Qt::CaseInsensitive)) return name;
+  return QFontInfo(QFont(name)).family();
+}
+
 }  // namespace
 
 bool fileDialog(std::string_view caption, std::string& path, std::string_view filter, FileMode mode) {
@@ -101,7 +110,7 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
   }
   if (!qApp) return false;
   runtime.prepareApplication();
-  QFont start(toQt(font.name));
+  QFont start(printedFamily(toQt(font.name)));
   if (font.size > 0) start.setPointSize(font.size);
   int weight = font.style & 0xFFF;
   if (weight) start.setWeight(QFont::Weight(weight));
@@ -110,11 +119,16 @@ bool fontDialog(std::string_view caption, FontChoice& font) {
   auto* dialog = new QFontDialog(start);
   dialog->setOption(QFontDialog::DontUseNativeDialog);
   dialog->setWindowTitle(toQt(caption));
+  const QFont shown = dialog->currentFont();
   if (!runDialog(dialog)) return false;
-  QFont chosen = dialog->selectedFont();
-  font.name = fromQt(chosen.family());
-  font.size = chosen.pointSize();
-  font.style = chosen.weight() + (chosen.italic() ? 0x1000 : 0) + (chosen.underline() ? 0x2000 : 0);
+  // Only what the user changed changes: the name stays the one the program holds (not the face
+  // standing in for it), and a size or style left alone stays as it was, unset or not.
+  const QFont chosen = dialog->selectedFont();
+  if (chosen.family() != shown.family()) font.name = fromQt(chosen.family());
+  if (chosen.pointSize() != shown.pointSize()) font.size = chosen.pointSize();
+  if (chosen.weight() != shown.weight() || chosen.italic() != shown.italic() ||
+      chosen.underline() != shown.underline())
+    font.style = chosen.weight() + (chosen.italic() ? 0x1000 : 0) + (chosen.underline() ? 0x2000 : 0);
   return true;
 }
 

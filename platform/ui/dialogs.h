@@ -24,7 +24,9 @@ struct FontChoice {
   bool operator==(const FontChoice&) const = default;
 };
 
-// FONTDIALOG: font is the starting choice and, when confirmed, the user's. False on cancel.
+// FONTDIALOG: font is the starting choice, shown on the installed face its name prints with; when
+// confirmed, the parts the user changed are changed (a new face by its name) and the others come back
+// exactly as they were, unset ones too. False on cancel.
 bool fontDialog(std::string_view caption, FontChoice& font);
 
 // COLORDIALOG: color (0BBGGRRh) is the starting choice and, when confirmed, the user's.

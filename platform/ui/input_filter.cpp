@@ -71,6 +71,13 @@ WindowModel& InputFilter::model() const {
   return host_->model();
 }
 
+// An immediate control reports the mouse over it; an immediate entry reports its typed changes
+// instead (NewSelection), and the mouse over it is not the procedure's.
+bool InputFilter::reportsMouse(int control) const {
+  const ControlModel* state = control > 0 ? model().state(control) : nullptr;
+  return state && state->kind != ControlKind::Entry && model().property(control, Prop::Imm, 0).number();
+}
+
 QPointF InputFilter::clientPoint(QWidget* widget, QPointF local) const {
   // Within the window, offsets keep the fractions of a pixel that global positions round away.
   QWidget* client = host_->client();
@@ -128,7 +135,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave: {
       if (event->type() == QEvent::Enter && isEnteredAlready(widget)) return false;
       int control = host_->controlAt(widget);
-      if (control > 0 && model().property(control, Prop::Imm, 0).number()) {
+      if (reportsMouse(control)) {
         noteMouse(widget, widget->mapFromGlobal(QCursor::pos()));
         model().enqueue(
             model().inputEvent(event->type() == QEvent::Enter ? Event::MouseIn : Event::MouseOut, control));
@@ -239,7 +246,7 @@ bool InputFilter::mouseMove(QWidget* widget, QMouseEvent* event) {
       beginDrag(pressedControl_);
   }
   int control = model().activeDrag() ? model().activeDrag()->sourceControl : host_->controlAt(widget);
-  if (control > 0 && model().property(control, Prop::Imm, 0).number()) {
+  if (reportsMouse(control)) {
     EventRecord record = model().inputEvent(Event::MouseMove, control);
     model().enqueue(std::move(record));
   }
@@ -271,8 +278,7 @@ bool InputFilter::mouseRelease(QWidget* widget, QMouseEvent* event) {
     return false;
   }
   int control = host_->controlAt(widget);
-  if (control > 0 && model().property(control, Prop::Imm, 0).number())
-    model().enqueue(model().inputEvent(Event::MouseUp, control));
+  if (reportsMouse(control)) model().enqueue(model().inputEvent(Event::MouseUp, control));
   return false;
 }
 

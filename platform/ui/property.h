@@ -30,7 +30,8 @@ enum class Prop {
   Trn,        // transparent (1)
   Hide,       // hidden (1)
   Disable,    // disabled (1)
-  Imm,        // immediate mouse events: MouseIn, MouseOut, MouseMove (1)
+  Imm,        // immediate events (1): MouseIn, MouseOut, MouseMove, MouseUp; an entry's NewSelection
+              // at each change the user types instead
   Cursor,     // cursor over the control: a Cursor as a number, 0 normal
   HScroll,    // horizontal scroll bar (1); an image with either bar shows at its natural size
   VScroll,    // vertical scroll bar (1)

@@ -3,6 +3,7 @@
 #include "platform/ui/test_runtime.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -651,6 +652,10 @@ int TestRuntime::focusedControl(int thread) const {
   return host->controlAt(focus);
 }
 
+std::string TestRuntime::shownSelection(int thread, int control) const {
+  return controlOf<QLineEdit>(hostOf(thread), control, "entry")->selectedText().toStdString();
+}
+
 void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
   auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
   QWidget* area = list->rowsArea();
@@ -684,6 +689,23 @@ void TestRuntime::dragThumb(int thread, int control, int position) {
 }
 
 void TestRuntime::clickScrollBar(int thread, int control, int event) {
+  if (control == 0) {
+    // The vertical scroll bar of a scrolled client area, its arrow pressed with the mouse: the
+    // arrows lie at the bar's ends, each as long as the bar is wide.
+    WindowHost* host = hostOf(thread);
+    auto* area =
+        host->clientView() ? qobject_cast<QAbstractScrollArea*>(host->clientView()->parentWidget()) : nullptr;
+    QScrollBar* bar = area ? area->verticalScrollBar() : nullptr;
+    if (!bar || !bar->isVisible())
+      throw std::logic_error("test: the client area shows no vertical scroll bar");
+    if (event != Event::ScrollUp && event != Event::ScrollDown)
+      throw std::logic_error("test: only the arrows of a client area's scroll bar are clicked");
+    const double middle = bar->width() / 2.0;
+    const QPointF arrow(middle, event == Event::ScrollUp ? middle : bar->height() - middle);
+    sendClick(bar, arrow, bar->mapToGlobal(arrow), Key::LeftButton);
+    runUntilIdle();
+    return;
+  }
   QScrollBar* bar = controlOf<widgets::ListWidget>(hostOf(thread), control, "list")->scrollBar();
   if (!bar->isVisible())
     throw std::logic_error("test: list " + std::to_string(control) + " shows no scroll bar");

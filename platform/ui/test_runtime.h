@@ -116,7 +116,8 @@ class TestRuntime {
   // Lists: a click on a row (1-based; 0 the space below the rows) with the button of keyCode
   // (Key::LeftButton, RightButton, LeftDoubleClick); the scroll bar's thumb dragged to position (0..100) and
   // let go; a click on the bar that gives event (ScrollUp, ScrollDown on its arrows, PageUp, PageDown beside
-  // the thumb, ScrollTop, ScrollBottom at its ends).
+  // the thumb, ScrollTop, ScrollBottom at its ends). Control 0: the vertical scroll bar of a
+  // scrolled client area (a canvas), its arrow (ScrollUp, ScrollDown) clicked with the mouse.
   void clickRow(int thread, int control, int row, int keyCode = Key::LeftButton);
   void dragThumb(int thread, int control, int position);
   void clickScrollBar(int thread, int control, int event);
@@ -170,6 +171,8 @@ class TestRuntime {
   // The control of the thread's top window that has the keyboard focus: 0 its client area, -1
   // none of that window's.
   int focusedControl(int thread) const;
+  // The text an entry shows selected, as UTF-8: what typing replaces; empty when none is.
+  std::string shownSelection(int thread, int control) const;
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;

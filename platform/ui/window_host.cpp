@@ -150,7 +150,7 @@ void WindowHost::closed() {
   scroll_ = nullptr;
   mdiArea_ = nullptr;
   timer_ = nullptr;
-  textRenderer_ = nullptr;
+  textRenderer_.reset();
   checkMeasurer_ = nullptr;
   images_.clear();  // a closed window holds no pictures
   held_.clear();
@@ -195,6 +195,9 @@ void WindowHost::buildWidget() {
     client_ = new QWidget;
     scroll_ = new QScrollArea;
     scroll_->setFrameShape(QFrame::NoFrame);
+    // A click on a scroll bar leaves the keyboard where it was (on the canvas): the area around the
+    // canvas would take it, and Tab and the arrow keys with it.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(client_);
     widget_->setCentralWidget(scroll_);
   } else {
@@ -545,7 +548,7 @@ void WindowHost::select(int control) {
 
 void WindowHost::display() {
   for (auto& [number, view] : views_)
-    if (view.widget) view.widget->update();
+    if (view.widget) repaintInView(view.widget);
 }
 
 bool WindowHost::isActive() const {
@@ -582,11 +585,26 @@ void WindowHost::setBlocked(bool blocked) {
   // to a child that had it earlier, making that child the active one: the control that had it, and
   // with it the child that was active, gets it back.
   if (blocked && blockDepth_ == 0 && mdiArea_) keyboardBeforeBlock_ = widget_->focusWidget();
+  // A child of the frame disabled with the keyboard would hand it to the next child that takes it,
+  // which the frame then makes its active child, in front of this one, as soon as it is activated
+  // (a click on it): the keyboard waits in the frame's client area, outside every child, instead.
+  auto* sub = widget_ ? qobject_cast<QMdiSubWindow*>(widget_->outer()) : nullptr;
+  QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+  if (blocked && blockDepth_ == 0 && area) {
+    QWidget* focus = sub->window()->focusWidget();
+    if (focus && sub->isAncestorOf(focus)) {
+      keyboardBeforeBlock_ = focus;
+      area->setFocus(Qt::OtherFocusReason);
+    }
+  }
   blockDepth_ += blocked ? 1 : -1;
   if (widget_)
     widget_->outer()->setEnabled(blockDepth_ == 0 && !model_.property(0, Prop::Disable, 0).number());
   if (blockDepth_ == 0 && keyboardBeforeBlock_) {
-    if (keyboardBeforeBlock_->isEnabled() && keyboardBeforeBlock_->isVisible())
+    // A child's keyboard comes back only while it still waits in the client area: a child the user
+    // went to meanwhile keeps it.
+    const bool waiting = !area || sub->window()->focusWidget() == area;
+    if (waiting && keyboardBeforeBlock_->isEnabled() && keyboardBeforeBlock_->isVisible())
       keyboardBeforeBlock_->setFocus(Qt::OtherFocusReason);
     keyboardBeforeBlock_ = nullptr;
   }

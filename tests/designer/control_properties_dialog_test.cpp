@@ -160,36 +160,24 @@ TEST_F(ControlPropertiesDialogTest, TheFirstClickAfterTypingAcceptsTheEntryAndCh
             std::make_pair(700, 0));
 }
 
-// OK with the text a type requires left blank (a group's or string's text, a field's picture) stays
-// open with the entry's tab in front and the focus in the entry; an image's file name and a check
-// box's text may stay blank.
-TEST_F(ControlPropertiesDialogTest, OkStopsAtARequiredTextLeftBlank) {
-  const struct {
-    std::uint8_t type;
-    bool required;
-  } cases[] = {{ImageControl, false},
-               {GroupControl, true},
-               {StringControl, true},
-               {FieldControl, true},
-               {CheckBoxControl, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(int(c.type));
-    exchangeFor(c.type, 8);
+// A click on OK closes the dialog at once with the values as they stand, also where the text entry
+// is marked required and left blank: a group without a caption (a plain frame), a string without a
+// text, a field whose catalogue picture is blank. The marks only act in an accept-all pass.
+TEST_F(ControlPropertiesDialogTest, OkClosesAtOnceAlsoWithABlankText) {
+  for (const std::uint8_t controlType :
+       {ImageControl, GroupControl, StringControl, FieldControl, CheckBoxControl}) {
+    SCOPED_TRACE(int(controlType));
+    exchangeFor(controlType, 8);
     Glo_ControlProperties.picture = "Before";
     open();
-    type("?LOC:PICTEXTFILE", "   ");
-    rt_.chooseTab(thread, window().control("?SHEET"), 3);  // Position, away from the entry
-    post(Event::Accepted, "?OK");
-    EXPECT_EQ(closed, !c.required);
-    if (c.required) {
-      EXPECT_EQ(window().property("?SHEET", Prop::Selected), 1) << "the entry's tab in front";
-      EXPECT_EQ(rt_.focusedControl(thread), window().control("?LOC:PICTEXTFILE"));
-      EXPECT_EQ(Glo_ControlProperties.picture.str(), "Before") << "nothing written back yet";
-      type("?LOC:PICTEXTFILE", "Filled");
-      post(Event::Accepted, "?OK");
-      ASSERT_TRUE(closed);
-    }
-    EXPECT_EQ(Glo_ControlProperties.picture.str(), c.required ? "Filled" : "");
+    const int entry = window().control("?LOC:PICTEXTFILE");
+    rt_.click(thread, entry);
+    window().setProperty(entry, Prop::Text, "");
+    rt_.typeText(thread, entry, " ");
+    rt_.click(thread, window().control("?OK"), 4, 4);
+    ASSERT_TRUE(closed) << "OK refused";
+    EXPECT_EQ(response, PropConfirmed);
+    EXPECT_EQ(Glo_ControlProperties.picture.str(), "");
     closed = false;
   }
 }

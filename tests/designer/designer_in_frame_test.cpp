@@ -108,6 +108,33 @@ TEST_F(DesignerInFrameTest, AfterTheToolbarsNewButtonTheKeysReachTheDesign) {
   menu(Item::Exit);
 }
 
+// A click on an arrow of the canvas's scroll bar scrolls and leaves the keyboard on the canvas: an
+// arrow key then moves the current control and Tab goes on to the next item, where the scroll bar
+// had kept the keyboard and handed Tab on to the Step box.
+TEST_F(DesignerInFrameTest, AClickOnTheScrollBarLeavesTheKeyboardOnTheCanvas) {
+  startFrame();
+  startDesigner();
+  newDesign("Invoices");
+  const Box header = bandBox(kPageHeader);
+  dropField(0, header.x + 300, header.y + 40);  // Customer, current
+  ASSERT_EQ(controlsOf(kPageHeader).size(), 1u);
+  const ReportControlClass& customer = *controlsOf(kPageHeader)[0];
+  const std::int32_t x = customer.CTRL->XPOS;
+  const int paperTop = rt_.shownRect(designer_, design().PAPERCTRL->CTRLNO).y;
+  rt_.clickScrollBar(designer_, 0, ui::Event::ScrollDown);
+  EXPECT_LT(rt_.shownRect(designer_, design().PAPERCTRL->CTRLNO).y, paperTop) << "the canvas scrolled";
+  EXPECT_EQ(rt_.focusedControl(designer_), 0) << "after the click on the scroll bar";
+  rt_.pressKeyboardKey(ui::Key::Right);
+  EXPECT_EQ(customer.CTRL->XPOS, x + 40) << "the arrow moved the current control by the step";
+  const auto selected = design().SELECTEDCTRL;
+  rt_.pressKeyboardKey(ui::Key::Tab);
+  EXPECT_NE(design().SELECTEDCTRL, selected) << "Tab went on to the next item";
+  EXPECT_EQ(rt_.focusedControl(designer_), 0);
+  EXPECT_EQ(designerWindow().property(Item::StepSize, Prop::Text).text(), "40");
+  rt_.answerMessage(ui::Button::No);
+  menu(Item::Exit);
+}
+
 // A designer maximized before its first design is sized for it all the same: restored, it shows
 // the canvas, not only its toolbar.
 TEST_F(DesignerInFrameTest, ADesignerMaximizedBeforeItsDesignIsRestoredToTheCanvas) {

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "designer/tool_settings.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/message.h"
 #include "tests/designer/designer_window_fixture.h"
 #include "tests/designer/dialog_input.h"
+#include "tests/platform/ui/shown_font_dialog.h"
 #include "tests/support/scratch_files.h"
 
 namespace designer::test {
@@ -202,6 +204,56 @@ TEST_F(DesignerWithToolWindowTest, WhileADialogBlocksItTheToolWindowsPicturesLoo
   rt_.post(ui::Event::Accepted, "?CANCEL", designer_);
   all(true);
   menu(Item::Exit);
+}
+
+// The control properties dialog's Font button opens the font dialog on the face the control prints
+// with, as the tool window shows it, and on its style and size; OK there and OK in the properties
+// leave the control's font as it was, and a face chosen is stored by its name.
+TEST_F(DesignerWithToolWindowTest, TheFontDialogChangesOnlyWhatTheUserChose) {
+  startFrame();
+  startDesigner();
+  newDesign("Invoices");
+  const Box lines = bandBox(kLines);
+  clickTool("?STRINGOPTION");
+  rt_.click(designer_, 0, lines.x + 3000, lines.y + 20);
+  ASSERT_EQ(controlsOf(kLines).size(), 1u);
+  const ReportControlClass& text = *controlsOf(kLines)[0];
+  clickTool("?BOLDOPTION");
+  ASSERT_EQ(std::make_tuple(text.FONTNAME.str(), text.FONTSTYLE, text.FONTSIZE),
+            std::make_tuple(std::string("Arial"), std::int16_t(700), std::int16_t(10)));
+  const int faces = toolControl("?LOC:FONTNAME");
+  const int face = rt_.shownHighlight(Glo_ToolboxThread, faces);
+  ASSERT_GT(face, 0);
+  EXPECT_EQ(rt_.shownRows(Glo_ToolboxThread, faces)[face - 1], std::vector<std::string>{"Liberation Sans"});
+
+  rt_.showRealDialogs();
+  const struct {
+    const char* face;  // chosen in the font dialog; empty: none
+    const char* stored;
+  } rounds[] = {{"", "Arial"}, {"Liberation Serif", "Liberation Serif"}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.stored);
+    menu(Item::ControlProperties);
+    ASSERT_EQ(title(), "Control Properties");
+    rt_.click(designer_, designerWindow().control("?SELECTFONT"), 4, 4);
+    const ui::test::ShownFontDialog font;
+    ASSERT_TRUE(font.isShown());
+    using Part = ui::test::ShownFontDialog::Part;
+    EXPECT_EQ(font.shown(Part::Face), "Liberation Sans") << "the face \"Arial\" prints with";
+    const std::vector<std::string> styles = font.offered(Part::Style);
+    EXPECT_NE(std::find(styles.begin(), styles.end(), "Bold"), styles.end());
+    EXPECT_EQ(font.shown(Part::Style), "Bold");
+    EXPECT_EQ(font.shown(Part::Size), "10");
+    if (*round.face) EXPECT_TRUE(font.choose(Part::Face, round.face));
+    font.clickOk();
+    rt_.runUntilIdle();
+    ASSERT_EQ(title(), "Control Properties");
+    rt_.click(designer_, designerWindow().control("?OK"), 4, 4);
+    ASSERT_NE(title(), "Control Properties");
+    EXPECT_EQ(std::make_tuple(text.FONTNAME.str(), text.FONTSTYLE, text.FONTSIZE),
+              std::make_tuple(std::string(round.stored), std::int16_t(700), std::int16_t(10)));
+    EXPECT_EQ(shown("?LOC:FONTBOLD", Prop::Checked), 1);
+  }
 }
 
 // The keyboard is on the canvas from the start and comes back to it after New, a field drop, a

@@ -267,10 +267,12 @@ TEST(LayoutRecordDecode, RecordTypeSelectsTheDecoder) {
   ASSERT_TRUE(std::holds_alternative<LayoutControl>(control));
   EXPECT_EQ(std::get<LayoutControl>(control).CONTROLTYPE, 3);
 
+  // Any other type keeps its data field as it was, for the designer to write back.
+  const LayoutData data("whatever it holds");
   for (char type : {'a', 'D', ' ', '\0', 'c'}) {
-    const LayoutRecord r = decodeLayoutRecord(type, 9, blank.view());
+    const LayoutRecord r = decodeLayoutRecord(type, 9, data.view());
     ASSERT_TRUE(std::holds_alternative<UnknownLayoutRecord>(r)) << int(type);
-    EXPECT_EQ(std::get<UnknownLayoutRecord>(r), (UnknownLayoutRecord{type, 9}));
+    EXPECT_EQ(std::get<UnknownLayoutRecord>(r), (UnknownLayoutRecord{type, 9, std::string(data.view())}));
   }
 }
 

@@ -15,76 +15,16 @@
 #include "frame/designer_texts.h"
 #include "platform/base/thread_context.h"
 #include "platform/store/test_support.h"
-#include "tests/designer/fake_canvas.h"
+#include "tests/designer/layout_storage_fixture.h"
 #include "tests/platform/store/child_process.h"
-#include "tests/support/scratch_files.h"
 
 namespace designer {
 namespace {
 
-using test::FakeCanvas;
+using test::StoredRecord;
 
-// One stored content record as the tests compare them.
-struct StoredRecord {
-  std::int32_t sequence;
-  char type;
-  int bctype;
-  std::string data;
-  friend bool operator==(const StoredRecord&, const StoredRecord&) = default;
-};
-
-class LayoutStorage : public ::testing::Test {
+class LayoutStorage : public test::LayoutStorageFixture {
  protected:
-  void SetUp() override {
-    frame::DesignerTexts.load(dir.file("no-translation.ini"));
-    Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
-    Glo_R_BonTypes_Name.assign(dir.file("main.db") + "\\!BonTypes");
-    ASSERT_TRUE(R_Content->create());
-    ASSERT_TRUE(R_Content->open());
-    ASSERT_TRUE(R_BonTypes->create());
-    ASSERT_TRUE(R_BonTypes->open());
-    addDetailBand(1, 1, "Lines", 0);
-    addDetailBand(1, 2, "Totals", 0);
-  }
-  void TearDown() override {
-    for (DesignerClass* d : {&designer, &loaded}) {
-      if (d->BANDS) d->DisposeDesign();
-    }
-    R_Content->close();
-    R_BonTypes->close();
-    Glo_HandleSize = 70;
-  }
-
-  void addDetailBand(std::int32_t type, std::uint8_t number, const char* name, std::uint8_t withPrior) {
-    R_BonTypes->clear();
-    R_B->TYPENUMBER = type;
-    R_B->DETAILNUMBER = number;
-    R_B->DETAILNAME.assign(name);
-    R_B->WITHPRIOR = withPrior;
-    ASSERT_TRUE(R_BonTypes->add()) << ERRORCODE();
-  }
-
-  // A new design of report type 1 with every band present.
-  void beginDesign(DesignerClass& d, FakeCanvas& window) {
-    d.InitDesign(window, 1);
-    d.ShowAllBands();
-  }
-
-  ReportControlClass& addControl(DesignerClass& d, std::size_t bandPlace, std::uint8_t type, std::int32_t x,
-                                 std::int32_t y) {
-    BandClass& band = *d.band(bandPlace);
-    auto control = std::make_unique<ReportControlClass>(band.window());
-    control->InitReportControl();
-    control->CONTROLTYPE = type;
-    control->CTRL->CTRLNO = d.NEXTCTRL++;
-    control->CTRL->XPOS = x;
-    control->CTRL->YPOS = y;
-    control->CTRL->WIDTH = 500;
-    control->CTRL->HEIGHT = 200;
-    control->CreateControlWindow();
-    return *band.BANDCONTROLS->add(std::move(control));
-  }
-
   // A design with one control of every type, each with its own properties.
   void buildRichDesign() {
     beginDesign(designer, canvas);
@@ -117,33 +57,6 @@ class LayoutStorage : public ::testing::Test {
     }
     designer.DESIGNCHANGED = 1;
   }
-
-  std::vector<StoredRecord> storedRecords(std::int32_t design) {
-    std::vector<StoredRecord> records;
-    R_Content->clear();
-    R_C->DESIGNNUMBER = design;
-    R_Content->setFromBuffer(R_C_DESIGNNUMBERSEQ);
-    while (R_Content->next() && R_C->DESIGNNUMBER == design)
-      records.push_back(
-          {R_C->SEQUENCENUMBER, R_C->RECORDTYPE.view()[0], R_C->BCTYPE, std::string(R_C->THEDATA.view())});
-    return records;
-  }
-
-  void storeRecord(std::int32_t design, std::int32_t sequence, const EncodedLayoutRecord& encoded) {
-    R_Content->clear();
-    R_C->DESIGNNUMBER = design;
-    R_C->SEQUENCENUMBER = sequence;
-    R_C->RECORDTYPE.assign(std::string_view(&encoded.RECORDTYPE, 1));
-    R_C->BCTYPE = encoded.BCTYPE;
-    R_C->THEDATA = encoded.THEDATA;
-    ASSERT_TRUE(R_Content->add()) << ERRORCODE();
-  }
-
-  testsupport::ScratchDir dir;
-  FakeCanvas canvas;
-  FakeCanvas loadedCanvas;
-  DesignerClass designer;
-  DesignerClass loaded;
 };
 
 TEST_F(LayoutStorage, ARoundTripKeepsEveryControlTypeAndSetting) {

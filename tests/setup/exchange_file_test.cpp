@@ -238,6 +238,45 @@ TEST_F(ExchangeFile, AWriteTheDiskCannotTakeLeavesTheOldFileWithOneMessage) {
   }
 }
 
+// A New file that the disk cannot take where there was no file leaves none behind: neither the
+// empty file the store began (the disk took nothing) nor one holding its two tables without designs
+// (the disk took the tables but not the designs), nor any file beside it.
+TEST_F(ExchangeFile, AFailedNewFileLeavesNoFileWhereThereWasNone) {
+  // The size of an exchange file with its two tables and no design.
+  GLO_EXPORTFILENAME.assign(path("empty.tps"));
+  SetExchangeTableNames();
+  tag({77});  // no such design
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 0);
+  ASSERT_TRUE(rt_.messages().empty());
+  const auto tablesOnly = static_cast<rlim_t>(std::filesystem::file_size(path("empty.tps")));
+  ASSERT_GT(tablesOnly, 0u);
+
+  TAG::R_D->free();
+  tag({3, 5, 9});
+  for (rlim_t size : {rlim_t{0}, tablesOnly}) {
+    SCOPED_TRACE("files limited to " + std::to_string(size) + " bytes");
+    const std::string name = "fresh" + std::to_string(size) + ".tps";
+    GLO_EXPORTFILENAME.assign(path(name));
+    SetExchangeTableNames();
+    ChildProcess writer([&](ChildProcess&) {
+      WritingOnItsOwn();
+      rt_.answerMessage(ui::Button::Ok);
+      const std::size_t asked = rt_.messages().size();
+      signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
+      const rlimit limit{size, size};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      const int written = setup::WriteDesignsToNewExchangeFile(progress_);
+      return written == 0 && rt_.messages().size() - asked == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(writer.join(), 0);
+    std::vector<std::string> left;  // each file with its size
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+      if (entry.path().filename().string().rfind(name, 0) == 0)
+        left.push_back(entry.path().filename().string() + " " + std::to_string(entry.file_size()));
+    EXPECT_EQ(left, std::vector<std::string>{});
+  }
+}
+
 class DesignImportFromFile : public ExchangeFile {
  protected:
   void SetUp() override {
@@ -361,7 +400,7 @@ TEST_F(DesignImportFromFile, TheReportTypeGetsTheDetailBandsTheDesignHolds) {
             (std::vector<std::tuple<int, std::string, int, int>>{{2, "Earlier", 1, 300}, {5, "Own", 0, 0}}));
   R_T->TYPENUMBER = 1;
   ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
-  EXPECT_EQ(R_T->NUMBEROFDETAILS, 2);  // raised to the highest band it was given
+  EXPECT_EQ(R_T->NUMBEROFDETAILS, 5);  // raised to its highest band, its own 5
 
   designer::test::FakeCanvas canvas;
   designer::DesignerClass opened;
@@ -372,6 +411,95 @@ TEST_F(DesignImportFromFile, TheReportTypeGetsTheDetailBandsTheDesignHolds) {
   EXPECT_EQ(opened.band(4)->BANDCONTROLS->records(), 1u);
   EXPECT_EQ(opened.band(5)->PRESENT, 1);
   opened.DisposeDesign();
+}
+
+// The bands a design adds to its report type never clash with the type's own names, and the type's
+// number of details ends at least at its highest band, whatever the design added.
+TEST_F(DesignImportFromFile, AddedBandsTakeFreeNamesAndTheCountCoversEveryBand) {
+  using Bands = std::vector<std::pair<int, std::string>>;  // detail number, name
+  struct Case {
+    const char* why;
+    int count;          // the type's number of details before
+    Bands typeBands;    // its bands before
+    Bands designBands;  // the design's band records: detail number, name
+    Bands bandsAfter;
+    int countAfter;
+  };
+  const std::vector<Case> cases = {
+      {"a name the type uses for another band, and two blank names",
+       5,
+       {{5, "Lines"}},
+       {{1, "Lines"}, {5, "Lines"}, {6, ""}, {7, ""}},
+       {{1, "Lines (1)"}, {5, "Lines"}, {6, "Detail 6"}, {7, "Detail 7"}},
+       7},
+      {"the type's own bands above the one added",
+       2,
+       {{1, "A"}, {3, "C"}, {4, "D"}},
+       {{2, "B"}},
+       {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}},
+       4},
+      {"no band added, the count below the type's bands",
+       1,
+       {{1, "A"}, {2, "B"}, {3, "C"}},
+       {{1, "A"}},
+       {{1, "A"}, {2, "B"}, {3, "C"}},
+       3},
+  };
+  createEmpty(R_Types);
+  createEmpty(R_BonTypes);
+  ASSERT_TRUE(R_Types->open());
+  ASSERT_TRUE(R_BonTypes->open());
+  std::int32_t type = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ++type;
+    R_Types->clear();
+    R_T->TYPENUMBER = type;
+    R_T->TYPENAME = c.why;
+    R_T->NUMBEROFDETAILS = static_cast<std::uint8_t>(c.count);
+    ASSERT_TRUE(R_Types->add());
+    for (const auto& [number, name] : c.typeBands) {
+      R_BonTypes->clear();
+      R_B->TYPENUMBER = type;
+      R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
+      R_B->DETAILNAME = name;
+      ASSERT_TRUE(R_BonTypes->add());
+    }
+    E_Design->clear();
+    E_D->DESIGNNUMBER = 70 + type;
+    E_D->TYPENUMBER = type;
+    E_D->DESIGNNAME = "Bands";
+    ASSERT_TRUE(E_Design->add());
+    designer::LayoutHeader header;
+    header.BCTYPE = designer::kDetailNumberedHeader;
+    std::vector<designer::EncodedLayoutRecord> records = {designer::encodeLayoutHeader(header)};
+    for (const auto& [number, name] : c.designBands) {
+      designer::LayoutBand band;
+      band.bandPosition = designer::detailBandPosition(number);
+      band.BANDNAME.assign(name);
+      records.push_back(designer::encodeLayoutBand(band));
+    }
+    std::int32_t sequence = 0;
+    for (const designer::EncodedLayoutRecord& encoded : records) {
+      E_Content->clear();
+      E_C->DESIGNNUMBER = 70 + type;
+      E_C->SEQUENCENUMBER = ++sequence;
+      designer::putLayoutRecord(*E_C, encoded);
+      ASSERT_TRUE(E_Content->add());
+    }
+    highlight(70 + type);
+    const setup::DesignImport result = setup::CopyExchangeDesign("", progress_);
+    EXPECT_EQ(result.outcome, Outcome::Imported) << result.errorCode << " " << result.errorText;
+
+    Bands bands;
+    R_BonTypes->set(R_B_TYPENUMBERKEY);
+    while (R_BonTypes->next())
+      if (R_B->TYPENUMBER == type) bands.emplace_back(R_B->DETAILNUMBER, R_B->DETAILNAME.str());
+    EXPECT_EQ(bands, c.bandsAfter);
+    R_T->TYPENUMBER = type;
+    ASSERT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
+    EXPECT_EQ(R_T->NUMBEROFDETAILS, c.countAfter);
+  }
 }
 
 // A content record the database refuses: neither the design nor any of its records is left.

@@ -150,6 +150,48 @@ TEST_F(ExchangeWindows, ExportTagsDesignsAndWritesThem) {
   EXPECT_EQ(response_, frame::RequestCompleted);
 }
 
+// A name typed into the entry enables New file and Append at once, so that the first click on one
+// of them (which leaves the entry) writes to the typed file; an entry emptied again disables both.
+TEST_F(ExchangeWindows, ATypedFileNameEnablesWritingAndTheFirstClickWrites) {
+  struct Case {
+    const char* button;
+    std::vector<std::string> written;  // what the typed file holds afterwards
+  };
+  const Case cases[] = {
+      {"?NEWFILEBUTTON", {"3 1 Standard /3"}},
+      {"?APPENDFILEBUTTON", {"3 1 Standard /3", "9 2 Wide /5"}},  // added to what the file held
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    GLO_EXPORTFILENAME.assign(path("typed.tps"));
+    SetExchangeTableNames();
+    RecordedProgress progress;
+    tag({9});
+    ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress), 1);
+    FreeDesignTags();
+    GLO_EXPORTFILENAME.clear();
+
+    start(setup::ExportDesigns);
+    rt_.clickRow(thread_, control("?LIST:2"), 2);                          // Invoice
+    rt_.clickRow(thread_, control("?LIST"), 3, ui::Key::LeftDoubleClick);  // Standard tagged
+    rt_.click(thread_, control("?GLO:EXPORTFILENAME"));
+    rt_.typeText(thread_, control("?GLO:EXPORTFILENAME"), "x");
+    EXPECT_EQ(window().property("?NEWFILEBUTTON", Prop::Disable).number(), 0);
+    EXPECT_EQ(window().property("?APPENDFILEBUTTON", Prop::Disable).number(), 0);
+    rt_.pressKey(thread_, control("?GLO:EXPORTFILENAME"), ui::Key::Backspace);
+    EXPECT_EQ(window().property("?NEWFILEBUTTON", Prop::Disable).number(),
+              1);  // no name: nothing to write to
+    EXPECT_EQ(window().property("?APPENDFILEBUTTON", Prop::Disable).number(), 1);
+
+    rt_.typeText(thread_, control("?GLO:EXPORTFILENAME"), path("typed.tps"));
+    rt_.click(thread_, control(c.button));
+    EXPECT_EQ(tagsOfThread(), 0u);  // written and untagged
+    press("?OK");
+    ASSERT_TRUE(ended_);
+    EXPECT_EQ(exchangeDesigns(), c.written);
+  }
+}
+
 TEST_F(ExchangeWindows, ExportScreenshotShowsTheTags) {
   start(setup::ExportDesigns);
   rt_.clickRow(thread_, control("?LIST:2"), 2);

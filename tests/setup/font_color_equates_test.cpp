@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+
+#include "setup/import_paper_sizes.h"
 
 namespace {
 
@@ -28,6 +31,33 @@ TEST(FontColorEquates, EveryNameEvaluatesToItsValue) {
     SCOPED_TRACE(name);
     EXPECT_EQ(EvaluateEquates(name), value);
   }
+}
+
+TEST(FontColorEquates, EveryPaperOfTheTableHasItsName) {
+  BindFontAndColorEquates();
+  for (const auto& [name, number] : std::map<std::string, std::int32_t>{{"PAPER:LETTER", 1},
+                                                                        {"PAPER:LEGAL", 5},
+                                                                        {"PAPER:A3", 8},
+                                                                        {"PAPER:A4", 9},
+                                                                        {"PAPER:A5", 11},
+                                                                        {"PAPER:ENV_DL", 27},
+                                                                        {"paper:user", 256}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(EvaluateEquates(name), number);
+  }
+  // One name for each paper of the import's table, and none for a paper it does not hold.
+  ImportPaperQueue table;
+  FillPaperSizes(table);
+  std::set<std::int32_t> tableNumbers;
+  for (const ImportPaperEntry& paper : table)
+    tableNumbers.insert(paper.LOC_PQNR);
+  std::set<std::int32_t> named;
+  for (const EquateName& paper : PaperEquates()) {
+    EXPECT_EQ(EvaluateEquates(paper.name), paper.value) << paper.name;
+    named.insert(paper.value);
+  }
+  EXPECT_EQ(named, tableNumbers);
+  EXPECT_EQ(PaperEquates().size(), table.size());
 }
 
 TEST(FontColorEquates, ExpressionsCaseAndErrors) {

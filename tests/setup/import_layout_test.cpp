@@ -58,6 +58,28 @@ class ImportLayoutTest : public ImportFixture {
     return importText("orders.rdf", text, layoutsOnly_).layout;
   }
 
+  // (position, name) of every band record of a design.
+  static std::vector<std::pair<int, std::string>> bandRecords(const std::vector<Content>& all) {
+    std::vector<std::pair<int, std::string>> bands;
+    for (const Content& c : all) {
+      if (const auto* b = std::get_if<LayoutBand>(&c.record))
+        bands.emplace_back(b->bandPosition, b->BANDNAME.str());
+    }
+    return bands;
+  }
+
+  // (detail number, name) of every band of report type 1, and its number of details.
+  static std::pair<std::vector<std::pair<int, std::string>>, int> typeBands() {
+    std::vector<std::pair<int, std::string>> bands;
+    R_BonTypes->set(R_B_TYPENUMBERKEY);
+    while (R_BonTypes->next())
+      if (R_B->TYPENUMBER == 1) bands.emplace_back(R_B->DETAILNUMBER, R_B->DETAILNAME.str());
+    R_Types->clear();
+    R_T->TYPENUMBER = 1;
+    EXPECT_TRUE(R_Types->get(R_T_TYPENUMBERKEY));
+    return {bands, R_T->NUMBEROFDETAILS};
+  }
+
   ImportOptions layoutsOnly_;
 };
 
@@ -166,7 +188,8 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
                              {6, 6, 5500, 150, 1500, 200, "Invoice total", "INV:Total", 'R', "@n-12.2"},
                              {8, 7, 100, 0, 7300, 750, "Notes", "INV:Notes", 'D', ""},
                              {2, 7, 0, 0, 7500, 800, "", "", 'D', ""},
-                             {5, 3, 6000, 100, 1000, 200, "?PageCount", "?PageCount", 'C', "@pPage <<<#p"},
+                             // PAGENO: the page-number field, its picture kept
+                             {6, 3, 6000, 100, 1000, 200, "Pagenumber", "Pagenumber", 'C', "@pPage <<<#p"},
                              {5, 3, 100, 100, 3000, 200, "?String7", "?String7", 'D', "Don't forget to pay"},
                              {1, 3, 3500, 50, 500, 300, "Company logo", "LOC:Logo", 'D', ""},
                          }));
@@ -176,6 +199,13 @@ TEST_F(ImportLayoutTest, ARealisticStructureBecomesItsDesignRecordByRecord) {
   EXPECT_EQ(controls[2].TRANSPARENT, 1);
   EXPECT_EQ(controls[2].FONTSIZE, 14);
   EXPECT_EQ(controls[2].FONTSTYLE, 700 + 0x2000);
+  // The parts a control's FONT leaves out are its band's: the header's face and colour; a control
+  // without FONT takes the header's whole.
+  EXPECT_EQ(controls[2].FONTNAME.str(), "Arial");
+  EXPECT_EQ(controls[2].FONTCOLOR, 0x800000);
+  EXPECT_EQ((std::tuple{controls[3].FONTNAME.str(), controls[3].FONTSIZE, controls[3].FONTSTYLE,
+                        controls[3].FONTCOLOR}),
+            (std::tuple{std::string("Arial"), std::int16_t{12}, std::int16_t{700}, 0x800000}));
   EXPECT_EQ(controls[6].LINECOLOR, 0x808080);
   EXPECT_EQ(controls[12].BOXROUND, 1);
   EXPECT_EQ(controls[12].FONTNAME.str(), "Times New Roman");
@@ -207,32 +237,129 @@ TEST_F(ImportLayoutTest, DetailNumbersGivePositionsAndBandsOfTheType) {
             (std::vector<std::pair<int, int>>{{'B', 4}, {'B', 5}, {'B', 6}, {'C', 4}, {'C', 5}, {'C', 6}}));
 }
 
-TEST_F(ImportLayoutTest, DetailsWithoutUseKeepEveryControl) {
-  // The first DETAIL is band 4 whatever its USE; a later one without a "?" USE stays in that band.
+// A band the detail list cannot name (no "?" USE) is a band of its own under the next free detail
+// number, named by its label or else "Detail n", and the log names it with its number.
+TEST_F(ImportLayoutTest, BandsWithoutUseAreBandsOfTheirOwn) {
+  struct Case {
+    const char* why;
+    std::string body;
+    std::string details;
+    std::vector<std::pair<int, std::string>> controls;  // position, text
+    std::vector<std::pair<int, std::string>> bands;     // position, name of the band records
+    std::vector<std::string> log;                       // the layout's lines after the page break
+  };
+  const std::vector<Case> cases = {
+      {"an empty list and two DETAILs without USE give details 1 and 2",
+       "A DETAIL,AT(,,6000,200)\n  STRING('a')\n  LINE\n END\n DETAIL,AT(,,6000,300)\n  STRING('b')\n  BOX\n "
+       "END\n",
+       "",
+       {{4, "a"}, {4, ""}, {5, "b"}, {5, ""}},
+       {{4, "A"}, {5, "Detail 2"}},
+       {"Band not in the detail list imported as detail 1 (A): DETAIL on line 2",
+        "Band not in the detail list imported as detail 2 (Detail 2): DETAIL on line 6"}},
+      {"a break footer without USE after a listed DETAIL no longer prints over it",
+       "Body DETAIL,AT(,,7000,300),USE(?Body)\n  STRING('Line'),AT(100,50,1500,200),USE(?S1)\n END\n"
+       " BREAK(DUM:Value)\nTrailer FOOTER,AT(,,7000,300)\n  STRING('Break "
+       "total'),AT(100,50,1500,200),USE(?S2)\n"
+       " END\n END\n",
+       "  1 ?Body\n",
+       {{4, "Line"}, {5, "Break total"}},
+       {{4, "Body"}, {5, "Trailer"}},
+       {"Band not in the detail list imported as detail 2 (Trailer): FOOTER on line 6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    R_Types->close();
+    R_BonTypes->close();
+    createEmpty(R_Types);
+    createEmpty(R_BonTypes);
+    ASSERT_TRUE(R_Types->open());
+    ASSERT_TRUE(R_BonTypes->open());
+    addType({});
+    ASSERT_TRUE(log_.open(path("import.log"), true));
+    std::string text = structure(c.body, c.details);
+    text.replace(text.find("Basic"), 5, c.why);
+    const ImportFileResult file = importText("orders.rdf", text, layoutsOnly_);
+    log_.close();
+    EXPECT_TRUE(file.isComplete());
+    ASSERT_EQ(file.layout.outcome, Outcome::Imported);
+    const std::vector<Content> all = contents(file.layout.designNumber);
+    std::vector<std::pair<int, std::string>> controls;
+    for (const LayoutControl& control : recordsOf<LayoutControl>(all))
+      controls.emplace_back(control.bandPosition, control.PICTURE.str());
+    EXPECT_EQ(controls, c.controls);
+    EXPECT_EQ(bandRecords(all), c.bands);  // one record per place
+    // Each becomes a detail band of the type, so the designer shows it and the host can print it.
+    std::vector<std::pair<int, std::string>> expected;
+    for (const auto& [position, name] : c.bands)
+      expected.emplace_back(position - 3, name);
+    EXPECT_EQ(typeBands(), std::make_pair(expected, static_cast<int>(expected.size())));
+    std::string log = "**ENDPAGE**\n\n";
+    for (const std::string& line : c.log)
+      log += line + "\n";
+    EXPECT_EQ(testsupport::readFile(path("import.log")), log);
+  }
+}
+
+// Bands the list does not name, imported for a type that has bands already: a band of the type
+// with its label is that band, unless the list gives that number to another; otherwise the lowest
+// number free in the list and in the type, under a name the type does not use.
+TEST_F(ImportLayoutTest, UnlistedBandsTakeNumbersAndNamesTheTypeLeavesFree) {
   addType({});
-  const ImportFileResult file = importText("orders.rdf",
-                                           structure("A DETAIL,AT(,,6000,200)\n  STRING('a')\n  LINE\n END\n"
-                                                     "B DETAIL,AT(,,6000,300)\n  STRING('b')\n  BOX\n END\n",
-                                                     ""),
-                                           layoutsOnly_);
+  for (const auto& [number, name] :
+       std::vector<std::pair<int, std::string>>{{1, "Body"}, {2, "Other"}, {3, "Trailer"}, {5, "Lines"}}) {
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = 1;
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
+    R_B->DETAILNAME = name;
+    ASSERT_TRUE(R_BonTypes->add());
+  }
+  ASSERT_TRUE(log_.open(path("import.log"), true));
+  const ImportFileResult file = importText(
+      "orders.rdf",
+      structure(
+          "Body DETAIL,USE(?Body)\n  STRING('body')\n END\n DETAIL\n  STRING('unlabelled')\n END\n"
+          "Summary DETAIL,USE(?Summary)\n  STRING('summary')\n END\n BREAK(X)\n"
+          "Lines HEADER\n   STRING('lines')\n  END\nTrailer FOOTER\n   STRING('trailer')\n  END\n END\n",
+          "  1 ?Body\n  5 ?Summary\n"),
+      layoutsOnly_);
+  log_.close();
   EXPECT_TRUE(file.isComplete());
-  const LayoutImportResult& result = file.layout;
-  ASSERT_EQ(result.outcome, Outcome::Imported);
-  EXPECT_TRUE(result.failures.empty());
-  const std::vector<Content> all = contents(result.designNumber);
-  std::vector<std::pair<int, std::string>> controls;  // position, text
-  for (const LayoutControl& c : recordsOf<LayoutControl>(all))
-    controls.emplace_back(c.bandPosition, c.PICTURE.str());
-  EXPECT_EQ(controls, (std::vector<std::pair<int, std::string>>{{4, "a"}, {4, ""}, {4, "b"}, {4, ""}}));
-  // The band they are in is written and becomes detail 1 of the type, so the designer shows it.
-  std::vector<int> positions;
-  for (const LayoutBand& b : recordsOf<LayoutBand>(all))
-    positions.push_back(b.bandPosition);
-  EXPECT_EQ(positions, (std::vector<int>{4, 4}));
-  const auto bands = rowsOf(R_BonTypes, R_B_TYPENUMBERKEY);
-  ASSERT_EQ(bands.size(), 1u);
-  EXPECT_EQ(bands[0].DETAILNUMBER, 1);
-  EXPECT_EQ(bands[0].DETAILNAME.str(), "A");  // its label, having no USE
+  ASSERT_EQ(file.layout.outcome, Outcome::Imported);
+  EXPECT_EQ(
+      typeBands(),
+      std::make_pair(
+          std::vector<std::pair<int, std::string>>{
+              {1, "Body"}, {2, "Other"}, {3, "Trailer"}, {4, "Detail 4"}, {5, "Lines"}, {6, "Lines (6)"}},
+          6));
+  const std::vector<Content> all = contents(file.layout.designNumber);
+  EXPECT_EQ(bandRecords(all),
+            (std::vector<std::pair<int, std::string>>{
+                {4, "Body"}, {6, "Trailer"}, {7, "Detail 4"}, {8, "Summary"}, {9, "Lines (6)"}}));
+  std::vector<std::pair<int, std::string>> controls;
+  for (const LayoutControl& control : recordsOf<LayoutControl>(all))
+    controls.emplace_back(control.bandPosition, control.PICTURE.str());
+  EXPECT_EQ(controls, (std::vector<std::pair<int, std::string>>{
+                          {4, "body"}, {7, "unlabelled"}, {8, "summary"}, {9, "lines"}, {6, "trailer"}}));
+  EXPECT_EQ(testsupport::readFile(path("import.log")),
+            "**ENDPAGE**\n\n"
+            "Band not in the detail list imported as detail 3 (Trailer): FOOTER on line 15\n"
+            "Band not in the detail list imported as detail 4 (Detail 4): DETAIL on line 5\n"
+            "Band not in the detail list imported as detail 6 (Lines (6)): HEADER on line 12\n");
+}
+
+// The count of details never falls below the bands the type has, whatever the list holds.
+TEST_F(ImportLayoutTest, TheNumberOfDetailsCoversEveryBandOfTheType) {
+  addType({});
+  for (int number : {1, 2, 3}) {
+    R_BonTypes->clear();
+    R_B->TYPENUMBER = 1;
+    R_B->DETAILNUMBER = static_cast<std::uint8_t>(number);
+    R_B->DETAILNAME = "Band " + std::to_string(number);
+    ASSERT_TRUE(R_BonTypes->add());
+  }
+  ASSERT_EQ(importLayout(structure("A DETAIL,USE(?One)\n END\n", "  1 ?One\n")).outcome, Outcome::Imported);
+  EXPECT_EQ(typeBands().second, 3);
 }
 
 TEST_F(ImportLayoutTest, ControlsOfABandTheListDoesNotNameAreLoggedAndTheFileIsIncomplete) {

@@ -1,13 +1,16 @@
 // The whole road of the project's own structure files: imported, opened by the designer and saved
 // from it, then built and printed by the host library; every constant text of the structure prints
-// as the host's compiler gives it, and every data field the host attaches prints its value.
+// as the host's compiler gives it, every data field the host attaches prints its value, and every
+// control prints once with its band, none over another's text.
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,12 +62,22 @@ const std::vector<Road>& roads() {
       {"statement.rdf",
        "Statement",
        "Landscape",
-       {{"HEADER", 3}, {"FOOTER", 1}, {"Detail 1", 4}},
+       {{"HEADER", 3}, {"FOOTER", 1}, {"Detail 1", 2}, {"Detail 2", 2}},
        {11000, 8500},
        true,
        {"Statement of account (amounts in \x80)", "=" + std::string(30, '-'), "(Page)", "Balance \x97 due",
         "Caf\xE9 'Au Lait'", "Thank you \x97 \x93see you\x94"},
        {"CUS:NAME", "STM:REMINDER"}},
+      // A detail band without a label and a break's footer without USE, each a band of its own
+      // beside the listed detail.
+      {"ledger.rdf",
+       "Ledger",
+       "Standard",
+       {{"HEADER", 1}, {"FOOTER", 1}, {"Body", 2}, {"Detail 2", 2}, {"Trailer", 2}},
+       {8500, 11000},
+       false,
+       {"Ledger", "Posted", "Unlabelled line", "Break total", "End of ledger"},
+       {"ACC:NAME"}},
   };
   return all;
 }
@@ -183,6 +196,27 @@ TEST_P(ImportPrintTest, ImportedOpenedSavedAndPrintedWhole) {
   for (const std::string& field : road.textFields) {
     EXPECT_NE(std::find(attached.begin(), attached.end(), field), attached.end()) << field;
     EXPECT_NE(std::find(printed.begin(), printed.end(), field), printed.end()) << field;
+  }
+
+  // Every control prints with its band, once: the page form, header and footer on every page, a
+  // detail band on the one page it printed on; and no text lands on another's.
+  std::map<int, std::set<int>> pagesOf;  // control: the pages it printed on
+  for (const report::Page& page : pages) {
+    std::vector<const report::DrawItem*> texts;
+    for (const report::DrawItem& item : page.items) {
+      pagesOf[item.control].insert(page.number);
+      if (item.kind != report::ItemKind::Text) continue;
+      for (const report::DrawItem* other : texts)
+        EXPECT_FALSE(other->rect.intersects(item.rect))
+            << "page " << page.number << ": " << item.text.toStdString() << " over "
+            << other->text.toStdString();
+      texts.push_back(&item);
+    }
+  }
+  for (const report::Band& band : r.bands()) {
+    for (int control : band.controls)
+      EXPECT_EQ(pagesOf[control].size(), band.kind == report::BandKind::Detail ? 1u : pages.size())
+          << "control " << control << " of band " << band.number;
   }
 
   QString error;

@@ -149,31 +149,48 @@ TEST(ReportStructureReader, SmallStructures) {
          EXPECT_EQ(line(p, 2).LOC_RQSTRUCTURE, 1);
          EXPECT_EQ(line(p, 3).LOC_RQSTRUCTURE, 0);
        }},
-      {"a listed first DETAIL takes its number; unlisted, the first is band 4, a later one without a "
-       "\"?\" USE stays in the band before it, a later \"?\" USE the list does not name has no band",
+      {"a listed DETAIL takes its number; a band without a \"?\" USE is a band of its own under the next "
+       "number the list leaves free; a later \"?\" USE the list does not name has no band",
        "R REPORT\nA DETAIL,USE(?D2)\n  LINE\n END\nB DETAIL,USE(NOTEQUATE)\n  BOX\n END\n"
        "C DETAIL,USE(?Unlisted)\n  STRING(@s5),USE(X)\n END\n END\n" +
            kDetailList,
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 5);
          EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 5);
-         EXPECT_EQ(line(p, 5).LOC_RQBANDNR, 5);
-         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 5).LOC_RQBANDNR, 7);  // 1 to 3 are listed: detail 4
+         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 7);
          EXPECT_EQ(line(p, 8).LOC_RQBANDNR, 0);
          EXPECT_EQ(line(p, 9).LOC_RQBANDNR, 0);
          EXPECT_EQ(line(p, 9).LOC_RQRPTDESCONTROLTYPE, 6);
-         EXPECT_EQ(
-             shapes(parse("R REPORT\nA DETAIL,USE(?Unlisted)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n" +
-                          kDetailList))[4],
-             (Shape{"DETAIL", 7, 4, 2}));
+         // An unlisted "?" USE on the report's first detail band: a band of its own as well.
+         const ParsedReportStructure first = parse(
+             "R REPORT\nA DETAIL,USE(?Unlisted)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n" + kDetailList);
+         EXPECT_EQ(shapes(first)[1], (Shape{"DETAIL", 7, 7, 2}));
+         EXPECT_EQ(shapes(first)[4], (Shape{"DETAIL", 7, 8, 2}));
+         EXPECT_EQ(shapes(first)[5], (Shape{"BOX", 2, 8, 2}));
        }},
-      {"a file without a detail list: the first DETAIL is band 4, later ones without USE too",
-       "R REPORT\nA DETAIL,USE(?D1)\n  LINE\n END\nB DETAIL\n  BOX\n END\n END\n",
+      {"a file without a detail list: the first DETAIL is band 4, each later one without USE the next",
+       "R REPORT\nA DETAIL,USE(?D1)\n  LINE\n END\nB DETAIL\n  BOX\n END\n DETAIL\n  IMAGE\n END\n END\n",
        [](const ParsedReportStructure& p) {
          EXPECT_TRUE(p.DetailNumberQueue.empty());
          EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 4);
          EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 4);
-         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 4);
+         EXPECT_EQ(line(p, 5).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 8).LOC_RQBANDNR, 6);
+         EXPECT_EQ(line(p, 9).LOC_RQBANDNR, 6);
+       }},
+      {"a break's footer without USE after a listed DETAIL is a band of its own, never the detail's",
+       "R REPORT\nBody DETAIL,AT(,,7000,300),USE(?Body)\n  STRING('Line'),AT(100,50,1500,200),USE(?S1)\n "
+       "END\n"
+       " BREAK(DUM:Value)\nTrailer FOOTER,AT(,,7000,300)\n  STRING('Break "
+       "total'),AT(100,50,1500,200),USE(?S2)\n"
+       " END\n END\n END\nDETAILS AND NUMBERS\n  1 ?Body\n",
+       [](const ParsedReportStructure& p) {
+         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 4);
+         EXPECT_EQ(line(p, 3).LOC_RQBANDNR, 4);
+         EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 5);
+         EXPECT_EQ(line(p, 7).LOC_RQBANDNR, 5);
        }},
       {"a break's header without USE before any DETAIL is band 4, never the page footer before it",
        "R REPORT\n FOOTER\n  LINE\n END\n BREAK(X)\n  HEADER\n   BOX\n  END\n END\n END\n",
@@ -187,7 +204,7 @@ TEST(ReportStructureReader, SmallStructures) {
        "details and numbers  \n  1 ?D1\n253 ?Big\n  0 ?Zero\n",
        [](const ParsedReportStructure& p) {
          EXPECT_EQ(p.DetailNumberQueue.size(), 3u);
-         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 4);  // not listed as "?d1": the first DETAIL's band
+         EXPECT_EQ(line(p, 2).LOC_RQBANDNR, 5);  // not listed as "?d1": the first free number, 2
          EXPECT_EQ(line(p, 4).LOC_RQBANDNR, 0);  // 3 + 253 does not fit in a band number
          EXPECT_EQ(line(p, 6).LOC_RQBANDNR, 0);  // 3 + 0 would be the page footer
        }},

@@ -26,6 +26,7 @@ class InputFilter : public QObject {
 
  private:
   WindowModel& model() const;
+  bool reportsMouse(int control) const;
   bool isPropagated(QWidget* widget, QMouseEvent* event);
   bool passToEditor(TextStandIn* standIn, QEvent* event);
   bool mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick);

@@ -4,6 +4,7 @@
 //
 //   designer_e2e_program 1=main.db 2=layout.db --seed          a catalogue to design for
 //   designer_e2e_program 1=main.db 2=layout.db --report NAME   what the stored design holds
+//   designer_e2e_program --exchange FILE                       what an exchange file holds
 //   designer_e2e_program --count-box-blue FILE.png             pixels of a box's blue fill
 #include <QGuiApplication>
 #include <QImage>
@@ -98,6 +99,27 @@ int report(const char* name) {
   return 0;
 }
 
+// One line per design of the exchange file: "exchanged <number> <type> <name> <content records>".
+int exchange(const char* file) {
+  nameDatabases(ProgramKind::Standalone);
+  GLO_EXPORTFILENAME.assign(file);
+  SetExchangeTableNames();
+  if (!E_Design->open(store::ReadOnlyDenyNone) || !E_Content->open(store::ReadOnlyDenyNone)) {
+    std::printf("cannot open %s: %d\n", file, ERRORCODE());
+    return 1;
+  }
+  E_Design->set(E_D_DESIGNNUMBERKEY);
+  while (E_Design->next()) {
+    int records = 0;
+    E_Content->set(E_C_DESIGNNUMBERSEQ);
+    while (E_Content->next())
+      records += E_C->DESIGNNUMBER == E_D->DESIGNNUMBER ? 1 : 0;
+    std::printf("exchanged %d %d %s %d\n", E_D->DESIGNNUMBER, E_D->TYPENUMBER, E_D->DESIGNNAME.str().c_str(),
+                records);
+  }
+  return 0;
+}
+
 int countBoxBlue(const char* file) {
   const QImage shot(QString::fromLocal8Bit(file));
   if (shot.isNull()) {
@@ -128,9 +150,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0) return seed();
     if (std::strcmp(argv[i], "--report") == 0 && i + 1 < argc) return report(argv[i + 1]);
+    if (std::strcmp(argv[i], "--exchange") == 0 && i + 1 < argc) return exchange(argv[i + 1]);
   }
   std::fprintf(stderr,
                "usage: designer_e2e_program 1=MAIN 2=LAYOUT --seed | --report NAME\n"
+               "       designer_e2e_program --exchange FILE\n"
                "       designer_e2e_program --count-box-blue FILE.png\n");
   return 2;
 }

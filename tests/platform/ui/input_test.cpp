@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "internal/window_host.h"
 #include "platform/ui/test_runtime.h"
@@ -171,6 +174,41 @@ TEST(Input, MouseInAndOutReachTheProcedureFromImmediateControlsOnly) {
   EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{Event::MouseIn, 101}, {Event::MouseOut, 101}}));
 }
 
+// An immediate entry reports each change the user types as it is made, with the text as it then
+// stood, and its acceptance when left; it gives no mouse events. Other entries report only their
+// acceptance.
+TEST(Input, AnImmediateEntryReportsEveryTypedChange) {
+  TestRuntime rt;
+  ui::WindowSpec spec = canvas(0);
+  spec.controls = {
+      {"?Immediate", 1, ControlKind::Entry, 100, 100, 1000, 250, "", {{Prop::Imm, 1}}},
+      {"?Plain", 2, ControlKind::Entry, 100, 500, 1000, 250, ""},
+  };
+  using Typed = std::tuple<int, int, std::string>;  // event, field, the text read then
+  std::vector<Typed> seen;
+  int thread = rt.start([&] {
+    ui::Window window(spec);
+    window.open();
+    while (window.accept())
+      if (window.event() != Event::OpenWindow && window.event() != Event::GainFocus)
+        seen.emplace_back(window.event(), window.field(), window.property(window.field(), Prop::Text).text());
+  });
+  ui::Window* window = rt.window(thread);
+  for (int entry : {1, 2}) {
+    window->select(entry);
+    rt.runUntilIdle();
+    rt.typeText(thread, entry, "ab");
+    rt.pressKey(thread, entry, Key::Backspace);
+    rt.moveMouse(thread, entry, 10, 10);
+    rt.pressKey(thread, entry, Key::Tab);
+  }
+  EXPECT_EQ(seen, (std::vector<Typed>{{Event::NewSelection, 1, "a"},
+                                      {Event::NewSelection, 1, "ab"},
+                                      {Event::NewSelection, 1, "a"},
+                                      {Event::Accepted, 1, "a"},
+                                      {Event::Accepted, 2, "a"}}));
+}
+
 TEST(Input, DragWithDatumFromOneThreadsWindowToAnothers) {
   TestRuntime rt;
   CanvasProcedure source{.datum = "42", .spec = canvas(0)};
@@ -264,6 +302,63 @@ TEST(Input, EditingControlsKeepTheUsersValueAndReportAccepted) {
     if (s.event != Event::GainFocus) events.push_back({s.event, s.field});
   EXPECT_EQ(events, (std::vector<std::pair<int, int>>{
                         {Event::Accepted, 1}, {Event::Accepted, 2}, {Event::NewSelection, 3}}));
+}
+
+// An entry the window filled before the user reached it has its text selected when it gets the
+// focus, so that typing replaces it; a click places the caret instead, and an entry the user is in
+// keeps its caret when the window writes to it or is activated again.
+TEST(Input, AnEntryFilledBeforeTheUserReachesItIsSelectedWhenItGetsTheFocus) {
+  enum How { Opening, Selected, Clicked, FilledWhileIn, TypedThenActivatedAgain };
+  const struct {
+    const char* why;
+    How how;
+    const char* selected;  // then shown selected in the entry
+    const char* shown;     // after typing "12"
+  } cases[] = {
+      {"the window opens with the focus in it", Opening, "Standard", "12"},
+      {"the procedure selects it", Selected, "Standard", "12"},
+      {"a click at its start", Clicked, "", "12Standard"},
+      {"filled while the user is in it", FilledWhileIn, "", "Other12"},
+      {"typed in, the window activated again", TypedThenActivatedAgain, "", "1212Standard"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestRuntime rt;
+    ui::WindowSpec spec = canvas(0);
+    spec.controls = {
+        {"?Other", 1, ControlKind::Entry, 100, 100, 1000, 250, "Other"},
+        {"?Name", 2, ControlKind::Entry, 100, 500, 1000, 250, "Standard"},
+    };
+    if (c.how == Opening) std::swap(spec.controls[0], spec.controls[1]);
+    CanvasProcedure procedure{.spec = spec};
+    const int thread = rt.start(std::ref(procedure));
+    ui::Window& window = *rt.window(thread);
+    const int entry = window.control("?Name");
+    switch (c.how) {
+      case Opening:
+        break;
+      case Selected:
+        window.select(entry);
+        break;
+      case Clicked:
+        rt.click(thread, entry, 10, 125);
+        break;
+      case FilledWhileIn:
+        rt.click(thread, entry, 10, 125);
+        window.setProperty(entry, Prop::Text, "Other");
+        break;
+      case TypedThenActivatedAgain:
+        rt.click(thread, entry, 10, 125);
+        rt.typeText(thread, entry, "12");
+        rt.switchAwayAndBack(thread);
+        break;
+    }
+    rt.runUntilIdle();
+    ASSERT_EQ(rt.focusedControl(thread), entry);
+    EXPECT_EQ(rt.shownSelection(thread, entry), c.selected);
+    rt.typeText(thread, entry, "12");
+    EXPECT_EQ(rt.shownText(thread, entry), c.shown);
+  }
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -305,4 +308,63 @@ TEST(MdiChildren, TheActiveChildStaysActiveAfterADialogOnTheFramesThread) {
   ASSERT_FALSE(subWindowOf(rt, second)->isEnabled());
   rt.post(Event::CloseWindow, 0, frame);  // the dialog, the frame thread's top window
   EXPECT_EQ(area->activeSubWindow(), subWindowOf(rt, second));
+}
+
+// A child whose dialog is open stays the frame's active child, in front of the others, when the
+// user clicks it and the window system activates the frame for the click: the click brings the
+// dialog forward and nothing else. The child had the keyboard on its client area (a canvas), which
+// the next child that takes the keyboard (a catalogue window's list) would otherwise have got, and
+// with it the activation. After the dialog the child has the keyboard again.
+TEST(MdiChildren, AClickOnAChildWhoseDialogIsOpenBringsTheDialogForwardAndNothingElse) {
+  for (const bool maximized : {true, false}) {
+    SCOPED_TRACE(maximized ? "maximized" : "restored");
+    TestRuntime rt;
+    rt.showRealDialogs();
+    const int frame = rt.start([] { runFrame(frameSpec()); });
+    rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });  // a catalogue window
+    const int designer = rt.start([maximized] {
+      ui::WindowSpec spec = childSpec(20, 20, 200, 100);
+      spec.caption = "Designer";
+      spec.controls.clear();
+      ui::Window window(spec);
+      window.open();
+      if (maximized) window.setProperty(0, Prop::Maximize, 1);
+      window.select(0);
+      ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+      dialog.caption = "Properties";
+      dialog.kind = ui::WindowKind::Dialog;
+      dialog.mdiChild = false;
+      while (window.accept())
+        if (window.event() == Event::User) runChild(dialog, nullptr);
+    });
+    auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+    QMdiSubWindow* designerSub = subWindowOf(rt, designer);
+    auto activeAndInFront = [&] {
+      return area->activeSubWindow() == designerSub &&
+             area->subWindowList(QMdiArea::StackingOrder).constLast() == designerSub;
+    };
+    ASSERT_TRUE(activeAndInFront());
+    ASSERT_EQ(rt.focusedControl(designer), 0);
+
+    rt.post(Event::User, 0, designer);
+    QWidget* dialog = rt.window(designer)->host()->widget();
+    EXPECT_TRUE(activeAndInFront()) << "the dialog opened";
+    rt.window(frame)->host()->widget()->windowHandle()->requestActivate();
+    rt.runUntilIdle();
+    EXPECT_TRUE(activeAndInFront()) << "the frame activated";
+    QWidget* canvas = designerSub->widget();
+    const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, middle, canvas->mapToGlobal(middle), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(canvas, &click);
+    }
+    rt.runUntilIdle();
+    EXPECT_EQ(QApplication::activeWindow(), dialog) << "the click brought the dialog forward";
+    EXPECT_TRUE(activeAndInFront()) << "the click";
+
+    rt.post(Event::CloseWindow, 0, designer);  // the dialog's OK
+    EXPECT_TRUE(activeAndInFront()) << "the dialog closed";
+    EXPECT_EQ(rt.focusedControl(designer), 0) << "the keyboard back on the client area";
+  }
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
+#include "tests/platform/ui/shown_font_dialog.h"
 
 namespace {
 
@@ -147,6 +148,56 @@ TEST(RealDialogs, CancelledFileDialogKeepsThePath) {
   rt.runUntilIdle();
   EXPECT_FALSE(confirmed);
   EXPECT_EQ(path, "/tmp/start.tps");
+}
+
+// The font dialog opens on the face a font name prints with (a name of the old platform on the face
+// that stands in for it) and on its style and size; OK hands back what the user changed and keeps
+// the rest exactly as it was: the name, a style or size left unset.
+TEST(RealDialogs, FontDialogShowsTheFacePrintedWithAndKeepsWhatWasNotChanged) {
+  using Dialog = ui::test::ShownFontDialog;
+  const struct {
+    const char* why;
+    ui::FontChoice start;
+    const char* shown;  // face|style|size when the dialog opens (an unset size: not compared)
+    Dialog::Part part;  // then the row of that list that reads `row` chosen; "": none
+    const char* row;
+    ui::FontChoice after;  // handed back on OK
+  } cases[] = {
+      // clang-format off
+      {"Arial bold, untouched", {"Arial", 10, 0xFF, 700}, "Liberation Sans|Bold|10", Dialog::Face, "",
+       {"Arial", 10, 0xFF, 700}},
+      {"unset size and style", {"Arial", 0, 0, 0}, "Liberation Sans|Regular|", Dialog::Face, "",
+       {"Arial", 0, 0, 0}},
+      {"italic without a weight", {"Courier New", 9, 0, 0x1000}, "Liberation Mono|Italic|9", Dialog::Face, "",
+       {"Courier New", 9, 0, 0x1000}},
+      {"a listed face", {"Liberation Serif", 12, 0, 400}, "Liberation Serif|Regular|12", Dialog::Face, "",
+       {"Liberation Serif", 12, 0, 400}},
+      {"another face, by its name", {"Arial", 10, 0, 700}, "Liberation Sans|Bold|10", Dialog::Face,
+       "Liberation Serif", {"Liberation Serif", 10, 0, 700}},
+      {"another size", {"Arial", 10, 0, 700}, "Liberation Sans|Bold|10", Dialog::Size, "12",
+       {"Arial", 12, 0, 700}},
+      {"another style", {"Arial", 10, 0, 700}, "Liberation Sans|Bold|10", Dialog::Style, "Italic",
+       {"Arial", 10, 0, 400 + 0x1000}},
+      // clang-format on
+  };
+  TestRuntime rt;
+  rt.showRealDialogs();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    ui::FontChoice font = c.start;
+    bool confirmed = false;
+    rt.start([&] { confirmed = ui::fontDialog("Font", font); });
+    const Dialog dialog;
+    ASSERT_TRUE(dialog.isShown());
+    const std::string shown =
+        dialog.shown(Dialog::Face) + "|" + dialog.shown(Dialog::Style) + "|" + dialog.shown(Dialog::Size);
+    EXPECT_EQ(shown.substr(0, std::string(c.shown).size()), c.shown);
+    if (*c.row) EXPECT_TRUE(dialog.choose(c.part, c.row));
+    dialog.clickOk();
+    rt.runUntilIdle();
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(font, c.after);
+  }
 }
 
 }  // namespace
