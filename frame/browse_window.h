@@ -32,7 +32,7 @@ struct BrowseControls {
 class BrowseWindow {
  public:
   // Right after the window opened. A resizable window starts the resize support: its opening size
-  // is its least size and its controls follow its size in proportion.
+  // is its least size; larger, its list takes the room and its buttons keep their size.
   BrowseWindow(ui::Window& window, ProcedureRequest& request, bool resizable = false);
   ~BrowseWindow();
   BrowseWindow(const BrowseWindow&) = delete;

@@ -211,7 +211,7 @@ void UpdateForm::runWindow() {
     fields_.push_back({control, &fieldNamed(table, entry.field), isCheck});
     window.alert(control, DittoKey);
   }
-  // The opening size is the least; the controls follow the window's size in proportion.
+  // The opening size is the least; a larger window stretches the lists and moves the buttons.
   if (setup_.resizable) resize_.emplace(window);
   if (request_->received() == InsertRecord) window.setProperty(0, ui::Prop::Text, setup_.insertCaption);
   if (request_->received() == ChangeRecord) window.setProperty(0, ui::Prop::Text, setup_.changeCaption);

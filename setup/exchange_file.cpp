@@ -11,6 +11,7 @@
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "frame/tag_queues.h"
+#include "platform/files/file_system.h"
 #include "platform/ui/message.h"
 
 namespace setup {
@@ -79,11 +80,14 @@ bool emptyTable(store::Table& table) {
   return ERRORCODE() == store::RecordNotAvailable;
 }
 
+// What writeNewFile answers when the exchange file itself failed.
+constexpr int kFileFailed = -1;
+
 // New file: the exchange file's tables emptied and the tagged designs written in one transaction, so
 // that the file is the old one or the new one whole, whatever stops the write (a failure, a full
 // disk, the program ended). A tagged design whose records cannot be read from this database is left
 // out with the message; any failure of the exchange file itself ends the write with one message and
-// leaves the file as it was.
+// leaves the file as it was, answering kFileFailed.
 int writeNewFile(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& progress) {
   // A failure of the file: what was written is rolled back, then the store's answer is shown.
   auto fail = [](bool inTransaction) {
@@ -91,7 +95,7 @@ int writeNewFile(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& prog
     const std::string text = ERROR();
     if (inTransaction) ROLLBACK();
     showCannotExport(code, text);
-    return 0;
+    return kFileFailed;
   };
   const bool opened = openForNewFile(*E_Content) && openForNewFile(*E_Design);
   if (!opened || !LOGOUT(kLockWaitSeconds, {&E_Design.get(), &E_Content.get()})) return fail(false);
@@ -158,12 +162,23 @@ int appendDesigns(const std::vector<TAG::R_D_Entry>& tags, ExchangeProgress& pro
   return 0;
 }
 
+// The file the exchange tables name: Glo:E_Design:Name before its "\!".
+std::string exchangeFilePath() {
+  const std::string name = E_Design->name();
+  return name.substr(0, name.rfind("\\!"));
+}
+
 int writeTaggedDesigns(bool newFile, ExchangeProgress& progress) {
   const std::vector<TAG::R_D_Entry> tags(TAG::R_D->begin(), TAG::R_D->end());  // ascending
+  const bool fileWasThere = files::isFile(exchangeFilePath());
   const int written = newFile ? writeNewFile(tags, progress) : appendDesigns(tags, progress);
   E_Content->close();
   E_Design->close();
-  return written;
+  if (written != kFileFailed) return written;
+  // A New file that failed where there was no file leaves none: not the empty file the store began,
+  // nor one whose tables hold no design, which the import would offer as an exchange file.
+  if (!fileWasThere) E_Design->remove();
+  return 0;
 }
 
 }  // namespace

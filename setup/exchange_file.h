@@ -29,7 +29,8 @@ class ExchangeProgress {
 // New file writes the file anew, all or nothing: both tables are emptied (made, where missing or
 // laid out otherwise) and the designs written in one transaction, so that the file holds the old
 // designs or the new ones, whole, whatever stops the write. Any failure of the file (it cannot be
-// opened or written, the disk is full) leaves it as it was and shows one MsgCanNotExport.
+// opened or written, the disk is full) leaves it as it was, or no file where there was none, and
+// shows one MsgCanNotExport.
 //
 // Append adds to what the tables hold, each design whole or not at all, the run committed once: a
 // design the file refuses (its number or its (type, name) pair already there, a record that cannot

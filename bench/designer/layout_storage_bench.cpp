@@ -3,9 +3,14 @@
 // the close also on a real (offscreen) window of the runtime, so that the two stand side by side.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
+#include "bench/designer/large_design.h"
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
 #include "frame/design_database.h"
@@ -48,25 +53,6 @@ class Databases {
  private:
   testsupport::ScratchDir dir_;
 };
-
-// Fills a begun design with controls of every type, spread evenly over its ten bands.
-void fillDesign(DesignerClass& designer, int controls) {
-  designer.ShowAllBands();
-  for (int i = 0; i < controls; ++i) {
-    BandClass& band = *designer.band(1 + i % 10);
-    auto control = std::make_unique<ReportControlClass>(band.window());
-    control->InitReportControl();
-    control->CONTROLTYPE = static_cast<std::uint8_t>(1 + i % 8);
-    control->CTRL->CTRLNO = designer.NEXTCTRL++;
-    control->CTRL->XPOS = 100 * (i % 50);
-    control->CTRL->YPOS = 20 * (i / 50);
-    control->CTRL->WIDTH = 90;
-    control->CTRL->HEIGHT = 18;
-    control->PICTURE.assign(control->CONTROLTYPE == FieldControl ? "@n-10.2" : "Sample " + std::to_string(i));
-    control->FIELDNAME.assign("FLD:F" + std::to_string(i));
-    band.BANDCONTROLS->add(std::move(control));
-  }
-}
 
 void BM_SaveLayout(benchmark::State& state) {
   Databases databases;
@@ -179,6 +165,103 @@ BENCHMARK(BM_LoadLayoutOnWindow)
     ->Arg(200)
     ->Arg(2000)
     ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Counts the paint events the application delivers.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  long paints = 0;
+};
+
+// Runs the event loop as the program does until the window has painted and nothing more is
+// waiting to be painted: the screen shows the design.
+void runUntilPainted(const PaintCounter& counter) {
+  QElapsedTimer waited;
+  waited.start();
+  for (long before = -1; counter.paints != before && waited.elapsed() < 10000;) {
+    before = counter.paints;
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);  // longer than a repaint waits to be made
+    loop.exec();
+  }
+}
+
+// The designer's canvas as a person sees it: a shown window that scrolls, of a maximized
+// designer's size, whose procedure opens the stored design when posted kOpenDesign and closes it on
+// kCloseDesign; the benchmark's own stack runs the event loop between, as the program's does.
+constexpr int kOpenDesign = ui::Event::User + 1;
+constexpr int kCloseDesign = ui::Event::User + 2;
+
+void BM_OpenDesignPainted(benchmark::State& state) {
+  ui::test::TestRuntime rt;
+  testsupport::ScratchDir dir;
+  const int controls = static_cast<int>(state.range(0));
+  const int thread = rt.start([&] {
+    Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
+    R_Content->create();
+    R_Content->open();
+    ui::WindowSpec spec;
+    spec.caption = "Designer";
+    spec.unit = ui::Unit::Thous;
+    spec.width = 15000;
+    spec.height = 9000;
+    spec.scrolled = true;
+    spec.fontName = "Arial";
+    spec.statusZones = {2000, 0};
+    ui::Window window(spec);
+    window.open();
+    RuntimeCanvas canvas(window);
+    std::vector<DetailBandDefinition> details(7);
+    for (std::uint8_t n = 1; n <= 7; ++n) {
+      details[n - 1].DETAILNUMBER = n;
+      details[n - 1].DETAILNAME.assign("Detail" + std::to_string(n));
+    }
+    DesignerClass designer;
+    designer.InitDesign(canvas, details);
+    fillDesign(designer, controls);
+    designer.SaveLayout(kDesign);
+    designer.DisposeDesign();
+    while (window.accept()) {
+      if (window.event() == kOpenDesign) {
+        designer.InitDesign(canvas, details);
+        designer.LoadLayout(kDesign);
+      } else if (window.event() == kCloseDesign) {
+        designer.DisposeDesign();
+      }
+    }
+    R_Content->close();
+  });
+  PaintCounter counter;
+  long loads = 0;
+  for (auto _ : state) {
+    rt.post(kOpenDesign, 0, thread);
+    runUntilPainted(counter);
+    state.PauseTiming();
+    ++loads;
+    const long painted = counter.paints;
+    rt.post(kCloseDesign, 0, thread);
+    runUntilPainted(counter);
+    counter.paints = painted;
+    state.ResumeTiming();
+  }
+  state.counters["paints/load"] =
+      benchmark::Counter(static_cast<double>(counter.paints) / static_cast<double>(loads));
+  rt.window(thread)->close();
+  rt.runUntilIdle();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenDesignPainted)
+    ->Arg(200)
+    ->Arg(2000)
     ->Arg(10000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -40,6 +41,19 @@ const std::pair<int, QMessageBox::StandardButton> buttonOrder[] = {
     {Button::Retry, QMessageBox::Retry}, {Button::Cancel, QMessageBox::Cancel},
 };
 
+// A message box that opens over the program's window it was asked from, once it knows its size.
+class PlacedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  WindowHost* over = nullptr;  // the window to open over, while it opens
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous()) Runtime::instance().placeOver(this, over);
+  }
+};
+
 // The answer when the box is closed without a button.
 int closingAnswer(int buttons, int defaultButton) {
   if (buttons & Button::Cancel) return Button::Cancel;
@@ -63,8 +77,8 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
     return closingAnswer(buttons, defaultButton);
   }
   runtime.prepareApplication();
-  auto* box =
-      new QMessageBox(boxIcon(icon), toQt(caption), toQt(detail::lineBreaks(text)), QMessageBox::NoButton);
+  auto* box = new PlacedMessageBox(boxIcon(icon), toQt(caption), toQt(detail::lineBreaks(text)),
+                                   QMessageBox::NoButton);
   box->setWindowModality(Qt::NonModal);
   box->setTextFormat(Qt::PlainText);  // a message shows its text as written, never as markup
   std::map<QAbstractButton*, int> answers;
@@ -85,7 +99,9 @@ int message(std::string_view text, std::string_view caption, std::string_view ic
   auto blocked = runtime.blockThread(scheduler.currentThread());
   WindowHost* askedFrom = runtime.activeAmong(blocked);
   runtime.keepAbove(box, askedFrom, blocked);
+  box->over = askedFrom ? askedFrom : runtime.topWindow(scheduler.currentThread());
   box->show();
+  box->over = nullptr;
   box->raise();
   box->activateWindow();
   struct Cleanup {

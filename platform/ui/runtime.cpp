@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -167,6 +168,21 @@ void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<Window
   box->winId();  // makes the window-system windows the tie is between
   owner->winId();
   box->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void Runtime::placeOver(QWidget* box, WindowHost* window) const {
+  QWidget* over = window && window->widget() ? window->widget()->outer() : nullptr;
+  if (!over || !over->isVisible()) return;
+  const QPoint middle =
+      over->isWindow() ? over->frameGeometry().center() : over->mapToGlobal(over->rect().center());
+  QRect place(QPoint(0, 0), box->frameGeometry().size());
+  place.moveCenter(middle);
+  if (QScreen* screen = over->screen()) {
+    const QRect area = screen->availableGeometry();
+    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+  }
+  box->move(place.topLeft());  // a top-level widget's place is its frame's
 }
 
 void Runtime::bringBlockingBoxToFront(WindowHost* blocked) const {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <memory>
 
 #include "internal/qt_values.h"
 #include "internal/window_host.h"
@@ -75,11 +76,10 @@ bool isEnteredAlready(QWidget* widget) {
 namespace ui {
 
 QPlainTextEdit* WindowHost::textRenderer() const {
-  if (!textRenderer_) {
-    textRenderer_ = new QPlainTextEdit(client_);
-    textRenderer_->hide();
-  }
-  return textRenderer_;
+  // A window of its own, never shown: rendering a hidden widget first lays out the window it lies
+  // in, which inside this window would mean all of its controls on every paint of a text control.
+  if (!textRenderer_) textRenderer_ = std::make_unique<QPlainTextEdit>();
+  return textRenderer_.get();
 }
 
 QWidget* WindowHost::textEditor(int number) {

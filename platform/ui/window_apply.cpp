@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ void WindowHost::applyAll(const ControlModel& state) {
   applyTracking(model_, state, *view);
   view->widget->setGeometry(pixelRect(state.number));
   applyVisibility(model_, state, *view);
-  view->widget->update();
+  repaintInView(view->widget);
 }
 
 void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
@@ -154,7 +155,18 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
   // again on their next write of any property.
   applyEnabled(model_, state, *view);
   applyVisibility(model_, state, *view);
-  view->widget->update();
+  repaintInView(view->widget);
+}
+
+void WindowHost::repaintInView(QWidget* widget) const {
+  // A control's widget off the part of the client area in view is painted when it comes into view;
+  // asked to repaint now, Qt would look through all of its siblings for those that cover it.
+  if (widget->parentWidget() == client_) {
+    QRect shown = widget->geometry() & client_->rect();
+    if (scroll_) shown = shown.translated(client_->pos()) & scroll_->viewport()->rect();
+    if (shown.isEmpty()) return;
+  }
+  widget->update();
 }
 
 void WindowHost::controlChanged(ControlModel& state, Prop prop) {
@@ -164,7 +176,7 @@ void WindowHost::controlChanged(ControlModel& state, Prop prop) {
   if (isPlacingProp(prop) && widget) {
     // A control being placed only moves: nothing else it shows depends on where it is.
     widget->setGeometry(pixelRect(state.number));
-    widget->update();
+    repaintInView(widget);
     return;
   }
   applyProperty(state, prop);

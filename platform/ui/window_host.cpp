@@ -150,7 +150,7 @@ void WindowHost::closed() {
   scroll_ = nullptr;
   mdiArea_ = nullptr;
   timer_ = nullptr;
-  textRenderer_ = nullptr;
+  textRenderer_.reset();
   checkMeasurer_ = nullptr;
   images_.clear();  // a closed window holds no pictures
   held_.clear();
@@ -548,7 +548,7 @@ void WindowHost::select(int control) {
 
 void WindowHost::display() {
   for (auto& [number, view] : views_)
-    if (view.widget) view.widget->update();
+    if (view.widget) repaintInView(view.widget);
 }
 
 bool WindowHost::isActive() const {

@@ -335,9 +335,10 @@ TEST_F(UpdateFormTest, ADeleteAsksFirstAndNeverOpensTheWindow) {
   }
 }
 
-// A resizable form keeps its opening size as its least and places and sizes its entries in
-// proportion to a larger window; a form that is not resizable leaves them where they were.
-TEST_F(UpdateFormTest, AResizableFormScalesItsControlsWithTheWindow) {
+// A resizable form keeps its opening size as its least; in a larger window its entries keep their
+// size and place at the top left and its buttons, at the bottom right, move with that corner. A
+// form that is not resizable leaves them where they were.
+TEST_F(UpdateFormTest, AResizableFormKeepsItsControlsSizeAndMovesItsButtonsWithTheCorner) {
   struct Place {
     const char* use;
     long x, y, width, height;
@@ -352,7 +353,8 @@ TEST_F(UpdateFormTest, AResizableFormScalesItsControlsWithTheWindow) {
        UpdateSampleTypeResizable,
        200,
        86,
-       {{"?Name", 160, 48, 220, 24}, {"?OK", 172, 128, 100, 28}}},
+       // OK and Cancel, a row right of the middle, 200 across and 86 down with the corner.
+       {{"?Name", 80, 24, 110, 12}, {"?OK", 286, 150, 50, 14}, {"?Cancel", 342, 150, 50, 14}}},
       {"fixed", UpdateSampleType, 0, 0, {{"?Name", 80, 24, 110, 12}, {"?OK", 86, 64, 50, 14}}},
   };
   addType(5, "Invoices");

@@ -238,6 +238,45 @@ TEST_F(ExchangeFile, AWriteTheDiskCannotTakeLeavesTheOldFileWithOneMessage) {
   }
 }
 
+// A New file that the disk cannot take where there was no file leaves none behind: neither the
+// empty file the store began (the disk took nothing) nor one holding its two tables without designs
+// (the disk took the tables but not the designs), nor any file beside it.
+TEST_F(ExchangeFile, AFailedNewFileLeavesNoFileWhereThereWasNone) {
+  // The size of an exchange file with its two tables and no design.
+  GLO_EXPORTFILENAME.assign(path("empty.tps"));
+  SetExchangeTableNames();
+  tag({77});  // no such design
+  ASSERT_EQ(setup::WriteDesignsToNewExchangeFile(progress_), 0);
+  ASSERT_TRUE(rt_.messages().empty());
+  const auto tablesOnly = static_cast<rlim_t>(std::filesystem::file_size(path("empty.tps")));
+  ASSERT_GT(tablesOnly, 0u);
+
+  TAG::R_D->free();
+  tag({3, 5, 9});
+  for (rlim_t size : {rlim_t{0}, tablesOnly}) {
+    SCOPED_TRACE("files limited to " + std::to_string(size) + " bytes");
+    const std::string name = "fresh" + std::to_string(size) + ".tps";
+    GLO_EXPORTFILENAME.assign(path(name));
+    SetExchangeTableNames();
+    ChildProcess writer([&](ChildProcess&) {
+      WritingOnItsOwn();
+      rt_.answerMessage(ui::Button::Ok);
+      const std::size_t asked = rt_.messages().size();
+      signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails instead of ending the process
+      const rlimit limit{size, size};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      const int written = setup::WriteDesignsToNewExchangeFile(progress_);
+      return written == 0 && rt_.messages().size() - asked == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(writer.join(), 0);
+    std::vector<std::string> left;  // each file with its size
+    for (const auto& entry : std::filesystem::directory_iterator(path("")))
+      if (entry.path().filename().string().rfind(name, 0) == 0)
+        left.push_back(entry.path().filename().string() + " " + std::to_string(entry.file_size()));
+    EXPECT_EQ(left, std::vector<std::string>{});
+  }
+}
+
 class DesignImportFromFile : public ExchangeFile {
  protected:
   void SetUp() override {

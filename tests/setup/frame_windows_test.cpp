@@ -3,8 +3,14 @@
 // the help page each window of the menus shows.
 #include "setup/frame_windows.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "frame/help_pages.h"
 #include "platform/ui/events.h"
@@ -116,36 +122,92 @@ TEST_F(FrameWindowsTest, EveryChildWindowOpensAtItsDeclaredSizeInsideTheFrame) {
   }
 }
 
-// A browse and the translation editor sized by the user in the frame: their controls follow.
-TEST_F(FrameWindowsTest, ResizableChildrenMoveAndStretchTheirControlsWhenSized) {
+// The browses and the translation editor sized by the user in the frame, by its corner and
+// maximized: the list takes the room gained, every button keeps its size and its distance from
+// the right edge, and from the top or the bottom edge, whichever it lies near.
+TEST_F(FrameWindowsTest, ResizableChildrenStretchTheirListAndKeepTheirButtonsSize) {
   struct Child {
     const char* menu;
     const ui::WindowSpec& spec;
     const char* list;
-    const char* button;
+    std::vector<const char*> atTop;
+    std::vector<const char*> atBottom;
   };
   const Child children[] = {
-      {"?REPORTDESIGNERPAPERFORMATS", resources::paperFormatsWindow(), "?BROWSE:1", "?CLOSE"},
-      {"?FILEEDITTRANSLATIONFILE", resources::translationEditorWindow(), "?LIST1", "?CANCEL"},
+      {"?REPORTDESIGNERPAPERFORMATS",
+       resources::paperFormatsWindow(),
+       "?BROWSE:1",
+       {"?INSERT:2", "?DELETE:2"},
+       {"?CLOSE", "?HELP"}},
+      {"?REPORTDESIGNERREPORTTYPES",
+       resources::reportTypesWindow(),
+       "?BROWSE:1",
+       {"?INSERT:3", "?DELETE:3"},
+       {"?CLOSE", "?HELP"}},
+      {"?REPORTDESIGNERALLFIELDS",
+       resources::fieldsWindow(),
+       "?BROWSE:1",
+       {"?INSERT:3", "?DELETE:3"},
+       {"?CLOSE", "?HELP"}},
+      {"?FILEEDITTRANSLATIONFILE",
+       resources::translationEditorWindow(),
+       "?LIST1",
+       {},
+       {"?SAVEASBUTTON", "?CANCEL"}},
   };
   testsupport::writeFile("qosimes.ini", "[ReportDesigner]\nTitle=Berichtsentwurf\n");
   testsupport::writeFile("English.ini", "[ReportDesigner]\nTitle=Report design\n");
   setup::OfferFrameWindows();
   startFrame({"1=main.db", "2=layout.db"});
+  using PixelRect = ui::test::TestRuntime::PixelRect;
   for (const Child& child : children) {
     choose(child.menu);
     const int thread = threadCaptioned(child.spec.caption);
     ASSERT_NE(thread, 0) << child.menu;
     ui::Window& window = *rt_.window(thread);
-    const auto listBefore = rt_.shownRect(thread, window.control(child.list));
-    const auto buttonBefore = rt_.shownRect(thread, window.control(child.button));
-    rt_.resizeWindow(thread, child.spec.width + 40, child.spec.height + 30);
-    const auto listAfter = rt_.shownRect(thread, window.control(child.list));
-    const auto buttonAfter = rt_.shownRect(thread, window.control(child.button));
-    EXPECT_GT(listAfter.width, listBefore.width) << child.menu;
-    EXPECT_GT(listAfter.height, listBefore.height) << child.menu;
-    EXPECT_GT(buttonAfter.x, buttonBefore.x) << child.menu;
-    EXPECT_GT(buttonAfter.y, buttonBefore.y) << child.menu;
+    auto shown = [&](const char* use) { return rt_.shownRect(thread, window.control(use)); };
+    const PixelRect client = rt_.shownRect(thread, 0);
+    const PixelRect list = shown(child.list);
+    std::map<std::string, PixelRect> buttons;
+    for (const auto* edge : {&child.atTop, &child.atBottom})
+      for (const char* use : *edge)
+        buttons[use] = shown(use);
+    const std::function<void()> sizings[] = {
+        [&] { rt_.resizeWindow(thread, child.spec.width + 40, child.spec.height + 30); },
+        [&] {
+          for (QWidget* widget : QApplication::allWidgets())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(widget);
+                sub && sub->windowTitle() == QString::fromStdString(child.spec.caption))
+              sub->showMaximized();  // the maximize button of its caption
+          rt_.runUntilIdle();
+        },
+    };
+    for (const auto& sizing : sizings) {
+      sizing();
+      const PixelRect grown = rt_.shownRect(thread, 0);
+      const int wider = grown.width - client.width, taller = grown.height - client.height;
+      SCOPED_TRACE(std::string(child.menu) + " " + std::to_string(wider) + " by " + std::to_string(taller) +
+                   " pixels more");
+      ASSERT_GE(wider, 60);
+      const PixelRect stretched = shown(child.list);
+      EXPECT_NEAR(stretched.x - grown.x, list.x - client.x, 1) << "the list's left";
+      EXPECT_NEAR(stretched.y - grown.y, list.y - client.y, 1) << "the list's top";
+      EXPECT_NEAR(stretched.width, list.width + wider, 2) << "the list's width";
+      EXPECT_NEAR(stretched.height, list.height + taller, 2) << "the list's height";
+      for (const auto& [use, before] : buttons) {
+        const PixelRect now = shown(use.c_str());
+        EXPECT_EQ(now.width, before.width) << use;
+        EXPECT_EQ(now.height, before.height) << use;
+        EXPECT_NEAR(grown.x + grown.width - now.x, client.x + client.width - before.x, 2)
+            << use << ": from the right edge";
+        const bool atTop = std::find(child.atTop.begin(), child.atTop.end(), use) != child.atTop.end();
+        if (atTop)
+          EXPECT_NEAR(now.y - grown.y, before.y - client.y, 1) << use << ": from the top";
+        else
+          EXPECT_NEAR(grown.y + grown.height - now.y, client.y + client.height - before.y, 2)
+              << use << ": from the bottom";
+      }
+    }
     rt_.post(ui::Event::CloseWindow, 0, thread);
     EXPECT_FALSE(rt_.isMessagePending()) << child.menu;
   }

@@ -51,6 +51,10 @@ class Runtime {
   // the frame: a click on that window, which takes no input meanwhile, must not hide the box. A
   // box that blocks a window kept above all others is kept above all others too, and above it.
   void keepAbove(QWidget* box, WindowHost* from, const std::vector<WindowHost*>& blocked) const;
+  // Moves a box about to show (a top-level widget, sized) to the middle of the program's window
+  // it was asked from (a child's sub-window in the frame), kept on that window's screen; a window
+  // not shown leaves the box where the toolkit puts it.
+  void placeOver(QWidget* box, WindowHost* window) const;
   // A click on a child in the frame that a dialog or box of its thread blocks, while the frame
   // itself takes input: that dialog or box comes to the front with the keyboard, also when the
   // window system activates the frame for the click just after.

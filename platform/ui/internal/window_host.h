@@ -189,6 +189,20 @@ class WindowHost : public WindowView {
   void showHeld();
   // Shows the held controls when control is one of them.
   void showWhenHeld(int control);
+  // For its length, widgets shown in parents are shown as their parents show their children
+  // (control_batch.cpp).
+  class ShowingTogether {
+   public:
+    explicit ShowingTogether(std::initializer_list<QWidget*> parents);
+    ~ShowingTogether();
+    ShowingTogether(const ShowingTogether&) = delete;
+    ShowingTogether& operator=(const ShowingTogether&) = delete;
+
+   private:
+    std::vector<QWidget*> parents_;
+  };
+  // The mouse entered the control of made under it, told as Qt tells a widget shown under it.
+  void enterUnderMouse(const std::vector<int>& made);
   // Gives each prompt the control its access key moves to (its buddy): the first control after it,
   // in the order of their numbers, that can take the focus; prompts with none after them have no
   // key (prompt_links.cpp).
@@ -201,6 +215,8 @@ class WindowHost : public WindowView {
   // Shows on the widget only what a write of prop changed.
   void applyProperty(const ControlModel& state, Prop prop);
   void applyWindowProperty(Prop prop, int index);
+  // A control's widget painted again, when any of it is in view.
+  void repaintInView(QWidget* widget) const;
 
   WindowModel& model_;
   int blockDepth_ = 0;
@@ -222,7 +238,7 @@ class WindowHost : public WindowView {
   QPointer<QWidget> keyboardBeforeBlock_;
   std::vector<QPointer<QWidget>> blockingBoxes_;
   QTimer* timer_ = nullptr;
-  mutable QPlainTextEdit* textRenderer_ = nullptr;
+  mutable std::unique_ptr<QPlainTextEdit> textRenderer_;  // a hidden window of its own
   mutable QCheckBox* checkMeasurer_ = nullptr;
   // Measuring with a font made afresh looks it up in the font database each time: one font and
   // its metrics kept per name, size and style.

@@ -1,6 +1,6 @@
 // The choice sample window: drop lists of fixed items and of rows whose value follows the choice,
 // entries and spin boxes shown and read through their pictures, the tab and item a user chooses
-// through the test runtime, the resize support's least size and proportions, and a screenshot.
+// through the test runtime, the resize support's least size and placing, and a screenshot.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -130,7 +130,10 @@ TEST(ChoiceSample, EntriesAndSpinBoxesShowAndReadTheirValuesThroughTheirPictures
   EXPECT_EQ(window.property(Details, Prop::Text), 99);  // "range 0 to 99"
 }
 
-TEST(ChoiceSample, ResizeSupportKeepsTheOpeningSizeAsLeastAndControlsFollowInProportion) {
+// The list and the sheet share the room gained by their widths (180 and 106 of 300 across, 300
+// gained) and down by the height of both (100 of 160, 160 gained); the OK button keeps its size
+// and moves with the lower right corner.
+TEST(ChoiceSample, ResizeSupportKeepsTheOpeningSizeAsLeastAndStretchesTheListAndTheSheet) {
   TestRuntime rt;
   ChoiceProcedure procedure;
   int thread = rt.start(std::ref(procedure));
@@ -145,7 +148,9 @@ TEST(ChoiceSample, ResizeSupportKeepsTheOpeningSizeAsLeastAndControlsFollowInPro
     long x, y, width, height;
   };
   for (const Place& p :
-       {Place{List, 8, 8, 360, 200}, Place{Sheet, 380, 8, 212, 112}, Place{OK, 492, 280, 100, 28}}) {
+       // The list gains 300 * 180 / 286 = 189 across; the sheet begins as far on and gains the
+       // rest; down the list gains all 160, the sheet 160 * 56 / 100 = 90.
+       {Place{List, 4, 4, 369, 260}, Place{Sheet, 379, 4, 217, 146}, Place{OK, 546, 300, 50, 14}}) {
     EXPECT_EQ(window.property(p.control, Prop::Xpos), p.x) << p.control;
     EXPECT_EQ(window.property(p.control, Prop::Ypos), p.y) << p.control;
     EXPECT_EQ(window.property(p.control, Prop::Width), p.width) << p.control;

@@ -192,6 +192,45 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
   }
 }
 
+// A message box opens centred over the window it was asked from: a child in the frame, away from
+// the frame's middle, also while the tool window tied to it (kept above all others, in the corner)
+// holds the box above itself.
+TEST(Windows, AMessageBoxOpensOverTheWindowItWasAskedFrom) {
+  for (const bool withTools : {false, true}) {
+    SCOPED_TRACE(withTools ? "with a tool window" : "alone");
+    TestRuntime rt;
+    rt.showRealDialogs();
+    ui::WindowSpec frameSpec = windowOf(ui::WindowKind::Frame, "Tolmerin");
+    frameSpec.x = 40;
+    frameSpec.y = 30;
+    frameSpec.width = 600;
+    frameSpec.height = 400;
+    rt.start([&] { runWindow(frameSpec); });
+    ui::WindowSpec designerSpec = mdiChildOf("Designer");
+    designerSpec.x = 300;
+    designerSpec.y = 200;
+    const int designer = rt.start([&] { runAskingWindow(designerSpec); });
+    if (withTools)
+      rt.start([&] {
+        ui::ModalTie tie(designer);
+        runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
+      });
+    QWidget* asker = outerOf(rt, designer);
+    rt.window(designer)->host()->activate();  // the user works in it
+    rt.runUntilIdle();
+    rt.post(Event::User + 1, 0, designer);
+    QMessageBox* box = shownBox();
+    ASSERT_NE(box, nullptr);
+    const QPoint askerMiddle = asker->mapToGlobal(asker->rect().center());
+    const QPoint boxMiddle = box->frameGeometry().center();
+    EXPECT_LE((boxMiddle - askerMiddle).manhattanLength(), 4)
+        << "the box's middle " << boxMiddle.x() << "," << boxMiddle.y() << ", the designer's "
+        << askerMiddle.x() << "," << askerMiddle.y();
+    box->button(QMessageBox::Ok)->click();
+    rt.runUntilIdle();
+  }
+}
+
 // Under a window manager a click on a window that a modal dialog or box blocks activates that
 // window, where nothing takes keys: the dialog or box comes to the front with the keyboard instead.
 // A window of another thread, which takes input meanwhile, keeps the activation it is given.
