@@ -33,7 +33,8 @@ void nameDatabases(ProgramKind kind) {
   SETRPTDESFILENAMES();
 }
 
-// Report type 1 "Invoices" with a tall detail band "Lines" and the fields Customer and Amount.
+// Report type 1 "Invoices" with a tall detail band "Lines" and the fields Customer and Amount; the
+// paper format "Letter across".
 int seed() {
   nameDatabases(ProgramKind::SetupProgram);
   store::Table* tables[] = {&R_Types.get(),    &R_Fields.get(), &R_FonT.get(),    &R_BonTypes.get(),
@@ -71,6 +72,13 @@ int seed() {
     R_O->FIELDNUMBER = f.number;
     ok = ok && R_FonT->add();
   }
+  // A landscape paper format, stored as the upright sheet it prints on.
+  R_P->FORMATNAME = "Letter across";
+  R_P->PAPERSCALE = "1/1000 inch";
+  R_P->PAPERORIENTATION = "Landscape";
+  R_P->PAPERWIDTH = 8500;
+  R_P->PAPERHEIGHT = 11000;
+  ok = ok && R_Pformats->add();
   for (store::Table* table : tables)
     table->close();
   return ok ? 0 : 1;
