@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -22,6 +21,7 @@
 #include "platform/ui/resize_support.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
+#include "tests/platform/ui/click_in_the_middle.h"
 
 namespace {
 
@@ -386,12 +386,7 @@ TEST(MdiChildren, AClickOnAChildWhoseDialogIsOpenBringsTheDialogForwardAndNothin
     rt.runUntilIdle();
     EXPECT_TRUE(activeAndInFront()) << "the frame activated";
     QWidget* canvas = designerSub->widget();
-    const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, middle, canvas->mapToGlobal(middle), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(canvas, &click);
-    }
+    ui::test::clickInTheMiddle(canvas);
     rt.runUntilIdle();
     EXPECT_EQ(QApplication::activeWindow(), dialog) << "the click brought the dialog forward";
     EXPECT_TRUE(activeAndInFront()) << "the click";
