@@ -71,6 +71,19 @@ void runFrame(const ui::WindowSpec& spec) {
   }
 }
 
+// Takes events until the window closes; Event::User opens a dialog on the window's thread.
+void runOpeningADialog(const ui::WindowSpec& spec) {
+  ui::Window window(spec);
+  window.open();
+  while (window.accept())
+    if (window.event() == Event::User) {
+      ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+      dialog.kind = ui::WindowKind::Dialog;
+      dialog.mdiChild = false;
+      runChild(dialog, nullptr);
+    }
+}
+
 QMdiSubWindow* subWindowOf(TestRuntime& rt, int thread) {
   return qobject_cast<QMdiSubWindow*>(rt.window(thread)->host()->widget()->outer());
 }
@@ -289,17 +302,7 @@ TEST(MdiChildren, AnAccessKeyReachingTheFrameWhileItsChildIsBlockedOpensTheFrame
   ui::WindowSpec withMenus = childSpec(10, 10, 200, 100);
   withMenus.menus = {{"?FILE", 10, "&File", {{"?NEW", 11, "&New"}}}};
   const int frame = rt.start([&] { runFrame(frameWithMenus); });
-  const int designer = rt.start([&] {
-    ui::Window window(withMenus);
-    window.open();
-    while (window.accept())
-      if (window.event() == Event::User) {
-        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
-        dialog.kind = ui::WindowKind::Dialog;
-        dialog.mdiChild = false;
-        runChild(dialog, nullptr);
-      }
-  });
+  const int designer = rt.start([&] { runOpeningADialog(withMenus); });
   rt.post(Event::User, 0, designer);
   ASSERT_NE(rt.window(designer), nullptr);
   ui::WindowHost& frameHost = *rt.window(frame)->host();
@@ -318,17 +321,7 @@ TEST(MdiChildren, AnAccessKeyReachingTheFrameWhileItsChildIsBlockedOpensTheFrame
 // the user was working in is still the active one, not the first child opened.
 TEST(MdiChildren, TheActiveChildStaysActiveAfterADialogOnTheFramesThread) {
   TestRuntime rt;
-  int frame = rt.start([] {
-    ui::Window window(frameSpec());
-    window.open();
-    while (window.accept())
-      if (window.event() == Event::User) {
-        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
-        dialog.kind = ui::WindowKind::Dialog;
-        dialog.mdiChild = false;
-        runChild(dialog, nullptr);
-      }
-  });
+  int frame = rt.start([] { runOpeningADialog(frameSpec()); });
   int first = rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
   int second = rt.start([] { runChild(childSpec(20, 20, 200, 100), nullptr); });
   auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
