@@ -130,6 +130,12 @@ class Entry : public QLineEdit {
   }
   // The user typed: the text is theirs.
   void takeEdit() { filledForUser_ = false; }
+  // The window places the caret itself: the text stays unselected when the entry gets the focus.
+  void placeCaret(int offset) {
+    deselect();
+    setCursorPosition(offset);
+    filledForUser_ = false;
+  }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
@@ -503,6 +509,10 @@ const KindView& kindView(ControlKind kind) {
   };
   auto found = kinds.find(kind);
   return found == kinds.end() ? canvas : found->second;
+}
+
+void placeEntryCaret(QWidget* widget, int offset) {
+  if (auto* entry = dynamic_cast<Entry*>(widget)) entry->placeCaret(offset);
 }
 
 }  // namespace ui

@@ -530,7 +530,7 @@ int WindowHost::controlAt(QWidget* widget) const {
   return -1;
 }
 
-void WindowHost::select(int control) {
+void WindowHost::select(int control, int position) {
   showWhenHeld(control);
   // Control 0 is the client area itself: the keys then reach the window's procedure as the
   // window's (a canvas), not a control's.
@@ -543,6 +543,7 @@ void WindowHost::select(int control) {
   // only to a widget that takes focus, and would otherwise keep it itself.
   if (widget == client_ && client_ && client_->focusPolicy() == Qt::NoFocus)
     client_->setFocusPolicy(Qt::ClickFocus);
+  if (widget && position > 0) placeEntryCaret(widget, position - 1);
   if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 

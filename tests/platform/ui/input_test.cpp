@@ -305,10 +305,11 @@ TEST(Input, EditingControlsKeepTheUsersValueAndReportAccepted) {
 }
 
 // An entry the window filled before the user reached it has its text selected when it gets the
-// focus, so that typing replaces it; a click places the caret instead, and an entry the user is in
-// keeps its caret when the window writes to it or is activated again.
+// focus, so that typing replaces it; a click places the caret instead, so does the procedure when it
+// names the place, and an entry the user is in keeps its caret when the window writes to it or is
+// activated again.
 TEST(Input, AnEntryFilledBeforeTheUserReachesItIsSelectedWhenItGetsTheFocus) {
-  enum How { Opening, Selected, Clicked, FilledWhileIn, TypedThenActivatedAgain };
+  enum How { Opening, Selected, CaretPlaced, Clicked, FilledWhileIn, TypedThenActivatedAgain };
   const struct {
     const char* why;
     How how;
@@ -317,6 +318,7 @@ TEST(Input, AnEntryFilledBeforeTheUserReachesItIsSelectedWhenItGetsTheFocus) {
   } cases[] = {
       {"the window opens with the focus in it", Opening, "Standard", "12"},
       {"the procedure selects it", Selected, "Standard", "12"},
+      {"the procedure places the caret", CaretPlaced, "", "Sta12ndard"},
       {"a click at its start", Clicked, "", "12Standard"},
       {"filled while the user is in it", FilledWhileIn, "", "Other12"},
       {"typed in, the window activated again", TypedThenActivatedAgain, "", "1212Standard"},
@@ -339,6 +341,10 @@ TEST(Input, AnEntryFilledBeforeTheUserReachesItIsSelectedWhenItGetsTheFocus) {
         break;
       case Selected:
         window.select(entry);
+        break;
+      case CaretPlaced:
+        window.select(entry, 4);
+        rt.switchAwayAndBack(thread);
         break;
       case Clicked:
         rt.click(thread, entry, 10, 125);
