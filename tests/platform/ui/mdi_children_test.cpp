@@ -338,54 +338,61 @@ TEST(MdiChildren, TheActiveChildStaysActiveAfterADialogOnTheFramesThread) {
 
 // A child whose dialog is open stays the frame's active child, in front of the others, when the
 // user clicks it and the window system activates the frame for the click: the click brings the
-// dialog forward and nothing else. The child had the keyboard on its client area (a canvas), which
-// the next child that takes the keyboard (a catalogue window's list) would otherwise have got, and
-// with it the activation. After the dialog the child has the keyboard again.
+// dialog forward and nothing else, on the client area as on a button of the child or of its
+// toolbar (a disabled button keeps a click to itself). The child had the keyboard on its client
+// area (a canvas), which the next child that takes the keyboard (a catalogue window's list) would
+// otherwise have got, and with it the activation. After the dialog the child has the keyboard again.
 TEST(MdiChildren, AClickOnAChildWhoseDialogIsOpenBringsTheDialogForwardAndNothingElse) {
-  for (const bool maximized : {true, false}) {
-    SCOPED_TRACE(maximized ? "maximized" : "restored");
-    TestRuntime rt;
-    rt.showRealDialogs();
-    const int frame = rt.start([] { runFrame(frameSpec()); });
-    rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });  // a catalogue window
-    const int designer = rt.start([maximized] {
-      ui::WindowSpec spec = childSpec(20, 20, 200, 100);
-      spec.caption = "Designer";
-      spec.controls.clear();
-      ui::Window window(spec);
-      window.open();
-      if (maximized) window.setProperty(0, Prop::Maximize, 1);
-      window.select(0);
-      ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
-      dialog.caption = "Properties";
-      dialog.kind = ui::WindowKind::Dialog;
-      dialog.mdiChild = false;
-      while (window.accept())
-        if (window.event() == Event::User) runChild(dialog, nullptr);
-    });
-    auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
-    QMdiSubWindow* designerSub = subWindowOf(rt, designer);
-    auto activeAndInFront = [&] {
-      return area->activeSubWindow() == designerSub &&
-             area->subWindowList(QMdiArea::StackingOrder).constLast() == designerSub;
-    };
-    ASSERT_TRUE(activeAndInFront());
-    ASSERT_EQ(rt.focusedControl(designer), 0);
+  enum Clicked { ClientArea, Button, ToolbarButton };
+  const char* const what[] = {"the client area", "a button", "a button of the toolbar"};
+  for (const bool maximized : {true, false})
+    for (const Clicked clicked : {ClientArea, Button, ToolbarButton}) {
+      SCOPED_TRACE(std::string(maximized ? "maximized, " : "restored, ") + what[clicked]);
+      TestRuntime rt;
+      rt.showRealDialogs();
+      const int frame = rt.start([] { runFrame(frameSpec()); });
+      rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });  // a catalogue window
+      const int designer = rt.start([maximized] {
+        ui::WindowSpec spec = childSpec(20, 20, 200, 100);
+        spec.caption = "Designer";
+        spec.controls = {{"?BUTTON", 2, ui::ControlKind::Button, 150, 80, 40, 14, "&Button"}};
+        spec.toolbar = {{"?TOOL", 3, ui::ControlKind::Button, 2, 2, 16, 14, "T"}};
+        ui::Window window(spec);
+        window.open();
+        if (maximized) window.setProperty(0, Prop::Maximize, 1);
+        window.select(0);
+        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+        dialog.caption = "Properties";
+        dialog.kind = ui::WindowKind::Dialog;
+        dialog.mdiChild = false;
+        while (window.accept())
+          if (window.event() == Event::User) runChild(dialog, nullptr);
+      });
+      auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+      QMdiSubWindow* designerSub = subWindowOf(rt, designer);
+      auto activeAndInFront = [&] {
+        return area->activeSubWindow() == designerSub &&
+               area->subWindowList(QMdiArea::StackingOrder).constLast() == designerSub;
+      };
+      ASSERT_TRUE(activeAndInFront());
+      ASSERT_EQ(rt.focusedControl(designer), 0);
+      QWidget* target = clicked == ClientArea ? designerSub->widget()
+                                              : rt.window(designer)->host()->controlWidget(clicked == Button ? 2 : 3);
+      ASSERT_NE(target, nullptr);
 
-    rt.post(Event::User, 0, designer);
-    QWidget* dialog = rt.window(designer)->host()->widget();
-    EXPECT_TRUE(activeAndInFront()) << "the dialog opened";
-    rt.window(frame)->host()->widget()->windowHandle()->requestActivate();
-    rt.runUntilIdle();
-    EXPECT_TRUE(activeAndInFront()) << "the frame activated";
-    QWidget* canvas = designerSub->widget();
-    ui::test::clickInTheMiddle(canvas);
-    rt.runUntilIdle();
-    EXPECT_EQ(QApplication::activeWindow(), dialog) << "the click brought the dialog forward";
-    EXPECT_TRUE(activeAndInFront()) << "the click";
+      rt.post(Event::User, 0, designer);
+      QWidget* dialog = rt.window(designer)->host()->widget();
+      EXPECT_TRUE(activeAndInFront()) << "the dialog opened";
+      rt.window(frame)->host()->widget()->windowHandle()->requestActivate();
+      rt.runUntilIdle();
+      EXPECT_TRUE(activeAndInFront()) << "the frame activated";
+      ui::test::clickInTheMiddle(target);
+      rt.runUntilIdle();
+      EXPECT_EQ(QApplication::activeWindow(), dialog) << "the click brought the dialog forward";
+      EXPECT_TRUE(activeAndInFront()) << "the click";
 
-    rt.post(Event::CloseWindow, 0, designer);  // the dialog's OK
-    EXPECT_TRUE(activeAndInFront()) << "the dialog closed";
-    EXPECT_EQ(rt.focusedControl(designer), 0) << "the keyboard back on the client area";
-  }
+      rt.post(Event::CloseWindow, 0, designer);  // the dialog's OK
+      EXPECT_TRUE(activeAndInFront()) << "the dialog closed";
+      EXPECT_EQ(rt.focusedControl(designer), 0) << "the keyboard back on the client area";
+    }
 }
