@@ -84,7 +84,8 @@ int seed() {
   return ok ? 0 : 1;
 }
 
-// One line per control of the named design: "control <type> <band place> <x> <y>".
+// One line per control of the named design: "control <type> <band place> <x> <y> <font size> <font
+// style> <font name>" (the name last: it may hold blanks).
 int report(const char* name) {
   nameDatabases(ProgramKind::Standalone);
   TablesInUse tables{R_Design, R_Content};
@@ -101,8 +102,8 @@ int report(const char* name) {
   while (R_Content->next()) {
     if (R_C->DESIGNNUMBER != design || R_C->RECORDTYPE.str() != "C") continue;
     const designer::LayoutControl control = designer::decodeLayoutControl(R_C->BCTYPE, R_C->THEDATA.view());
-    std::printf("control %d %d %d %d\n", control.CONTROLTYPE, control.bandPosition, control.XPOS,
-                control.YPOS);
+    std::printf("control %d %d %d %d %d %d %s\n", control.CONTROLTYPE, control.bandPosition, control.XPOS,
+                control.YPOS, control.FONTSIZE, control.FONTSTYLE, control.FONTNAME.str().c_str());
   }
   return 0;
 }

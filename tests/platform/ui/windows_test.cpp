@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,6 +24,7 @@
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
+#include "tests/platform/ui/click_in_the_middle.h"
 
 namespace {
 
@@ -303,12 +303,7 @@ TEST(Windows, AClickOnABlockedChildInTheFrameBringsItsDialogToTheFront) {
   ASSERT_EQ(QApplication::activeWindow(), outerOf(rt, frame));
 
   QWidget* canvas = static_cast<QMdiSubWindow*>(designer)->widget();
-  const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, middle, canvas->mapToGlobal(middle), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &click);
-  }
+  ui::test::clickInTheMiddle(canvas);
   rt.runUntilIdle();
   EXPECT_EQ(QApplication::activeWindow(), dialog);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
