@@ -25,10 +25,4 @@ void FillPrinterPaperSizes(PaperSizeQueue& queue);
 // sizes are compared as they are, so an inch paper matches only a design in thousandths of an inch.
 std::optional<std::int32_t> MatchPaper(const PaperSizeQueue& queue, std::int32_t width, std::int32_t height);
 
-// When MatchPaper finds none: the first paper in number order of the other unit whose sides,
-// converted to the design's unit, are width and height to less than one whole unit of it (either
-// orientation), cut or rounded as a design converted from that paper holds them: Letter in a design
-// in millimetres (215 or 216 by 279), A3 in one in thousandths of an inch (11693 by 16535).
-std::optional<std::int32_t> MatchPaperOfOtherUnit(std::int32_t width, std::int32_t height, bool millimetres);
-
 }  // namespace library

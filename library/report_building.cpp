@@ -72,12 +72,8 @@ void ApplyHeader(report::Report& report, const designer::LayoutHeader& header) {
   if (header.paper.WIDTH > 0 || header.paper.HEIGHT > 0) {
     PaperSizeQueue papers;
     FillPrinterPaperSizes(papers);
-    // A paper of the other unit is matched too: an inch paper in a design in millimetres (an
-    // imported PAPER:LETTER in an MM report) prints on that paper, not on the printer's default.
-    std::optional<std::int32_t> paper = MatchPaper(papers, header.paper.WIDTH, header.paper.HEIGHT);
-    if (!paper)
-      paper = MatchPaperOfOtherUnit(header.paper.WIDTH, header.paper.HEIGHT, header.PAPERSCALE == 'M');
-    if (paper) report.setProperty(0, Property::Paper, *paper);
+    if (const auto paper = MatchPaper(papers, header.paper.WIDTH, header.paper.HEIGHT))
+      report.setProperty(0, Property::Paper, *paper);
   }
 
   report.setProperty(0, Property::Xpos, header.detailArea.XPOS);

@@ -81,8 +81,7 @@ TEST_F(ReportBuildingTest, SizesTheHostSetKeepTheirSizeWhenTheDesignSwitchesToMi
 }
 
 // Either orientation matches, the first paper in number order wins, and sizes compare in the
-// design's own unit; a paper of the other unit matches a design that holds its size converted to
-// whole units of the design (Letter in millimetres, A4 in thousandths of an inch).
+// design's own unit.
 struct PaperCase {
   const char* why;
   char scale;
@@ -108,15 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Papers, PaperLookUp,
                                            PaperCase{"Tabloid, not 11x17", '1', 11000, 17000, 3},
                                            PaperCase{"Tabloid turned, not Ledger", '1', 17000, 11000, 3},
                                            PaperCase{"Folio, not German Legal Fanfold", '1', 8500, 13000, 14},
-                                           PaperCase{"A4 in thousandths: the metric paper", '1', 8268, 11693,
-                                                     9},
-                                           PaperCase{"A3 turned in thousandths", '1', 16535, 11693, 8},
-                                           PaperCase{"A5 in thousandths, cut", '1', 5826, 8267, 11},
-                                           PaperCase{"Letter in millimetres, cut", 'M', 215, 279, 1},
-                                           PaperCase{"Letter in millimetres, rounded", 'M', 216, 279, 1},
-                                           PaperCase{"Legal turned in millimetres", 'M', 356, 216, 5},
-                                           PaperCase{"near A4 but no paper's size", '1', 8300, 11700, 0},
-                                           PaperCase{"a millimetre off Letter", 'M', 217, 279, 0},
+                                           PaperCase{"A4 in thousandths is no inch paper", '1', 8268, 11693,
+                                                     0},
                                            PaperCase{"no paper size: no look-up", 'M', 0, 0, 0},
                                            PaperCase{"only a height", 'M', 0, 297, 0}));
 

@@ -235,9 +235,6 @@ TEST_F(ImportedStructurePrintTest, NamedPapersAndUserSizesAreThePaperPrinted) {
       {"THOUS", "PAPER(PAPER:USER,14000,8500)", {8500, 14000}, 5},  // height first; Legal's size
       {"THOUS", "PAPER(PAPER:USER,4000,3500)", {3500, 4000}, 9},    // no printer paper of that size
       {"THOUS", "PAPER(PAPER:NONE)", {8300, 11700}, 9},             // an unknown name: the default
-      {"MM", "PAPER(PAPER:LETTER)", {215, 279}, 1},                 // an inch paper in millimetres
-      {"THOUS", "PAPER(PAPER:A3)", {11693, 16535}, 8},              // a metric paper in thousandths
-      {"THOUS", "PAPER(PAPER:A5)", {5827, 8268}, 11},
   };
   int layout = 0;
   for (const Case& c : cases) {
