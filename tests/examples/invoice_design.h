@@ -34,6 +34,11 @@ inline StoredDesign exampleInvoiceDesign() {
   LayoutHeader page = header('1', 8500, 11000);
   page.BCTYPE = kDetailNumberedHeader;
   page.detailArea = {500, 1500, 7500, 9000};
+  // The report's font, regular: a report without a style prints bold, while the designer shows its
+  // texts in the regular weight.
+  page.FONTNAME = "Arial";
+  page.FONTSTYLE = 400;
+  page.FONTSIZE = 10;
   LayoutBand pageHeader = band(PageHeaderBand, kPageHeaderPosition, 500, 900);
   pageHeader.XPOS = 500;
   pageHeader.WIDTH = 7500;

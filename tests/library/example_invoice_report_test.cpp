@@ -1,7 +1,8 @@
 // The example host's report as a host developer would copy it: the stored design "List" built into a
 // report the way the example host builds it (its own title in the page header, its variables
 // attached to the fields handed back) and printed with values as wide as the fields' pictures allow.
-// Every value shows whole in its column, and everything printed lies inside the paper's margins.
+// Every value shows whole in its column, everything printed lies inside the paper's margins, and the
+// texts print in the regular weight the designer shows them in.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -62,6 +63,8 @@ TEST_F(ExampleInvoiceReport, ValuesShowWholeAndEverythingLiesInsideTheMargins) {
   for (const report::DrawItem& item : page.items) {
     SCOPED_TRACE(item.text.toStdString());
     texts += item.kind == report::ItemKind::Text;
+    // The weight the designer shows the design's texts in, not the bold a report without a style gets.
+    if (item.kind == report::ItemKind::Text) EXPECT_EQ(item.font.style, 400);
     EXPECT_FALSE(item.clip) << "cut at its control's edges";
     EXPECT_GE(item.rect.left(), margin);
     EXPECT_GE(item.rect.top(), margin);
