@@ -376,8 +376,9 @@ TEST(MdiChildren, AClickOnAChildWhoseDialogIsOpenBringsTheDialogForwardAndNothin
       };
       ASSERT_TRUE(activeAndInFront());
       ASSERT_EQ(rt.focusedControl(designer), 0);
-      QWidget* target = clicked == ClientArea ? designerSub->widget()
-                                              : rt.window(designer)->host()->controlWidget(clicked == Button ? 2 : 3);
+      QWidget* target = clicked == ClientArea
+                            ? designerSub->widget()
+                            : rt.window(designer)->host()->controlWidget(clicked == Button ? 2 : 3);
       ASSERT_NE(target, nullptr);
 
       rt.post(Event::User, 0, designer);
