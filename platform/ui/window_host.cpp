@@ -77,6 +77,14 @@ void WindowHost::open() {
     blocked_ = runtime.blockThread(model_.thread(), this);
     openedFrom_ = runtime.activeAmong(blocked_);
     runtime.keepAbove(widget_->outer(), openedFrom_, blocked_);
+    // A dialog without a place of its own opens over the window it was opened from (else over its
+    // thread's newest window), as a message box does, rather than in the screen's middle.
+    if (model_.spec().x < 0 || model_.spec().y < 0) {
+      WindowHost* over = openedFrom_;
+      for (auto it = blocked_.rbegin(); !over && it != blocked_.rend(); ++it)
+        if ((*it)->model().thread() == model_.thread()) over = *it;
+      runtime.placeOver(widget_->outer(), over);
+    }
   }
   WindowHost* frame = runtime.frame();
   if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {

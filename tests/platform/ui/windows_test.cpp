@@ -192,43 +192,48 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
   }
 }
 
-// A message box opens centred over the window it was asked from: a child in the frame, away from
-// the frame's middle, also while the tool window tied to it (kept above all others, in the corner)
-// holds the box above itself.
-TEST(Windows, AMessageBoxOpensOverTheWindowItWasAskedFrom) {
-  for (const bool withTools : {false, true}) {
-    SCOPED_TRACE(withTools ? "with a tool window" : "alone");
-    TestRuntime rt;
-    rt.showRealDialogs();
-    ui::WindowSpec frameSpec = windowOf(ui::WindowKind::Frame, "Tolmerin");
-    frameSpec.x = 40;
-    frameSpec.y = 30;
-    frameSpec.width = 600;
-    frameSpec.height = 400;
-    rt.start([&] { runWindow(frameSpec); });
-    ui::WindowSpec designerSpec = mdiChildOf("Designer");
-    designerSpec.x = 300;
-    designerSpec.y = 200;
-    const int designer = rt.start([&] { runAskingWindow(designerSpec); });
-    if (withTools)
-      rt.start([&] {
-        ui::ModalTie tie(designer);
-        runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
-      });
-    QWidget* asker = outerOf(rt, designer);
-    rt.window(designer)->host()->activate();  // the user works in it
-    rt.runUntilIdle();
-    rt.post(Event::User + 1, 0, designer);
-    QMessageBox* box = shownBox();
-    ASSERT_NE(box, nullptr);
-    const QPoint askerMiddle = asker->mapToGlobal(asker->rect().center());
-    const QPoint boxMiddle = box->frameGeometry().center();
-    EXPECT_LE((boxMiddle - askerMiddle).manhattanLength(), 4)
-        << "the box's middle " << boxMiddle.x() << "," << boxMiddle.y() << ", the designer's "
-        << askerMiddle.x() << "," << askerMiddle.y();
-    box->button(QMessageBox::Ok)->click();
-    rt.runUntilIdle();
-  }
+// A message box, and a dialog without a place of its own, opens centred over the window it was
+// asked from: a child in the frame, away from the frame's middle and the screen's, also while the
+// tool window tied to it (kept above all others, in the corner) holds the box above itself.
+TEST(Windows, AMessageBoxOrDialogOpensOverTheWindowItWasAskedFrom) {
+  for (const bool withTools : {false, true})
+    for (const bool dialog : {false, true}) {
+      SCOPED_TRACE(std::string(withTools ? "with a tool window, " : "alone, ") +
+                   (dialog ? "a dialog" : "a box"));
+      TestRuntime rt;
+      rt.showRealDialogs();
+      ui::WindowSpec frameSpec = windowOf(ui::WindowKind::Frame, "Tolmerin");
+      frameSpec.x = 40;
+      frameSpec.y = 30;
+      frameSpec.width = 600;
+      frameSpec.height = 400;
+      rt.start([&] { runWindow(frameSpec); });
+      ui::WindowSpec designerSpec = mdiChildOf("Designer");
+      designerSpec.x = 300;
+      designerSpec.y = 200;
+      const int designer = rt.start([&] { runAskingWindow(designerSpec); });
+      if (withTools)
+        rt.start([&] {
+          ui::ModalTie tie(designer);
+          runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
+        });
+      QWidget* asker = outerOf(rt, designer);
+      rt.window(designer)->host()->activate();  // the user works in it
+      rt.runUntilIdle();
+      rt.post(dialog ? Event::User : Event::User + 1, 0, designer);
+      QWidget* shown = dialog ? shownTopLevel("Properties") : shownBox();
+      ASSERT_NE(shown, nullptr);
+      const QPoint askerMiddle = asker->mapToGlobal(asker->rect().center());
+      const QPoint shownMiddle = shown->frameGeometry().center();
+      EXPECT_LE((shownMiddle - askerMiddle).manhattanLength(), 4)
+          << "its middle " << shownMiddle.x() << "," << shownMiddle.y() << ", the designer's "
+          << askerMiddle.x() << "," << askerMiddle.y();
+      if (dialog)
+        rt.post(Event::CloseWindow, 0, designer);
+      else
+        shownBox()->button(QMessageBox::Ok)->click();
+      rt.runUntilIdle();
+    }
 }
 
 // Under a window manager a click on a window that a modal dialog or box blocks activates that
