@@ -153,9 +153,10 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveTheWindowTheyWereAskedFrom) {
 
 // A tool window stays above all other windows. A dialog or box that blocks it (asked from the
 // window its thread is tied to, or from the tool window itself) stays above all others too, and
-// above the tool window, or that would cover it and take the clicks meant for it; one that blocks
-// no such window does neither.
-TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
+// above the tool window, or that would cover it and take the clicks meant for it. One that blocks
+// no such window (asked from a catalogue window beside the designer) stays above all others as
+// well while the tool window shows, tied to the window it was asked from.
+TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindow) {
   TestRuntime rt;
   rt.showRealDialogs();
   int designer = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Designer")); });
@@ -163,18 +164,19 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
     ui::ModalTie tie(designer);
     runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
   });
-  int other = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Designer")); });
+  int other = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Browse")); });
   QWindow* toolWindow = outerOf(rt, tools)->windowHandle();
+  QWindow* otherWindow = outerOf(rt, other)->windowHandle();
   ASSERT_NE(toolWindow, nullptr);
   auto shown = [](const char* caption) {
     QWidget* widget = shownTopLevel(caption);
     if (!widget) ADD_FAILURE() << caption << " not shown";
     return widget;
   };
-  auto keptAboveTools = [&](const char* caption) {
+  auto keptAbove = [&](const char* caption, QWindow* owner) {
     QWidget* box = shown(caption);
     return box && box->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-           box->windowHandle()->transientParent() == toolWindow;
+           box->windowHandle()->transientParent() == owner;
   };
   auto answerBox = [&] {
     if (QMessageBox* box = shownBox()) box->button(QMessageBox::Ok)->click();
@@ -182,12 +184,15 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
   };
   ASSERT_TRUE(shown("Tools")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   for (int asker : {designer, other}) {
-    const bool blocksTools = asker == designer;
+    QWindow* owner = asker == designer ? toolWindow : otherWindow;
+    SCOPED_TRACE(asker == designer ? "the designer, tied to the tool window" : "a catalogue window");
+    rt.window(asker)->host()->activate();
+    rt.runUntilIdle();
     rt.post(Event::User, 0, asker);
-    EXPECT_EQ(keptAboveTools("Properties"), blocksTools) << "a dialog, tool window blocked: " << blocksTools;
+    EXPECT_TRUE(keptAbove("Properties", owner)) << "a dialog";
     rt.post(Event::CloseWindow, 0, asker);  // the dialog
     rt.post(Event::User + 1, 0, asker);
-    EXPECT_EQ(keptAboveTools("Asked"), blocksTools) << "a box, tool window blocked: " << blocksTools;
+    EXPECT_TRUE(keptAbove("Asked", owner)) << "a box";
     answerBox();
   }
 }
