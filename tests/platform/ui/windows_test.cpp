@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -12,14 +13,17 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "internal/window_host.h"
 #include "internal/window_widgets.h"
 #include "platform/base/thread_context.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/threads.h"
@@ -59,13 +63,18 @@ ui::WindowSpec mdiChildOf(const char* caption) {
   return spec;
 }
 
-// A window that opens the dialog "Properties" at event User and asks the box "Asked" at User + 1.
+// A window that opens the dialog "Properties" at event User, asks the box "Asked" at User + 1 and
+// shows the font dialog "Font" at User + 2.
 void runAskingWindow(const ui::WindowSpec& spec) {
   ui::Window window(spec);
   window.open();
   while (window.accept()) {
     if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
     if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+    if (window.event() == Event::User + 2) {
+      ui::FontChoice font{"Arial", 10, 0, 400};
+      ui::fontDialog("Font", font);
+    }
   }
 }
 
@@ -197,14 +206,21 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindow) {
   }
 }
 
-// A message box, and a dialog without a place of its own, opens centred over the window it was
-// asked from: a child in the frame, away from the frame's middle and the screen's, also while the
-// tool window tied to it (kept above all others, in the corner) holds the box above itself.
-TEST(Windows, AMessageBoxOrDialogOpensOverTheWindowItWasAskedFrom) {
+// A message box, a dialog without a place of its own and the platform's font dialog open centred
+// over the window they were asked from: a child in the frame, away from the frame's middle and the
+// screen's, also while the tool window tied to it (kept above all others, in the corner) holds them
+// above itself.
+TEST(Windows, BoxesAndDialogsOpenOverTheWindowTheyWereAskedFrom) {
+  const struct {
+    const char* what;
+    int event;
+    const char* caption;
+  } asked[] = {{"a box", Event::User + 1, "Asked"},
+               {"a dialog", Event::User, "Properties"},
+               {"the font dialog", Event::User + 2, "Font"}};
   for (const bool withTools : {false, true})
-    for (const bool dialog : {false, true}) {
-      SCOPED_TRACE(std::string(withTools ? "with a tool window, " : "alone, ") +
-                   (dialog ? "a dialog" : "a box"));
+    for (const auto& ask : asked) {
+      SCOPED_TRACE(std::string(withTools ? "with a tool window, " : "alone, ") + ask.what);
       TestRuntime rt;
       rt.showRealDialogs();
       ui::WindowSpec frameSpec = windowOf(ui::WindowKind::Frame, "Tolmerin");
@@ -225,18 +241,25 @@ TEST(Windows, AMessageBoxOrDialogOpensOverTheWindowItWasAskedFrom) {
       QWidget* asker = outerOf(rt, designer);
       rt.window(designer)->host()->activate();  // the user works in it
       rt.runUntilIdle();
-      rt.post(dialog ? Event::User : Event::User + 1, 0, designer);
-      QWidget* shown = dialog ? shownTopLevel("Properties") : shownBox();
+      rt.post(ask.event, 0, designer);
+      QWidget* shown = shownTopLevel(ask.caption);
       ASSERT_NE(shown, nullptr);
-      const QPoint askerMiddle = asker->mapToGlobal(asker->rect().center());
+      // Centred over the designer, as far as the screen lets it (the font dialog is large).
+      QRect over(QPoint(0, 0), shown->frameGeometry().size());
+      over.moveCenter(asker->mapToGlobal(asker->rect().center()));
+      const QRect screen = shown->screen()->availableGeometry();
+      over.moveLeft(std::clamp(over.left(), screen.left(), screen.right() + 1 - over.width()));
+      over.moveTop(std::clamp(over.top(), screen.top(), screen.bottom() + 1 - over.height()));
       const QPoint shownMiddle = shown->frameGeometry().center();
-      EXPECT_LE((shownMiddle - askerMiddle).manhattanLength(), 4)
-          << "its middle " << shownMiddle.x() << "," << shownMiddle.y() << ", the designer's "
-          << askerMiddle.x() << "," << askerMiddle.y();
-      if (dialog)
-        rt.post(Event::CloseWindow, 0, designer);
+      EXPECT_LE((shownMiddle - over.center()).manhattanLength(), 4)
+          << "its middle " << shownMiddle.x() << "," << shownMiddle.y() << ", over the designer "
+          << over.center().x() << "," << over.center().y();
+      if (auto* box = qobject_cast<QMessageBox*>(shown))
+        box->button(QMessageBox::Ok)->click();
+      else if (auto* dialog = qobject_cast<QDialog*>(shown))
+        dialog->reject();
       else
-        shownBox()->button(QMessageBox::Ok)->click();
+        rt.post(Event::CloseWindow, 0, designer);
       rt.runUntilIdle();
     }
 }
