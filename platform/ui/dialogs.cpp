@@ -41,7 +41,6 @@ bool runDialog(QDialog* dialog) {
   dialog->setWindowModality(Qt::NonModal);
   // Over the window it was asked from, as a message box opens, rather than where the window
   // system puts a new window.
-  dialog->adjustSize();
   runtime.placeOver(dialog, askedFrom ? askedFrom : runtime.topWindow(scheduler.currentThread()));
   dialog->show();
   dialog->raise();
