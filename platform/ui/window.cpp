@@ -116,12 +116,8 @@ void Window::endBatch() {
 void Window::alert(int control, int keyCode) {
   model_->alert(control, keyCode);
 }
-void Window::select(int control) {
-  model_->setAcceptAll(false);  // a control check that failed puts the focus on its control
-  host_->select(control);
-}
 void Window::select(int control, int position) {
-  model_->setAcceptAll(false);
+  model_->setAcceptAll(false);  // a control check that failed puts the focus on its control
   host_->select(control, position);
 }
 void Window::display() {
