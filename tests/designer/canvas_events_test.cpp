@@ -305,6 +305,28 @@ TEST_F(CanvasEvents, ArrowsMoveAndCtrlArrowsSizeTheSelectedControls) {
   EXPECT_EQ(designer().band(4)->CTRL->XPOS, 0);
 }
 
+// A check box or a text field is selected by a click on it, given as the mouse gives it, like any
+// other control: the canvas shows them disabled, and a disabled check box of its own would take the
+// click and do nothing with it.
+TEST(CanvasClicks, AClickOnACheckBoxOrATextFieldSelectsIt) {
+  frame::DesignerTexts.load("no-translation-file.ini");
+  ui::test::TestRuntime rt;
+  std::int32_t check = 0, text = 0;
+  DesignOnWindow design(rt, test::linesAndTotalsBands(), [&](DesignerClass& d) {
+    d.band(4)->CTRL->HEIGHT = 400;
+    check = test::addSampleControl(d, 4, CheckBoxControl, 100, 50, 900, 200, "Paid").CTRL->CTRLNO;
+    text = test::addSampleControl(d, 4, TextFieldControl, 1200, 50, 1500, 300).CTRL->CTRLNO;
+  });
+  // Lines lies from 1000 down in the detail area 800 in: the check box at 900..1800 x 1050..1250,
+  // the text field at 2000..3500 x 1050..1350. Each is clicked while the other one is current.
+  for (auto [x, y, control] :
+       {std::tuple{2500, 1200, text}, std::tuple{1300, 1150, check}, std::tuple{2500, 1200, text}}) {
+    rt.clickAt(design.thread, x, y);
+    EXPECT_EQ(design.designer().SELECTEDCTRL, SelectedControl) << control;
+    EXPECT_EQ(design.designer().CURRENTCONTROL, control);
+  }
+}
+
 // Writes canvas_drag_with_tags.png (in the test's working folder, under build/) in the middle of a
 // drag of a control with a tagged one, and checks the colours where the handles and outlines are.
 TEST_F(CanvasEvents, AScreenshotShowsTheHandlesAndTheDragOutlines) {
