@@ -193,6 +193,18 @@ TEST_F(CanvasEvents, DraggingAHandleSizesTheItemWithinItsBand) {
   EXPECT_EQ(design->window().property(0, ui::Prop::Width).number(), width + 700);
 }
 
+// Pressed where the mouse is, as a person presses it, a handle takes the press from the item's
+// outline, which lies under the handles: the right handle sizes the item, it does not move it.
+TEST_F(CanvasEvents, AHandlePressedWhereItLiesSizesTheItem) {
+  design->click(1000, 1100);  // A: 900..1400 x 1020..1200; its right handle 1330..1400 x 1075..1145
+  rt.mouseDown(design->thread, 0, 1380, 1110);
+  rt.moveMouse(design->thread, 0, 1500, 1110);
+  rt.moveMouse(design->thread, 0, 1680, 1110);
+  rt.mouseUp(design->thread, 0, 1680, 1110);
+  EXPECT_EQ(designer().DRAGSTARTY, 1110);
+  EXPECT_EQ(rect(sample.A), std::make_tuple(100, 20, 500 + 1680 - designer().DRAGSTARTX, 180));
+}
+
 TEST_F(CanvasEvents, ASmallMovementOrEscChangesNothing) {
   design->click(1000, 1100);
   const int outline = designer().SELECTEDTAG->BOXCTRL->CTRLNO;
