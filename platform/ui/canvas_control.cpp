@@ -4,6 +4,7 @@
 #include "internal/canvas_control.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
@@ -64,9 +65,19 @@ void paintControl(QPainter& painter, const WindowHost& host, const ControlModel&
                              : model.textColor(control);
   switch (state.kind) {
     case ControlKind::String:
-    case ControlKind::SString:
-      controls.text(area, text, textColor, background, alignmentOf(model, control));
+    case ControlKind::SString: {
+      const draw::Align align = alignmentOf(model, control);
+      if (align != draw::Align::Left || text.isEmpty()) {
+        controls.text(area, text, textColor, background, align);
+        break;
+      }
+      // Left-aligned, the text starts at the control's left edge whatever its width, and the
+      // painter is clipped to the control already: it is drawn without being measured first.
+      const QFontMetricsF metrics(painter.font(), painter.device());
+      controls.text(area, text, textColor, background,
+                    draw::TextPlace{QPointF(area.left(), area.top() + metrics.ascent()), false});
       break;
+    }
     case ControlKind::Image: {
       // An image the user clicks is a button to them: it greys while a dialog blocks its window too.
       const bool greyed = model.isDisabled(state) || (!on.isEnabled() && answersClicks(state));
