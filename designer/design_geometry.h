@@ -20,4 +20,11 @@ constexpr std::int32_t addLong(std::int64_t a, std::int64_t b) {
   return clampToLong(a + b);
 }
 
+// Whether a paper of that width and height lies the other way from the page as it prints (long
+// side across in landscape, down in portrait), so that the page's width and height are the
+// paper's height and width. A square paper never lies turned.
+constexpr bool paperLiesTurned(std::int64_t width, std::int64_t height, bool landscape) {
+  return width != height && (width > height) != landscape;
+}
+
 }  // namespace designer

@@ -16,14 +16,14 @@ store::FixedString<255> EnterText(std::string_view text) {
   ui::Window window(resources::enterTextWindow());
   window.open();
   const int entry = window.control("?LOC:TEXTENTRY");
-  // The entry holds the text without its trailing blanks, so the caret stands after its last
-  // non-blank character (at the start of an empty one).
   window.setProperty(entry, ui::Prop::Text, LOC_TEXTENTRY.str());
   while (window.accept()) {
     const int event = window.event();
     const int field = window.field();
     if (event == ui::Event::OpenWindow) {
-      window.select(entry);
+      // The caret after the text's last non-blank character (at the start of an empty text), the
+      // text not selected: what the user types goes on from there.
+      window.select(entry, static_cast<int>(LOC_TEXTENTRY.clipped().size()) + 1);
     } else if (field == entry && event == ui::Event::Accepted) {
       LOC_TEXTENTRY = window.property(entry, ui::Prop::Text).text();
     } else if (field == window.control("?OK") && event == ui::Event::Accepted) {

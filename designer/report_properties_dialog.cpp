@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/design_geometry.h"
 #include "designer/drop_list_items.h"
 #include "designer/property_exchange.h"
 #include "designer/queue_list.h"
@@ -118,6 +119,16 @@ class ReportPropertiesWindow {
 
   const std::string& portraitText() const { return orientations_.front(); }
 
+  // The paper's width and height as the page prints and the designer shows it: a paper format
+  // holds the sheet it prints on, so a landscape paper stored upright is turned (any orientation
+  // text but the portrait one is landscape, as OK takes it).
+  std::pair<std::int64_t, std::int64_t> pageSize() const {
+    const std::int64_t width = f_.LOC_PAPERWIDTH;
+    const std::int64_t height = f_.LOC_PAPERHEIGHT;
+    if (paperLiesTurned(width, height, f_.LOC_ORIENTATION != portraitText())) return {height, width};
+    return {width, height};
+  }
+
   // The paper list: the line for a paper set by hand, then every paper format by name.
   void fillPaperList() {
     lines_.clear();
@@ -158,9 +169,10 @@ class ReportPropertiesWindow {
     // A paper of another unit needs no conversion: its values are in its own unit.
     f_.notedUnit = f_.LOC_SCALE;
     const std::int32_t margin = isThousandths(f_.LOC_SCALE.view()) ? 800 : 20;
+    const auto [across, down] = pageSize();
     f_.LOC_DETAILX = f_.LOC_DETAILY = margin;
-    f_.LOC_DETAILWIDTH = toLong(std::int64_t{line.width} - 2 * margin);
-    f_.LOC_DETAILHEIGHT = toLong(std::int64_t{line.height} - 2 * margin);
+    f_.LOC_DETAILWIDTH = toLong(across - 2 * margin);
+    f_.LOC_DETAILHEIGHT = toLong(down - 2 * margin);
     const int named = line.name.isBlank() ? 0 : 1;
     w_.setProperty("?LOC:PAPERWIDTH", Prop::Disable, named);
     w_.setProperty("?LOC:PAPERHEIGHT", Prop::Disable, named);
@@ -183,14 +195,20 @@ class ReportPropertiesWindow {
     setLimits();
   }
 
-  // The detail area stays on the paper: x and width up to the paper's width, y and height up to its
-  // height.
+  // A change of orientation turns the page: the limits, once set, are set again for it.
+  void changeOrientation(const store::FixedString<20>& before) {
+    if (limitsSet_ && !(f_.LOC_ORIENTATION == before)) setLimits();
+  }
+
+  // The detail area stays on the page: x and width up to its width, y and height up to its height.
   void setLimits() {
+    limitsSet_ = true;
+    const auto [across, down] = pageSize();
     const std::pair<const char*, std::int64_t> highs[] = {
-        {"?LOC:DETAILX", f_.LOC_PAPERWIDTH},
-        {"?LOC:DETAILY", f_.LOC_PAPERHEIGHT},
-        {"?LOC:DETAILWIDTH", std::int64_t{f_.LOC_PAPERWIDTH} - f_.LOC_DETAILX},
-        {"?LOC:DETAILHEIGHT", std::int64_t{f_.LOC_PAPERHEIGHT} - f_.LOC_DETAILY},
+        {"?LOC:DETAILX", across},
+        {"?LOC:DETAILY", down},
+        {"?LOC:DETAILWIDTH", across - f_.LOC_DETAILX},
+        {"?LOC:DETAILHEIGHT", down - f_.LOC_DETAILY},
     };
     for (const auto& [use, high] : highs) {
       w_.setProperty(use, Prop::RangeLow, 0);
@@ -232,6 +250,7 @@ class ReportPropertiesWindow {
   QueueList papers_;
   std::vector<PaperLine> lines_;
   DropItems orientations_;
+  bool limitsSet_ = false;  // the detail area's limits are in force (set after a paper, unit or size)
 };
 
 }  // namespace
@@ -278,7 +297,9 @@ void EditReportProperties() {
         dialog.take(use);
         dialog.changeUnit();
       } else if (use == "?LOC:ORIENTATION" && chosen) {
+        const store::FixedString<20> before = form.LOC_ORIENTATION;
         dialog.take(use);
+        dialog.changeOrientation(before);
       } else if ((use == "?LOC:PAPERWIDTH" || use == "?LOC:PAPERHEIGHT") && event == Event::Accepted) {
         dialog.take(use);
         dialog.setLimits();

@@ -121,19 +121,26 @@ class SaveOpenDesignWindow {
   }
   bool hasDesigns() const { return !designList_->rows().empty(); }
 
-  // After the pattern took an event: a newly highlighted design shows its name in the entry (a
-  // name being typed stays while the same design stays highlighted), and the check box and the
-  // standard-design line follow the highlighted design and type.
+  // After the pattern took an event: a newly highlighted design shows its name in the entry, and so
+  // does a design the user clicks in the list; a name being typed stays while the same design stays
+  // highlighted, also through the new selection the list posts itself when it reads its page again
+  // (the window activated again, resized). The check box and the standard-design line follow the
+  // highlighted design and type.
   void afterListEvent(const store::Position& before) {
     if (window_.event() == Event::OpenWindow) {
       showDesignName();
       if (saving()) window_.select(name_);
-    } else if (!(highlightedDesign() == before) ||
-               (window_.field() == designs_ && window_.event() == Event::NewSelection)) {
+    } else if (!(highlightedDesign() == before) || clickedInDesigns()) {
       showDesignName();
     }
     if (window_.field() == types_ || window_.event() == Event::OpenWindow) showStandardLayout();
     showDefaultCheck();
+  }
+
+  // A new selection in the designs list that the user's click made: it carries the mouse button,
+  // where one the list posted itself carries no key.
+  bool clickedInDesigns() const {
+    return window_.field() == designs_ && window_.event() == Event::NewSelection && window_.keyCode() != 0;
   }
 
   void showDesignName() { window_.setProperty(name_, Prop::Text, R_D->DESIGNNAME.str()); }

@@ -4,6 +4,7 @@
 // Layer: designer/ (model); reaches the canvas only through CanvasWindow.
 #include <utility>
 
+#include "designer/design_geometry.h"
 #include "designer/design_units.h"
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
@@ -46,8 +47,7 @@ void DesignerClass::SetMeasureUnit(char unit) {
 
 bool DesignerClass::FitPaperToOrientation() {
   ScreenControlClass& paper = *PAPERCTRL;
-  const bool across = paper.WIDTH > paper.HEIGHT;
-  if (across == (ORIENTATION == 'L') || paper.WIDTH == paper.HEIGHT) return false;
+  if (!paperLiesTurned(paper.WIDTH, paper.HEIGHT, ORIENTATION == 'L')) return false;
   std::swap(paper.WIDTH, paper.HEIGHT);
   std::swap(paper.WINWIDTH, paper.WINHEIGHT);
   return true;

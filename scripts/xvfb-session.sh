@@ -1,16 +1,25 @@
 # Sourced by the end-to-end scripts that drive a program under a real X server: starts Xvfb on a free
-# display of the caller's range, and gives step, fail, window, focus and ended. The caller sets
-# `name` (its messages' prefix) and `app` (the pid of the program it started, or empty).
+# display of the caller's range, and a window manager on it when asked, and gives step, fail,
+# window, focus and ended. The caller sets `name` (its messages' prefix) and `app` (the pid of the
+# program it started, or empty).
 # Usage: source scripts/xvfb-session.sh; start_xvfb <first display> <last display> <screen size>
-# Exits 77 (skipped) when Xvfb or xdotool is missing; scripts/install-deps installs both.
+#        [start_window_manager]
+# Exits 77 (skipped) when Xvfb, xdotool or xwininfo is missing, or openbox or xprop for the window
+# manager; scripts/install-deps installs them.
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$name: $tool is missing (scripts/install-deps installs it)"; exit 77; }
-done
+needs() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$name: $tool is missing (scripts/install-deps installs it)"; exit 77; }
+  done
+}
+needs Xvfb xdotool xwininfo
 app=""
 xvfb=""
+wm=""
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -59,6 +68,20 @@ start_xvfb() {
   fail "no free X display"
 }
 
+# A window manager on the display, as a person has one: it frames the windows, and a click on a
+# window activates it. Waits until it manages the screen.
+start_window_manager() {
+  needs openbox xprop
+  openbox --sm-disable >openbox.log 2>&1 &
+  wm=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the window manager did not start"
+}
+
 # The id of the visible window whose title matches, waiting for it.
 window() {
   local id
@@ -66,7 +89,17 @@ window() {
   [ -n "$id" ] || fail "no window \"$1\""
   echo "$id"
 }
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.3; }
+# The window made the active one: by the window manager where one runs, else given the keyboard.
+focus() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.3
+}
+# X, Y, WIDTH and HEIGHT of a window's client area on the screen (xdotool's answer counts a window
+# manager's frame twice).
+geometry() {
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ { print "X=" $NF } /Absolute upper-left Y:/ { print "Y=" $NF }
+    /^ *Width:/ { print "WIDTH=" $NF } /^ *Height:/ { print "HEIGHT=" $NF }')"
+}
 # Waits up to $2 seconds for the program to end; its exit status must be 0.
 ended() {
   local limit=$(($2 * 10)) status=0

@@ -33,7 +33,7 @@ bool isDetailBandLine(const ReportStructureEntry& line) {
 }
 
 // The band line of a listed band: the detail band line that carries its USE name, else the first
-// the reader placed in its band (a list giving two names one number); none when no line is in it.
+// the reader placed in its band; none when no line is in it.
 const ReportStructureEntry* bandLineOf(const ParsedReportStructure& parse, const DetailNumberEntry& detail,
                                        std::uint8_t position) {
   const ReportStructureEntry* first = nullptr;

@@ -189,7 +189,8 @@ class StructureReader {
   }
 
   // A detail band or a break's header or footer: always a band of its own, never one before it. A
-  // "?" USE the detail list names gives its band, 3 + the listed number. A band no list can name (no
+  // "?" USE the detail list names gives its band, 3 + the listed number, unless an earlier band took
+  // that number (a list giving two names one number). A band no list can name (no
   // "?" USE), and the report's first detail band whatever its USE, takes the lowest detail number
   // that neither the list nor an earlier band holds. A later "?" USE the list does not name (or whose
   // number no band position holds) belongs to no band: its controls cannot be placed, and the import
@@ -207,6 +208,10 @@ class StructureReader {
                                           });
       if (found != details.end() && found->LOC_DQUSEVAR == entry.LOC_RQUSEVAR) {
         band_ = designer::detailBandPosition(found->LOC_DQDETAILNR);
+        // A list that gives one number to two bands gives it to the first: the later one is a
+        // band of its own, as one the list does not name, never merged into the first.
+        if (band_ == kNoBand || listedTaken_.insert(band_).second) return;
+        band_ = nextUnlistedBand();
         return;
       }
       if (!first) {
@@ -240,6 +245,7 @@ class StructureReader {
   std::uint8_t band_ = kNoBand;
   bool detailBandSeen_ = false;           // a DETAIL or a break's HEADER or FOOTER came before
   std::set<std::int32_t> unlistedTaken_;  // detail numbers given to bands the list does not name
+  std::set<std::uint8_t> listedTaken_;    // band positions the list gave to earlier bands
 };
 
 void parseWith(const NextLine& firstPass, const NextLine& secondPass, const ImportPaperQueue& papers,

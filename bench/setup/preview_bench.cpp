@@ -4,6 +4,8 @@
 // test runtime runs until then, Qt's paint events included). Target: each under 50 ms,
 // and the images held bounded by the pages shown, whatever the report's length. Beside them, the
 // floor: painting the same pages at the same sizes into images alone.
+// The grid and its Next Page(s) also on a dense report (twelve columns, 50 rows a page, as a host's
+// list prints): target under 60 ms each.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/report/twelve_column_report.h"
 #include "platform/report/page_spool.h"
 #include "platform/report/render_outputs.h"
 #include "platform/report/report_job.h"
@@ -62,11 +65,35 @@ report::PageSpool& longReport() {
   return *spool;
 }
 
-// The preview of the long report, open on a window of about 1,400 x 900 pixels.
+// A report of kPages pages of twelve columns: ten texts and two lines a row, 50 rows a page.
+report::PageSpool& denseReport() {
+  static report::PageSpool* spool = [] {
+    auto* made = new report::PageSpool;
+    bench_report::EngineReport layout;
+    report::ReportJob job(layout.report, made);
+    layout.printRows(job, 50 * kPages);
+    job.finish();
+    made->finish();
+    return made;
+  }();
+  return *spool;
+}
+
+// The report a benchmark previews: 0 the text file, 1 the dense one.
+report::PageSpool& reportOf(std::int64_t kind) {
+  return kind == 1 ? denseReport() : longReport();
+}
+
+void labelReport(benchmark::State& state, std::int64_t kind) {
+  if (reportOf(kind).pageCount() != kPages) state.SkipWithError("the report has not the pages it should");
+  state.SetLabel(kind == 1 ? "dense report" : "text file");
+}
+
+// The preview of a long report, open on a window of about 1,400 x 900 pixels.
 class OpenPreview {
  public:
-  explicit OpenPreview(ui::test::TestRuntime& rt) : rt_(rt) {
-    thread_ = rt_.start([] { setup::ReportPreview(longReport()); });
+  explicit OpenPreview(ui::test::TestRuntime& rt, report::PageSpool& pages = longReport()) : rt_(rt) {
+    thread_ = rt_.start([&pages] { setup::ReportPreview(pages); });
     rt_.resizeWindow(thread_, 900, 560);
   }
   ~OpenPreview() {
@@ -146,10 +173,11 @@ void BM_PreviewZoom200(benchmark::State& state) {
   reportImages(state, preview);
 }
 
-// From one thumbnail across to ten: the 10 x 10 grid made and filled.
+// From one thumbnail across to ten: the 10 x 10 grid made and filled. range(0): the report.
 void BM_PreviewGrid10x10(benchmark::State& state) {
-  ui::test::TestRuntime rt;
-  OpenPreview preview(rt);
+  ui::test::TestRuntime rt;  // before the report: laying it out needs the application's fonts
+  labelReport(state, state.range(0));
+  OpenPreview preview(rt, reportOf(state.range(0)));
   preview.setGrid(10, 10);
   for (auto _ : state) {
     state.PauseTiming();
@@ -161,10 +189,11 @@ void BM_PreviewGrid10x10(benchmark::State& state) {
 }
 
 // Next Page(s): range(0) 0 with one thumbnail shown (the preview as it opens), 1 with the page
-// at 200 %, 2 on the 10 x 10 grid (the next hundred pages).
+// at 200 %, 2 on the 10 x 10 grid (the next hundred pages); range(1): the report.
 void BM_PreviewNext(benchmark::State& state) {
   ui::test::TestRuntime rt;
-  OpenPreview preview(rt);
+  labelReport(state, state.range(1));
+  OpenPreview preview(rt, reportOf(state.range(1)));
   const int view = static_cast<int>(state.range(0));
   if (view == 1) preview.choose("?ZOOM200");
   if (view == 2) preview.setGrid(10, 10);
@@ -182,25 +211,28 @@ void BM_PreviewNext(benchmark::State& state) {
 }
 
 // The floor: the pages one action shows, painted at the sizes it shows them, into images alone.
-// range(0): 0 the thumbnail as the preview opens, 1 the page at 200 %, 2 a 10 x 10 grid.
+// range(0): 0 the thumbnail as the preview opens, 1 the page at 200 %, 2 a 10 x 10 grid;
+// range(1): the report.
 void BM_PaintOnly(benchmark::State& state) {
   double dpi = 0;
   int pages = 1;
   {
     ui::test::TestRuntime rt;
-    OpenPreview preview(rt);
+    labelReport(state, state.range(1));
+    OpenPreview preview(rt, reportOf(state.range(1)));
     int control = kFirstImage;
     if (state.range(0) == 1) preview.choose("?ZOOM200"), control = kZoomedPage;
     if (state.range(0) == 2) preview.setGrid(10, 10), pages = 100;
-    const QImage natural = report::renderPageImage(*longReport().page(0), 96);
+    const QImage natural = report::renderPageImage(*reportOf(state.range(1)).page(0), 96);
     dpi = 96.0 * preview.window().image(control).width() / natural.width();
   }
+  report::PageSpool& spool = reportOf(state.range(1));
   report::PageImagePainter painter;
   int first = 0;
   for (auto _ : state) {
     timedAction([&] {
       for (int k = 0; k < pages; ++k)
-        benchmark::DoNotOptimize(painter.paint(*longReport().page(first + k), dpi));
+        benchmark::DoNotOptimize(painter.paint(*spool.page(first + k), dpi));
     });
     first = (first + pages) % (kPages - pages);
   }
@@ -208,14 +240,17 @@ void BM_PaintOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewNext)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintOnly)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Args({0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Args({0, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewZoom200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewNext)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintOnly)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewGrid10x10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewNext)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintOnly)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Args({1, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Args({1, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewGrid10x10)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Args({2, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Args({2, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewGrid10x10)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNext)->Args({2, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Args({2, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -48,15 +48,24 @@ TextMeasurer::TextMeasurer(Unit unit) : unit_(unit), device_(1, 1, QImage::Forma
   device_.setDotsPerMeterY(dotsPerMeter);
 }
 
+TextMeasurer::Measures::Measures(const QFont& font, QPaintDevice* device)
+    : metrics(font, device), ascent(metrics.ascent()), lineHeight(metrics.height()) {
+  advances.fill(-1);
+}
+
 TextMeasurer::Measures& TextMeasurer::measures(const ItemFont& font) {
-  if (last_ && font == lastFont_) return *last_;
+  // Items of one font mostly share the name's characters: compared without reading them. A name
+  // equal but not shared (the next page's) is kept, so that the items after it share it.
+  if (last_ && font.size == lastFont_.size && font.style == lastFont_.style) {
+    if (font.name.isSharedWith(lastFont_.name)) return *last_;
+    if (font.name == lastFont_.name) {
+      lastFont_.name = font.name;
+      return *last_;
+    }
+  }
   const QString key = font.name + u'|' + QString::number(font.size) + u'|' + QString::number(font.style);
   auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    auto m = std::make_unique<Measures>(toQFont(font), &device_);
-    m->advances.fill(-1);
-    it = cache_.emplace(key, std::move(m)).first;
-  }
+  if (it == cache_.end()) it = cache_.emplace(key, std::make_unique<Measures>(toQFont(font), &device_)).first;
   lastFont_ = font;
   last_ = it->second.get();
   return *last_;
@@ -64,14 +73,6 @@ TextMeasurer::Measures& TextMeasurer::measures(const ItemFont& font) {
 
 const QFontMetricsF& TextMeasurer::metrics(const ItemFont& font) {
   return measures(font).metrics;
-}
-
-double TextMeasurer::advance(Measures& m, QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= m.advances.size()) return m.metrics.horizontalAdvance(c);
-  double& advance = m.advances[u];
-  if (advance < 0) advance = m.metrics.horizontalAdvance(c);
-  return advance;
 }
 
 double TextMeasurer::width(const ItemFont& font, QStringView text) {
@@ -85,20 +86,28 @@ double TextMeasurer::width(const ItemFont& font, QStringView text) {
   return fromThous(sum, unit_);
 }
 
-void TextMeasurer::characterEnds(const ItemFont& font, QStringView text, std::vector<double>& ends) {
+void TextMeasurer::words(const ItemFont& font, QStringView text, std::vector<Word>& words) {
   Measures& m = measures(font);
-  ends.resize(static_cast<std::size_t>(text.size()));
-  double sum = 0;
-  for (qsizetype i = 0; i < text.size(); ++i)
-    ends[static_cast<std::size_t>(i)] = fromThous(sum += advance(m, text[i]), unit_);
+  words.clear();
+  double x = 0;
+  const qsizetype length = text.size();
+  for (qsizetype i = 0; i < length;) {
+    while (i < length && text[i].isSpace())
+      x += advance(m, text[i++]);
+    if (i == length) break;
+    const double start = x;
+    while (i < length && !text[i].isSpace())
+      x += advance(m, text[i++]);
+    words.push_back({fromThous(start, unit_), fromThous(x, unit_)});
+  }
 }
 
 double TextMeasurer::ascent(const ItemFont& font) {
-  return fromThous(metrics(font).ascent(), unit_);
+  return fromThous(measures(font).ascent, unit_);
 }
 
 double TextMeasurer::lineHeight(const ItemFont& font) {
-  return fromThous(metrics(font).height(), unit_);
+  return fromThous(measures(font).lineHeight, unit_);
 }
 
 double TextMeasurer::wrappedHeight(const ItemFont& font, const QString& text, double width) {

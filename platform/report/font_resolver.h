@@ -37,24 +37,35 @@ class TextMeasurer {
  public:
   explicit TextMeasurer(Unit unit);
   double width(const ItemFont& font, QStringView text);
-  // Where each character of a text ends, measured from the text's start: ends[i] is the width of
-  // the first i + 1 characters.
-  void characterEnds(const ItemFont& font, QStringView text, std::vector<double>& ends);
+  // Where each word of a text (a run of characters between blanks) starts and ends, measured from
+  // the text's start; the words in order, replacing what words held.
+  struct Word {
+    double start, end;
+  };
+  void words(const ItemFont& font, QStringView text, std::vector<Word>& words);
   double ascent(const ItemFont& font);
   double lineHeight(const ItemFont& font);
   // Height of text word-wrapped in a given width.
   double wrappedHeight(const ItemFont& font, const QString& text, double width);
 
  private:
-  // A font's metrics and the advances of its first 256 characters (-1 until measured).
+  // A font's metrics, its ascent and line height, and the advances of its first 256 characters
+  // (-1 until measured), all in thousandths of an inch.
   struct Measures {
-    Measures(const QFont& font, QPaintDevice* device) : metrics(font, device) {}
+    Measures(const QFont& font, QPaintDevice* device);
     QFontMetricsF metrics;
+    double ascent, lineHeight;
     std::array<double, 256> advances;
   };
   Measures& measures(const ItemFont& font);
   // A character's advance in thousandths of an inch, kept once measured (Latin-1 characters).
-  static double advance(Measures& m, QChar c);
+  static double advance(Measures& m, QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= m.advances.size()) return m.metrics.horizontalAdvance(c);
+    double& advance = m.advances[u];
+    if (advance < 0) advance = m.metrics.horizontalAdvance(c);
+    return advance;
+  }
   const QFontMetricsF& metrics(const ItemFont& font);
 
   Unit unit_;

@@ -30,22 +30,39 @@ class PagePainter {
   }
   void useFont(const ItemFont& font);
   void paintText(const DrawItem& item);
+  void paintLine(const DrawItem& item);
   // Text too small to read at this resolution (a thumbnail of a page): each word a bar of the
   // text's colour where its letters stand, as such text looks from afar, at a fraction of the
   // cost of drawing its glyphs.
   void paintTextAsBars(const DrawItem& item, const QRectF& rect);
+  // Fills whole pixels in an opaque colour: straight into the page image when the painter paints
+  // on one as it is (no transformation, no clipping, opaque colours replacing what is there), else
+  // through the painter. A thumbnail's bars and lines are hundreds of fills of a few pixels each,
+  // on which the painter's machinery would spend many times what the pixels cost.
+  void fillPixels(const QRect& rect, QRgb pixel);
 
   QPainter& painter_;
   double dpi_;
-  double scale_ = 1;  // page unit to device pixels
+  double scale_ = 1;    // page unit to device pixels
+  bool small_ = false;  // the page is painted too small for smoothed lines
   draw::ControlPainter controls_;
   ItemFont current_;
   bool hasFont_ = false;
   QHash<QString, QFont> fonts_;
   TextMeasurer ownMeasurer_{Unit::Thous};
-  TextMeasurer* measurer_;    // in thousandths of an inch: ownMeasurer_ or the one given
-  std::vector<double> ends_;  // where each character of the text drawn as bars ends
-  draw::ImageCache images_;   // each image file decoded once per painter
+  TextMeasurer* measurer_;                 // in thousandths of an inch: ownMeasurer_ or the one given
+  std::vector<TextMeasurer::Word> words_;  // the words of the text drawn as bars
+  struct BarInk {
+    int textColor = -1;      // 0BBGGRRh; -1 none yet
+    double cover = 0;        // how much of the bar the letters' strokes cover
+    QRgb ink = 0;            // the text's colour mixed with the paper's by cover, opaque
+  } barInk_;                 // the ink of the bars drawn last, which the next mostly share
+  draw::ImageCache images_;  // each image file decoded once per painter
+  struct Pixels {
+    uchar* bits = nullptr;  // the first line; nullptr: fillPixels goes through the painter
+    qsizetype bytesPerLine = 0;
+    QRect rect;
+  } pixels_;  // the page image fillPixels writes into
 };
 
 }  // namespace report

@@ -32,6 +32,7 @@ class PageSpool : public PageOutput {
  private:
   QTemporaryFile file_;
   std::vector<qint64> offsets_;  // where each page starts in the file, in page order
+  qint64 end_ = 0;               // where the last page ends: the next page starts there
 };
 
 }  // namespace report

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -114,9 +115,43 @@ QString shownValue(const std::string& picture, const std::string& value) {
   return isNumericPicture(picture) ? shown.trimmed() : shown;
 }
 
+// An entry as the platform's: text the window put in before the user reached the entry is selected
+// when the entry gets the focus, so that what the user types replaces it. A click places the caret
+// instead, and text written while the user is in the entry (its window's focus, active or not)
+// leaves the caret and selection to the user.
+class Entry : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+  // Shows text the window put in.
+  void fill(const QString& text) {
+    setText(text);
+    if (window()->focusWidget() != this) filledForUser_ = true;
+  }
+  // The user typed: the text is theirs.
+  void takeEdit() { filledForUser_ = false; }
+  // The window places the caret itself: the text stays unselected when the entry gets the focus.
+  void placeCaret(int offset) {
+    deselect();
+    setCursorPosition(offset);
+    filledForUser_ = false;
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (filledForUser_ && event->reason() != Qt::MouseFocusReason) selectAll();
+    filledForUser_ = false;
+  }
+
+ private:
+  bool filledForUser_ = false;  // the window filled it since the user last was in it
+};
+
 QWidget* makeEntry(WindowHost& host, int number, QWidget* parent) {
-  auto* entry = new QLineEdit(parent);
-  QObject::connect(entry, &QLineEdit::textEdited, [&host, number](const QString& text) {
+  auto* entry = new Entry(parent);
+  QObject::connect(entry, &QLineEdit::textEdited, [&host, number, entry](const QString& text) {
+    entry->takeEdit();
     // The value is what the typed text means under the entry's picture.
     const std::string picture = host.model().property(number, Prop::Picture, 0).text();
     const QString value = picture.empty() ? text : picture::deformatPicture(toQt(picture), text);
@@ -136,15 +171,17 @@ QWidget* makeEntry(WindowHost& host, int number, QWidget* parent) {
 }
 
 void showEntry(const WindowHost& host, const ControlModel& state, QWidget* widget) {
-  auto* entry = static_cast<QLineEdit*>(widget);
+  auto* entry = static_cast<Entry*>(widget);
   const std::string picture = valueOf(host, state, Prop::Picture).text();
   QString text = shownValue(picture, valueOf(host, state, Prop::Text).text());
-  if (entry->text() != text) entry->setText(text);
+  if (entry->text() != text) entry->fill(text);
   entry->setAlignment(isNumericPicture(picture) ? Qt::AlignRight : Qt::AlignLeft);
   // A string picture's size is the most that can be typed.
   int size = 32767;
   if (picture.size() > 2 && (picture[1] == 's' || picture[1] == 'S')) size = std::atoi(picture.c_str() + 2);
-  entry->setMaxLength(size > 0 ? size : 32767);
+  // Set only when it changes: setting it puts the caret at the end, under the user's typing.
+  if (const int maxLength = size > 0 ? size : 32767; entry->maxLength() != maxLength)
+    entry->setMaxLength(maxLength);
 }
 
 // --- check boxes ---
@@ -472,6 +509,10 @@ const KindView& kindView(ControlKind kind) {
   };
   auto found = kinds.find(kind);
   return found == kinds.end() ? canvas : found->second;
+}
+
+void placeEntryCaret(QWidget* widget, int offset) {
+  if (auto* entry = dynamic_cast<Entry*>(widget)) entry->placeCaret(offset);
 }
 
 }  // namespace ui

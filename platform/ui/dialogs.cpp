@@ -39,6 +39,9 @@ bool runDialog(QDialog* dialog) {
   WindowHost* askedFrom = runtime.activeAmong(blocked);
   runtime.keepAbove(dialog, askedFrom, blocked);
   dialog->setWindowModality(Qt::NonModal);
+  // Over the window it was asked from, as a message box opens, rather than where the window
+  // system puts a new window.
+  runtime.placeOver(dialog, askedFrom ? askedFrom : runtime.topWindow(scheduler.currentThread()));
   dialog->show();
   dialog->raise();
   dialog->activateWindow();

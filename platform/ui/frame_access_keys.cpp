@@ -20,11 +20,13 @@ QMenuBar* FrameAccessKeys::activeChildsMenuBar() const {
   QMdiSubWindow* sub = area_->activeSubWindow();
   auto* child = sub ? qobject_cast<QMainWindow*>(sub->widget()) : nullptr;
   auto* bar = child ? qobject_cast<QMenuBar*>(child->menuWidget()) : nullptr;
-  return bar && bar->isVisible() ? bar : nullptr;
+  // A child blocked by its dialog is disabled: its menus take no key, which then stays the frame's.
+  return bar && bar->isVisible() && bar->isEnabled() ? bar : nullptr;
 }
 
 bool FrameAccessKeys::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::Shortcut) return false;
+  // The key handed on may come back as the frame's shortcut again; the second time it stays here.
+  if (event->type() != QEvent::Shortcut || handingOn_) return false;
   const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
   QMenuBar* bar = activeChildsMenuBar();
   if (!bar || key.count() != 1) return false;
@@ -34,7 +36,9 @@ bool FrameAccessKeys::eventFilter(QObject*, QEvent* event) {
     // its first item highlighted.
     const Qt::Key letter = key[0].key();
     QKeyEvent press(QEvent::KeyPress, letter, Qt::AltModifier, QKeySequence(letter).toString().toLower());
+    handingOn_ = true;
     QCoreApplication::sendEvent(bar, &press);
+    handingOn_ = false;
     return true;
   }
   return false;

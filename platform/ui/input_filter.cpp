@@ -115,8 +115,13 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !model().isOpen()) return false;
   // A disabled control, or a window a modal call has disabled, takes no input: Qt drops it once
-  // past this filter, and it must not become an event that waits for the modal call to end.
-  if (!widget->isEnabled() && isInput(event->type())) return false;
+  // past this filter, and it must not become an event that waits for the modal call to end. A
+  // press on a window that a dialog or box blocks brings that forward, also where a disabled
+  // button keeps the press to itself and the window never sees it.
+  if (!widget->isEnabled() && isInput(event->type())) {
+    if (event->type() == QEvent::MouseButtonPress) detail::Runtime::instance().bringBlockingBoxToFront(host_);
+    return false;
+  }
   // A key's own action replayed (an alerted key the procedure let through) presses a button too.
   if (event->type() == QEvent::KeyPress && enterPressesButton(widget, static_cast<QKeyEvent*>(event)))
     return true;

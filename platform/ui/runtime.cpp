@@ -150,16 +150,17 @@ void Runtime::keepAbove(QWidget* box, WindowHost* from, const std::vector<Window
   if (box->isWindow())
     for (WindowHost* window : blocked)
       window->noteBlockingBox(box);
-  // A window it blocks that stays above all others (a designer's tool window) would cover the box
-  // and take the clicks meant for it: the box stays above all others too, and above that window.
-  auto onTop = std::find_if(blocked.begin(), blocked.end(), [](WindowHost* window) {
+  // A window that stays above all others (a designer's tool window) would cover the box and take
+  // the clicks meant for it: the box stays above all others too, and above a window it blocks.
+  auto staysOnTop = [](WindowHost* window) {
     QWidget* outer = window->widget() ? window->widget()->outer() : nullptr;
     return outer && outer->isVisible() && outer->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  });
-  if (onTop != blocked.end() && box->isWindow()) {
+  };
+  if (box->isWindow() && std::any_of(windows_.begin(), windows_.end(), staysOnTop))
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (auto onTop = std::find_if(blocked.begin(), blocked.end(), staysOnTop);
+      onTop != blocked.end() && box->isWindow())
     from = *onTop;
-  }
   if (!from && !blocked.empty()) from = blocked.back();
   if (!from) from = frame();
   if (!box->isWindow() || !from || !from->widget()) return;

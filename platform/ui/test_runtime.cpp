@@ -714,6 +714,10 @@ int TestRuntime::focusedControl(int thread) const {
   return host->controlAt(focus);
 }
 
+std::string TestRuntime::shownSelection(int thread, int control) const {
+  return controlOf<QLineEdit>(hostOf(thread), control, "entry")->selectedText().toStdString();
+}
+
 void TestRuntime::clickRow(int thread, int control, int row, int keyCode) {
   auto* list = controlOf<widgets::ListWidget>(hostOf(thread), control, "list");
   QWidget* area = list->rowsArea();

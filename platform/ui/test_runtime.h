@@ -175,6 +175,8 @@ class TestRuntime {
   // The control of the thread's top window that has the keyboard focus: 0 its client area, -1
   // none of that window's.
   int focusedControl(int thread) const;
+  // The text an entry shows selected, as UTF-8: what typing replaces; empty when none is.
+  std::string shownSelection(int thread, int control) const;
 
   // Writes a PNG of the thread's top window; false when it has none or the file fails.
   bool screenshot(int thread, const std::string& path) const;

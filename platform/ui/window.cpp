@@ -120,6 +120,10 @@ void Window::select(int control) {
   model_->setAcceptAll(false);  // a control check that failed puts the focus on its control
   host_->select(control);
 }
+void Window::select(int control, int position) {
+  model_->setAcceptAll(false);
+  host_->select(control, position);
+}
 void Window::display() {
   host_->display();
 }

@@ -113,8 +113,10 @@ class Window {
   void alert(int control, int keyCode);
 
   // SELECT: focus to a control (ending accept-all, see Prop::AcceptAll), control 0 the client area
-  // itself; DISPLAY: repaint.
+  // itself; with a position, an entry gets the caret before that character (1 its start) and none
+  // of its text selected. DISPLAY: repaint.
   void select(int control);
+  void select(int control, int position);
   void display();
 
   // During Dragging: the datum the drop target reads with dropId().

@@ -78,6 +78,14 @@ void WindowHost::open() {
     blocked_ = runtime.blockThread(model_.thread(), this);
     openedFrom_ = runtime.activeAmong(blocked_);
     runtime.keepAbove(widget_->outer(), openedFrom_, blocked_);
+    // A dialog without a place of its own opens over the window it was opened from (else over its
+    // thread's newest window), as a message box does, rather than in the screen's middle.
+    if (model_.spec().x < 0 || model_.spec().y < 0) {
+      WindowHost* over = openedFrom_;
+      for (auto it = blocked_.rbegin(); !over && it != blocked_.rend(); ++it)
+        if ((*it)->model().thread() == model_.thread()) over = *it;
+      runtime.placeOver(widget_->outer(), over);
+    }
   }
   WindowHost* frame = runtime.frame();
   if (model_.spec().mdiChild && frame && frame != this && frame->mdiArea_) {
@@ -549,7 +557,7 @@ int WindowHost::controlAt(QWidget* widget) const {
   return -1;
 }
 
-void WindowHost::select(int control) {
+void WindowHost::select(int control, int position) {
   showWhenHeld(control);
   // Control 0 is the client area itself: the keys then reach the window's procedure as the
   // window's (a canvas), not a control's. An item has no keyboard of its own: its keys are the
@@ -564,6 +572,7 @@ void WindowHost::select(int control) {
   // only to a widget that takes focus, and would otherwise keep it itself.
   if (widget == client_ && client_ && client_->focusPolicy() == Qt::NoFocus)
     client_->setFocusPolicy(Qt::ClickFocus);
+  if (widget && position > 0) placeEntryCaret(widget, position - 1);
   if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -183,6 +183,24 @@ TEST_F(DesignerWindowTest, ACancelledSaveAsClearsTheCloseAfterSave) {
   EXPECT_EQ(title(), "Report Designer (Invoices / Kept open)");
 }
 
+// Save As, in the frame, opens with the design's name selected in the entry and the keyboard there:
+// what the user types replaces the suggested name.
+TEST_F(DesignerWindowTest, SaveAsSuggestsTheNameSelected) {
+  startFrame();
+  startDesigner();
+  buildInvoiceDesign();
+  saveAs("Standard");
+  rt_.click(designer_, Item::SaveAsButton);
+  ASSERT_EQ(title(), "Save Design As");
+  const int entry = control(designer_, "?R_D:DESIGNNAME");
+  EXPECT_EQ(rt_.focusedControl(designer_), entry);
+  EXPECT_EQ(rt_.shownSelection(designer_, entry), "Standard");
+  rt_.typeText(designer_, entry, "Second");
+  rt_.click(designer_, control(designer_, "?OK"), 4, 4);
+  EXPECT_EQ(title(), "Report Designer (Invoices / Second)");
+  menu(Item::Exit);
+}
+
 // New with unsaved changes answered Yes saves the design (a stored one with Save, no dialog) and
 // leaves it open: New must be chosen again.
 TEST_F(DesignerWindowTest, NewAfterYesSavesAndKeepsTheDesign) {

@@ -162,14 +162,54 @@ TEST_F(PropertyEditing, ReportSettingsComeBackInTheDialogsUnit) {
   EXPECT_EQ(d.DESIGNCHANGED, 0);
 }
 
+// A landscape paper format holds the width and height of the sheet it prints on: the designer turns
+// the paper, and the detail area the dialog gives lies across it too, inside the page on screen.
+TEST_F(PropertyEditing, ALandscapeFormatGivesADetailAreaInsideTheTurnedPaper) {
+  ASSERT_TRUE(R_Pformats->open());
+  R_P->FORMATNAME = "Letter across";
+  R_P->PAPERWIDTH = 8500;
+  R_P->PAPERHEIGHT = 11000;
+  R_P->PAPERSCALE = "1/1000 inch";
+  R_P->PAPERORIENTATION = "Landscape";
+  ASSERT_TRUE(R_Pformats->add());
+  R_Pformats->close();
+
+  run([](DesignerClass& d) { d.EditReportSettings(); });
+  rt_.clickRow(thread, dialog().control("?LOC:PAPER"), 2);
+  post(Event::Accepted, "?OK");
+  ASSERT_EQ(&dialog(), canvas_window());
+  const DesignerClass& d = designer();
+  EXPECT_EQ(d.ORIENTATION, 'L');
+  EXPECT_EQ(box(*d.PAPERCTRL), std::make_tuple(0, 0, 11000, 8500));
+  EXPECT_EQ(box(*d.DETAILAREA), std::make_tuple(800, 800, 9400, 6900));
+
+  ASSERT_TRUE(rt_.screenshot(thread, "landscape_detail_area.png"));
+  const auto paper = rt_.shownRect(thread, d.PAPERCTRL->CTRLNO);
+  const auto area = rt_.shownRect(thread, d.DETAILAREA->CTRLNO);
+  ASSERT_GT(area.height, 0);
+  EXPECT_GT(paper.width, paper.height) << "the paper lies across";
+  EXPECT_GT(area.width, area.height) << "and so does the detail area";
+  EXPECT_GE(area.x, paper.x);
+  EXPECT_GE(area.y, paper.y);
+  EXPECT_LE(area.x + area.width, paper.x + paper.width);
+  EXPECT_LE(area.y + area.height, paper.y + paper.height) << "the detail area runs below the paper";
+}
+
 TEST_F(PropertyEditing, TheDefaultFontAndOrientationComeBack) {
   run([](DesignerClass& d) { d.EditReportSettings(); });
   test::chooseItem(rt_, thread, "?LOC:ORIENTATION", 2);
   rt_.answerFont(ui::FontChoice{"Liberation Serif", 11, 0x0000FF, 0x1000});
   post(Event::Accepted, "?BUTTON1");
+  // Turned to landscape, the page is 8500 high: the detail area, 9700 high from 1000 down, no
+  // longer fits it, and OK waits until it does.
   post(Event::Accepted, "?OK");
+  ASSERT_NE(&dialog(), canvas_window());
+  test::typeInto(rt_, thread, "?LOC:DETAILHEIGHT", "7500");
+  post(Event::Accepted, "?OK");
+  ASSERT_EQ(&dialog(), canvas_window());
   const DesignerClass& d = designer();
   EXPECT_EQ(d.ORIENTATION, 'L');
+  EXPECT_EQ(box(*d.DETAILAREA), std::make_tuple(800, 1000, 6900, 7500));
   EXPECT_EQ(std::make_tuple(d.FONTNAME.str(), d.FONTSIZE, d.FONTCOLOR, d.FONTSTYLE),
             std::make_tuple(std::string("Liberation Serif"), 11, 0x0000FF, 0x1000));
   EXPECT_EQ(canvas_window()->property(0, Prop::FontName).text(), "Liberation Serif");

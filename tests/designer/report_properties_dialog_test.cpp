@@ -31,6 +31,7 @@ class ReportPropertiesDialogTest : public DesignFixture {
     ASSERT_TRUE(R_Pformats->create());
     ASSERT_TRUE(R_Pformats->open());
     // Listed by name: A4 (row 2), Half (row 3), Letter (row 4); row 1 is the paper set by hand.
+    // The landscape format holds the width and height of the sheet it prints on.
     addFormat("Letter", 8500, 11000, "1/1000 inch", "Portrait");
     addFormat("A4", 210, 297, "Millimeter", "Portrait");
     addFormat("Half", 148, 210, "Mm (metric)", "Landscape");
@@ -109,7 +110,8 @@ TEST_F(ReportPropertiesDialogTest, OpensOnTheDesignsValuesWithThePapersListed) {
 }
 
 // A paper's own size and unit, and the detail area at the default margins of that unit: 800
-// thousandths or 20 mm all round. A named paper's size cannot be typed over.
+// thousandths or 20 mm all round, on the paper as the page prints (a landscape paper's long side
+// across, as the designer turns it). A named paper's size cannot be typed over.
 TEST_F(ReportPropertiesDialogTest, ChoosingAPaperSetsItsSizeUnitAndTheDefaultDetailArea) {
   const struct {
     int row;
@@ -119,7 +121,7 @@ TEST_F(ReportPropertiesDialogTest, ChoosingAPaperSetsItsSizeUnitAndTheDefaultDet
   } cases[] = {
       {1, {8500, 11700, 800, 800, 6900, 10100}, '1', 'P', 0},  // the paper set by hand
       {2, {210, 297, 20, 20, 170, 257}, 'M', 'P', 1},          // A4 in millimetres
-      {3, {148, 210, 20, 20, 108, 170}, 'M', 'L', 1},          // "Mm (metric)": millimetres too
+      {3, {148, 210, 20, 20, 170, 108}, 'M', 'L', 1},          // "Mm (metric)": millimetres too
       {4, {8500, 11000, 800, 800, 6900, 9400}, '1', 'P', 1},
   };
   for (const auto& c : cases) {
@@ -161,7 +163,7 @@ TEST_F(ReportPropertiesDialogTest, AUnitSpelledOtherwiseIsNotConvertedAgain) {
   clickPaper(3);
   EXPECT_EQ(window().property("?LOC:SCALE", Prop::Selected), 2);
   choose("?LOC:SCALE", 2);
-  EXPECT_EQ(shown(), std::make_tuple(148, 210, 20, 20, 108, 170));
+  EXPECT_EQ(shown(), std::make_tuple(148, 210, 20, 20, 170, 108));
 }
 
 // After a paper is chosen the detail area must lie on it; OK takes every control in turn and stops
@@ -178,6 +180,22 @@ TEST_F(ReportPropertiesDialogTest, TheDetailAreaIsHeldOnThePaper) {
   post(Event::Accepted, "?OK");
   ASSERT_TRUE(closed);
   EXPECT_EQ(given(), std::make_tuple('M', 'P', 210, 297, 30, 20, 190, 257));
+}
+
+// The limits follow the orientation as the paper does: on the landscape paper "Half" (stored 148
+// wide, 210 high) the detail area may run 210 - 20 across, on the same paper turned to portrait
+// only 148 - 20.
+TEST_F(ReportPropertiesDialogTest, TheDetailAreasLimitsFollowTheOrientation) {
+  open();
+  clickPaper(3);
+  type("?LOC:DETAILWIDTH", "190");
+  choose("?LOC:ORIENTATION", 1);
+  post(Event::Accepted, "?OK");
+  EXPECT_FALSE(closed) << "refused: the area runs beyond the paper turned to portrait";
+  choose("?LOC:ORIENTATION", 2);
+  post(Event::Accepted, "?OK");
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(given(), std::make_tuple('M', 'L', 148, 210, 20, 20, 190, 108));
 }
 
 TEST_F(ReportPropertiesDialogTest, TheFontDialogSetsTheDefaultFont) {

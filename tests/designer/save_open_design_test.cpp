@@ -317,6 +317,38 @@ TEST_F(SaveOpenDesignTest, TheFirstClickAfterTypingTheNameTogglesTheStandardDesi
   press(thread, "?CANCEL");
 }
 
+// A name typed in the entry stays when the user goes to another window and back without touching
+// the list, with the list holding designs or none; a design the user then chooses in the list
+// still fills the entry with its name.
+TEST_F(SaveOpenDesignTest, ATypedNameOutlastsAVisitToAnotherWindow) {
+  const struct {
+    std::int32_t type, design;
+    const char* callersName;
+  } cases[] = {{1, 2, "Compact"}, {3, 0, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.callersName);
+    result_ = {};
+    const int thread = startDialog(SaveDesignMode, c.type, c.design, c.callersName);
+    const int entry = control(thread, "?R_D:DESIGNNAME");
+    rt_.typeText(thread, entry, "Yearly");
+    rt_.switchAwayAndBack(thread);
+    EXPECT_EQ(rt_.shownText(thread, entry), "Yearly");
+    rt_.switchAwayAndBack(thread);
+    EXPECT_EQ(rt_.shownText(thread, entry), "Yearly") << "the second visit";
+    if (c.design != 0) {
+      clickRow(thread, "?LIST", "Standard");
+      EXPECT_EQ(rt_.shownText(thread, entry), "Standard") << "the user's choice in the list";
+      clickRow(thread, "?LIST", "Compact");
+      EXPECT_EQ(rt_.shownText(thread, entry), "Compact");
+      rt_.typeText(thread, entry, "X");
+      rt_.switchAwayAndBack(thread);
+    }
+    press(thread, "?OK");
+    ASSERT_TRUE(result_.returned);
+    EXPECT_EQ(result_.design.DESIGNNAME, c.design != 0 ? "CompactX" : "Yearly");
+  }
+}
+
 // Deleting the type's standard design takes its content records and row, clears the type's
 // R_T:STANDARDDESIGN and removes the R_StdDes record that names it, so that a later design given
 // the same number is not standard by accident.

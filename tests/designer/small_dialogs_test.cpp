@@ -112,16 +112,29 @@ TEST_F(SmallDialogsTest, EnterTextGivesTheEditOnOkAndTheOriginalOtherwise) {
   }
 }
 
-// The caret stands after the text's last non-blank character: at the start of an empty text.
+// The caret stands after the text's last non-blank character, nothing selected, so that what the
+// user types goes on from there: at the start of an empty text. The window activated again keeps it.
 TEST_F(SmallDialogsTest, EnterTextPutsTheCaretAfterTheText) {
-  for (const auto& [text, caret] : {std::pair<std::string, int>{"", 0}, {"Invoice  ", 7}}) {
-    thread = rt_.start([text = text] { EnterText(text); });
+  const struct {
+    std::string text;
+    int caret;
+    const char* typed;  // the entry after typing "s"
+  } cases[] = {{"", 0, "s"}, {"Invoice  ", 7, "Invoices"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE('"' + c.text + '"');
+    thread = rt_.start([text = c.text] { EnterText(text); });
     // The dialog's one line editor, among the program's windows.
     QLineEdit* edit = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible() && top->windowTitle() == "Enter text") edit = top->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->cursorPosition(), caret) << '"' << text << '"';
+    const int entry = window().control("?LOC:TEXTENTRY");
+    rt_.switchAwayAndBack(thread);
+    EXPECT_EQ(rt_.focusedControl(thread), entry);
+    EXPECT_EQ(edit->cursorPosition(), c.caret);
+    EXPECT_EQ(rt_.shownSelection(thread, entry), "");
+    rt_.typeText(thread, entry, "s");
+    EXPECT_EQ(rt_.shownText(thread, entry), c.typed);
     post(Event::Accepted, "?CANCEL");
   }
 }

@@ -266,6 +266,14 @@ TEST_F(ImportLayoutTest, BandsWithoutUseAreBandsOfTheirOwn) {
        {{4, "Line"}, {5, "Break total"}},
        {{4, "Body"}, {5, "Trailer"}},
        {"Band not in the detail list imported as detail 2 (Trailer): FOOTER on line 6"}},
+      {"a list giving one number to two bands: the second is a band of its own, not merged",
+       "A DETAIL,AT(,,6000,200),USE(?A)\n  STRING('a')\n END\nB DETAIL,AT(,,6000,300),USE(?B)\n  "
+       "STRING('b')\n"
+       " END\n",
+       "  1 ?A\n  1 ?B\n",
+       {{4, "a"}, {5, "b"}},
+       {{4, "A"}, {5, "B"}},
+       {"Band not in the detail list imported as detail 2 (B): DETAIL on line 5, USE(?B)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -30,4 +30,8 @@ struct KindView {
 
 const KindView& kindView(ControlKind kind);
 
+// An entry's caret before the character at offset (from 0), none of its text selected, also when
+// it gets the focus next; other widgets are left alone.
+void placeEntryCaret(QWidget* widget, int offset);
+
 }  // namespace ui

@@ -22,6 +22,7 @@ class FrameAccessKeys : public QObject {
   QMenuBar* activeChildsMenuBar() const;
 
   QMdiArea* area_;
+  bool handingOn_ = false;  // a key is being handed to the child's menu bar
 };
 
 }  // namespace ui::widgets

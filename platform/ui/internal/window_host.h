@@ -97,8 +97,9 @@ class WindowHost : public WindowView {
   void beginBatch();
   void endBatch();
 
-  // SELECT: focus to a control; DISPLAY: repaint.
-  void select(int control);
+  // SELECT: focus to a control, an entry with the caret before the character at position (from
+  // 1; 0 leaves the caret to the entry); DISPLAY: repaint.
+  void select(int control, int position = 0);
   void display();
 
   // Unit conversions of this window (its unit and font), used when painting and for input.

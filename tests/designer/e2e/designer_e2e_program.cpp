@@ -33,7 +33,8 @@ void nameDatabases(ProgramKind kind) {
   SETRPTDESFILENAMES();
 }
 
-// Report type 1 "Invoices" with a tall detail band "Lines" and the fields Customer and Amount.
+// Report type 1 "Invoices" with a tall detail band "Lines" and the fields Customer and Amount; the
+// paper format "Letter across".
 int seed() {
   nameDatabases(ProgramKind::SetupProgram);
   store::Table* tables[] = {&R_Types.get(),    &R_Fields.get(), &R_FonT.get(),    &R_BonTypes.get(),
@@ -71,12 +72,20 @@ int seed() {
     R_O->FIELDNUMBER = f.number;
     ok = ok && R_FonT->add();
   }
+  // A landscape paper format, stored as the upright sheet it prints on.
+  R_P->FORMATNAME = "Letter across";
+  R_P->PAPERSCALE = "1/1000 inch";
+  R_P->PAPERORIENTATION = "Landscape";
+  R_P->PAPERWIDTH = 8500;
+  R_P->PAPERHEIGHT = 11000;
+  ok = ok && R_Pformats->add();
   for (store::Table* table : tables)
     table->close();
   return ok ? 0 : 1;
 }
 
-// One line per control of the named design: "control <type> <band place> <x> <y>".
+// One line per control of the named design: "control <type> <band place> <x> <y> <font size> <font
+// style> <font name>" (the name last: it may hold blanks).
 int report(const char* name) {
   nameDatabases(ProgramKind::Standalone);
   TablesInUse tables{R_Design, R_Content};
@@ -93,8 +102,8 @@ int report(const char* name) {
   while (R_Content->next()) {
     if (R_C->DESIGNNUMBER != design || R_C->RECORDTYPE.str() != "C") continue;
     const designer::LayoutControl control = designer::decodeLayoutControl(R_C->BCTYPE, R_C->THEDATA.view());
-    std::printf("control %d %d %d %d\n", control.CONTROLTYPE, control.bandPosition, control.XPOS,
-                control.YPOS);
+    std::printf("control %d %d %d %d %d %d %s\n", control.CONTROLTYPE, control.bandPosition, control.XPOS,
+                control.YPOS, control.FONTSIZE, control.FONTSTYLE, control.FONTNAME.str().c_str());
   }
   return 0;
 }

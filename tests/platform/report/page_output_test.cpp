@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/report/page_spool.h"
 #include "platform/report/render_outputs.h"
@@ -180,6 +182,52 @@ TEST_F(PageOutputs, SpoolGivesBackAnyPageAsItWasLaidOut) {
   EXPECT_FALSE(spool.page(3).has_value());
   EXPECT_FALSE(spool.page(-1).has_value());
   EXPECT_FALSE(spool.hasFailed());
+}
+
+// A page file damaged behind the spool's back (cut short, a length beyond the page) gives no page
+// and says why; it never reads past the page.
+TEST_F(PageOutputs, SpoolWithADamagedFileGivesNoPageAndSaysSo) {
+  struct Case {
+    const char* why;
+    std::function<void(QFile&)> damage;
+    int page;  // the page damaged
+  };
+  // The first item's text length lies after the page's number, unit, size and item count (28
+  // bytes) and the item's kind, control and rectangle (40 bytes).
+  auto textLength = [](qint32 length) {
+    return [length](QFile& file) {
+      file.seek(68);
+      file.write(reinterpret_cast<const char*>(&length), sizeof length);
+    };
+  };
+  const Case cases[] = {
+      {"cut short", [](QFile& file) { file.resize(file.size() - 10); }, 2},
+      {"a text longer than the page", textLength(0x7FFFFFFF), 0},
+      {"a text of negative length", textLength(-5), 0},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    PageSpool spool(dir.path());
+    ReportJob job(r, &spool);
+    printRows(job, 20);
+    job.finish();
+    ASSERT_TRUE(spool.finish());
+    ASSERT_EQ(spool.pageCount(), 3);
+    // The spool's file may have no name in the folder (an unnamed temporary file): it is reached
+    // through the process's open files.
+    QString spoolFile;
+    for (const QFileInfo& open :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+      if (open.symLinkTarget().startsWith(dir.path())) spoolFile = open.filePath();
+    if (spoolFile.isEmpty()) GTEST_SKIP() << "the spool's file cannot be reached here";
+    QFile file(spoolFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << c.why;
+    c.damage(file);
+    file.close();
+    EXPECT_FALSE(spool.page(c.page).has_value()) << c.why;
+    EXPECT_TRUE(spool.hasFailed()) << c.why;
+    EXPECT_TRUE(spool.error().contains(QStringLiteral("Cannot read the report's pages back"))) << c.why;
+  }
 }
 
 TEST_F(PageOutputs, SpoolInAFolderThatDoesNotExistFailsAtOnce) {

@@ -113,6 +113,73 @@ TEST(Render, TextTooSmallToReadIsABarPerWordWhereItsLettersStand) {
   }
 }
 
+// A page to paint at a thumbnail's size: texts too small to read, a line aslant, one across and one
+// down, in that order.
+Page thumbnailPage() {
+  Page page;
+  page.width = 8500;
+  page.height = 11000;
+  for (int row = 0; row < 40; ++row) {
+    DrawItem text;
+    text.rect = QRectF(500, 500 + row * 200, 3000, 180);
+    text.origin = QPointF(600 + row * 10, 650 + row * 200);
+    text.font = {QStringLiteral("Arial"), 8, 400};
+    text.text = QStringLiteral("Customer %1  owes  %2").arg(row).arg(row * 12.75);
+    text.color = row % 3 ? 0 : 0x0000FF;
+    page.items.push_back(text);
+  }
+  auto line = [&](QPointF from, QPointF to, int color) {
+    DrawItem item;
+    item.kind = ItemKind::Line;
+    item.rect = QRectF(from, to);
+    item.color = color;
+    page.items.push_back(item);
+  };
+  line({500, 500}, {8000, 10500}, 0);
+  line({500, 9050}, {8000, 9050}, 0x00FF00);
+  line({4040, 500}, {4040, 10500}, 0xFF0000);
+  return page;
+}
+
+// Lines a fraction of a pixel wide (on a thumbnail) are drawn unsmoothed: a line across is one
+// row of whole pixels in its own colour, from the pixel of its start to that of its end, not two
+// faint rows.
+TEST(Render, LinesOnAThumbnailAreRowsOfWholePixels) {
+  report_test::ensureApplication();
+  const double dpi = 12;
+  const QImage image = renderPageImage(thumbnailPage(), dpi);
+  const int row = int(9050 * dpi / 1000), column = int(4040 * dpi / 1000);
+  const int left = int(500 * dpi / 1000), right = int(8000 * dpi / 1000);
+  for (int x = 0; x < image.width(); ++x) {
+    if (x == column) continue;  // where the line down crosses it
+    const bool on = x >= left && x <= right;
+    EXPECT_EQ(image.pixel(x, row), on ? qRgb(0, 255, 0) : qRgb(255, 255, 255)) << x;
+    EXPECT_NE(image.pixel(x, row + 1), qRgb(0, 255, 0)) << x;
+    EXPECT_NE(image.pixel(x, row - 1), qRgb(0, 255, 0)) << x;
+  }
+  for (int y = int(500 * dpi / 1000); y <= int(10500 * dpi / 1000); ++y)
+    EXPECT_EQ(image.pixel(column, y), qRgb(0, 0, 255)) << y;  // the line down was drawn last
+}
+
+// A thumbnail's bars and lines go straight into the page image; through a painter that cannot
+// take that way (one that clips) they come out the same.
+TEST(Render, ThumbnailPixelsFilledStraightIntoTheImageAreThePaintersOwn) {
+  report_test::ensureApplication();
+  for (double dpi : {7.4, 12.0, 30.0}) {
+    const Page page = thumbnailPage();
+    const QImage straight = renderPageImage(page, dpi);
+    QImage painted(straight.size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter painter(&painted);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setClipRect(painted.rect());
+    PagePainter(painter, dpi).paint(page);
+    painter.end();
+    EXPECT_EQ(straight, painted) << dpi;
+  }
+}
+
 TEST(Render, PdfHoldsEveryPage) {
   report_test::ensureApplication();
   QTemporaryDir dir;

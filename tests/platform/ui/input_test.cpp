@@ -304,4 +304,67 @@ TEST(Input, EditingControlsKeepTheUsersValueAndReportAccepted) {
                         {Event::Accepted, 1}, {Event::Accepted, 2}, {Event::NewSelection, 3}}));
 }
 
+// An entry the window filled before the user reached it has its text selected when it gets the
+// focus, so that typing replaces it; a click places the caret instead, so does the procedure when it
+// names the place, and an entry the user is in keeps its caret when the window writes to it or is
+// activated again.
+TEST(Input, AnEntryFilledBeforeTheUserReachesItIsSelectedWhenItGetsTheFocus) {
+  enum How { Opening, Selected, CaretPlaced, Clicked, FilledWhileIn, TypedThenActivatedAgain };
+  const struct {
+    const char* why;
+    How how;
+    const char* selected;  // then shown selected in the entry
+    const char* shown;     // after typing "12"
+  } cases[] = {
+      {"the window opens with the focus in it", Opening, "Standard", "12"},
+      {"the procedure selects it", Selected, "Standard", "12"},
+      {"the procedure places the caret", CaretPlaced, "", "Sta12ndard"},
+      {"a click at its start", Clicked, "", "12Standard"},
+      {"filled while the user is in it", FilledWhileIn, "", "Other12"},
+      {"typed in, the window activated again", TypedThenActivatedAgain, "", "1212Standard"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestRuntime rt;
+    ui::WindowSpec spec = canvas(0);
+    spec.controls = {
+        {"?Other", 1, ControlKind::Entry, 100, 100, 1000, 250, "Other"},
+        {"?Name", 2, ControlKind::Entry, 100, 500, 1000, 250, "Standard"},
+    };
+    if (c.how == Opening) std::swap(spec.controls[0], spec.controls[1]);
+    CanvasProcedure procedure{.spec = spec};
+    const int thread = rt.start(std::ref(procedure));
+    ui::Window& window = *rt.window(thread);
+    const int entry = window.control("?Name");
+    switch (c.how) {
+      case Opening:
+        break;
+      case Selected:
+        window.select(entry);
+        break;
+      case CaretPlaced:
+        window.select(entry, 4);
+        rt.switchAwayAndBack(thread);
+        break;
+      case Clicked:
+        rt.click(thread, entry, 10, 125);
+        break;
+      case FilledWhileIn:
+        rt.click(thread, entry, 10, 125);
+        window.setProperty(entry, Prop::Text, "Other");
+        break;
+      case TypedThenActivatedAgain:
+        rt.click(thread, entry, 10, 125);
+        rt.typeText(thread, entry, "12");
+        rt.switchAwayAndBack(thread);
+        break;
+    }
+    rt.runUntilIdle();
+    ASSERT_EQ(rt.focusedControl(thread), entry);
+    EXPECT_EQ(rt.shownSelection(thread, entry), c.selected);
+    rt.typeText(thread, entry, "12");
+    EXPECT_EQ(rt.shownText(thread, entry), c.shown);
+  }
+}
+
 }  // namespace

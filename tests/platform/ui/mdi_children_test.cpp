@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -22,6 +21,7 @@
 #include "platform/ui/resize_support.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/window.h"
+#include "tests/platform/ui/click_in_the_middle.h"
 
 namespace {
 
@@ -69,6 +69,19 @@ void runFrame(const ui::WindowSpec& spec) {
   window.open();
   while (window.accept()) {
   }
+}
+
+// Takes events until the window closes; Event::User opens a dialog on the window's thread.
+void runOpeningADialog(const ui::WindowSpec& spec) {
+  ui::Window window(spec);
+  window.open();
+  while (window.accept())
+    if (window.event() == Event::User) {
+      ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+      dialog.kind = ui::WindowKind::Dialog;
+      dialog.mdiChild = false;
+      runChild(dialog, nullptr);
+    }
 }
 
 QMdiSubWindow* subWindowOf(TestRuntime& rt, int thread) {
@@ -279,23 +292,36 @@ TEST(MdiChildren, TheActiveChildsMenusAnswerTheirAccessKeysBeforeTheFrames) {
   EXPECT_EQ(press('F'), "?FRAMEFILE");
 }
 
+// While a dialog of the active child blocks it, an access key that reaches the frame opens the
+// frame's menu of that letter: the blocked child's menu bar cannot take it (handing it there once
+// came back to the frame's bar over and over until the program crashed).
+TEST(MdiChildren, AnAccessKeyReachingTheFrameWhileItsChildIsBlockedOpensTheFramesMenu) {
+  TestRuntime rt;
+  ui::WindowSpec frameWithMenus = frameSpec();
+  frameWithMenus.menus = {{"?FRAMEFILE", 0, "&File", {{"?OPENDB", 0, "&Open database"}}}};
+  ui::WindowSpec withMenus = childSpec(10, 10, 200, 100);
+  withMenus.menus = {{"?FILE", 10, "&File", {{"?NEW", 11, "&New"}}}};
+  const int frame = rt.start([&] { runFrame(frameWithMenus); });
+  const int designer = rt.start([&] { runOpeningADialog(withMenus); });
+  rt.post(Event::User, 0, designer);
+  ASSERT_NE(rt.window(designer), nullptr);
+  ui::WindowHost& frameHost = *rt.window(frame)->host();
+  frameHost.activate();
+  frameHost.widget()->setFocus();
+  rt.runUntilIdle();
+  rt.pressKeyboardKey(ui::Key::Alt | 'F');
+  const int menu = rt.shownMenu(frame);
+  EXPECT_EQ(menu ? rt.window(frame)->property(menu, Prop::Use).text() : "", "?FRAMEFILE");
+  rt.closeMenus();
+}
+
 }  // namespace
 
 // A dialog on the frame's thread disables the frame with its children; when it closes, the child
 // the user was working in is still the active one, not the first child opened.
 TEST(MdiChildren, TheActiveChildStaysActiveAfterADialogOnTheFramesThread) {
   TestRuntime rt;
-  int frame = rt.start([] {
-    ui::Window window(frameSpec());
-    window.open();
-    while (window.accept())
-      if (window.event() == Event::User) {
-        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
-        dialog.kind = ui::WindowKind::Dialog;
-        dialog.mdiChild = false;
-        runChild(dialog, nullptr);
-      }
-  });
+  int frame = rt.start([] { runOpeningADialog(frameSpec()); });
   int first = rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
   int second = rt.start([] { runChild(childSpec(20, 20, 200, 100), nullptr); });
   auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
@@ -312,59 +338,62 @@ TEST(MdiChildren, TheActiveChildStaysActiveAfterADialogOnTheFramesThread) {
 
 // A child whose dialog is open stays the frame's active child, in front of the others, when the
 // user clicks it and the window system activates the frame for the click: the click brings the
-// dialog forward and nothing else. The child had the keyboard on its client area (a canvas), which
-// the next child that takes the keyboard (a catalogue window's list) would otherwise have got, and
-// with it the activation. After the dialog the child has the keyboard again.
+// dialog forward and nothing else, on the client area as on a button of the child or of its
+// toolbar (a disabled button keeps a click to itself). The child had the keyboard on its client
+// area (a canvas), which the next child that takes the keyboard (a catalogue window's list) would
+// otherwise have got, and with it the activation. After the dialog the child has the keyboard again.
 TEST(MdiChildren, AClickOnAChildWhoseDialogIsOpenBringsTheDialogForwardAndNothingElse) {
-  for (const bool maximized : {true, false}) {
-    SCOPED_TRACE(maximized ? "maximized" : "restored");
-    TestRuntime rt;
-    rt.showRealDialogs();
-    const int frame = rt.start([] { runFrame(frameSpec()); });
-    rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });  // a catalogue window
-    const int designer = rt.start([maximized] {
-      ui::WindowSpec spec = childSpec(20, 20, 200, 100);
-      spec.caption = "Designer";
-      spec.controls.clear();
-      ui::Window window(spec);
-      window.open();
-      if (maximized) window.setProperty(0, Prop::Maximize, 1);
-      window.select(0);
-      ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
-      dialog.caption = "Properties";
-      dialog.kind = ui::WindowKind::Dialog;
-      dialog.mdiChild = false;
-      while (window.accept())
-        if (window.event() == Event::User) runChild(dialog, nullptr);
-    });
-    auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
-    QMdiSubWindow* designerSub = subWindowOf(rt, designer);
-    auto activeAndInFront = [&] {
-      return area->activeSubWindow() == designerSub &&
-             area->subWindowList(QMdiArea::StackingOrder).constLast() == designerSub;
-    };
-    ASSERT_TRUE(activeAndInFront());
-    ASSERT_EQ(rt.focusedControl(designer), 0);
+  enum Clicked { ClientArea, Button, ToolbarButton };
+  const char* const what[] = {"the client area", "a button", "a button of the toolbar"};
+  for (const bool maximized : {true, false})
+    for (const Clicked clicked : {ClientArea, Button, ToolbarButton}) {
+      SCOPED_TRACE(std::string(maximized ? "maximized, " : "restored, ") + what[clicked]);
+      TestRuntime rt;
+      rt.showRealDialogs();
+      const int frame = rt.start([] { runFrame(frameSpec()); });
+      rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });  // a catalogue window
+      const int designer = rt.start([maximized] {
+        ui::WindowSpec spec = childSpec(20, 20, 200, 100);
+        spec.caption = "Designer";
+        spec.controls = {{"?BUTTON", 2, ui::ControlKind::Button, 150, 80, 40, 14, "&Button"}};
+        spec.toolbar = {{"?TOOL", 3, ui::ControlKind::Button, 2, 2, 16, 14, "T"}};
+        ui::Window window(spec);
+        window.open();
+        if (maximized) window.setProperty(0, Prop::Maximize, 1);
+        window.select(0);
+        ui::WindowSpec dialog = childSpec(0, 0, 100, 50);
+        dialog.caption = "Properties";
+        dialog.kind = ui::WindowKind::Dialog;
+        dialog.mdiChild = false;
+        while (window.accept())
+          if (window.event() == Event::User) runChild(dialog, nullptr);
+      });
+      auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+      QMdiSubWindow* designerSub = subWindowOf(rt, designer);
+      auto activeAndInFront = [&] {
+        return area->activeSubWindow() == designerSub &&
+               area->subWindowList(QMdiArea::StackingOrder).constLast() == designerSub;
+      };
+      ASSERT_TRUE(activeAndInFront());
+      ASSERT_EQ(rt.focusedControl(designer), 0);
+      QWidget* target = clicked == ClientArea
+                            ? designerSub->widget()
+                            : rt.window(designer)->host()->controlWidget(clicked == Button ? 2 : 3);
+      ASSERT_NE(target, nullptr);
 
-    rt.post(Event::User, 0, designer);
-    QWidget* dialog = rt.window(designer)->host()->widget();
-    EXPECT_TRUE(activeAndInFront()) << "the dialog opened";
-    rt.window(frame)->host()->widget()->windowHandle()->requestActivate();
-    rt.runUntilIdle();
-    EXPECT_TRUE(activeAndInFront()) << "the frame activated";
-    QWidget* canvas = designerSub->widget();
-    const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent click(type, middle, canvas->mapToGlobal(middle), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(canvas, &click);
+      rt.post(Event::User, 0, designer);
+      QWidget* dialog = rt.window(designer)->host()->widget();
+      EXPECT_TRUE(activeAndInFront()) << "the dialog opened";
+      rt.window(frame)->host()->widget()->windowHandle()->requestActivate();
+      rt.runUntilIdle();
+      EXPECT_TRUE(activeAndInFront()) << "the frame activated";
+      ui::test::clickInTheMiddle(target);
+      rt.runUntilIdle();
+      EXPECT_EQ(QApplication::activeWindow(), dialog) << "the click brought the dialog forward";
+      EXPECT_TRUE(activeAndInFront()) << "the click";
+
+      rt.post(Event::CloseWindow, 0, designer);  // the dialog's OK
+      EXPECT_TRUE(activeAndInFront()) << "the dialog closed";
+      EXPECT_EQ(rt.focusedControl(designer), 0) << "the keyboard back on the client area";
     }
-    rt.runUntilIdle();
-    EXPECT_EQ(QApplication::activeWindow(), dialog) << "the click brought the dialog forward";
-    EXPECT_TRUE(activeAndInFront()) << "the click";
-
-    rt.post(Event::CloseWindow, 0, designer);  // the dialog's OK
-    EXPECT_TRUE(activeAndInFront()) << "the dialog closed";
-    EXPECT_EQ(rt.focusedControl(designer), 0) << "the keyboard back on the client area";
-  }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -11,20 +12,23 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "internal/window_host.h"
 #include "internal/window_widgets.h"
 #include "platform/base/thread_context.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/message.h"
 #include "platform/ui/test_runtime.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
+#include "tests/platform/ui/click_in_the_middle.h"
 
 namespace {
 
@@ -59,13 +63,18 @@ ui::WindowSpec mdiChildOf(const char* caption) {
   return spec;
 }
 
-// A window that opens the dialog "Properties" at event User and asks the box "Asked" at User + 1.
+// A window that opens the dialog "Properties" at event User, asks the box "Asked" at User + 1 and
+// shows the font dialog "Font" at User + 2.
 void runAskingWindow(const ui::WindowSpec& spec) {
   ui::Window window(spec);
   window.open();
   while (window.accept()) {
     if (window.event() == Event::User) runWindow(windowOf(ui::WindowKind::Dialog, "Properties"));
     if (window.event() == Event::User + 1) ui::message("Sure?", "Asked", ui::Icon::Question);
+    if (window.event() == Event::User + 2) {
+      ui::FontChoice font{"Arial", 10, 0, 400};
+      ui::fontDialog("Font", font);
+    }
   }
 }
 
@@ -153,9 +162,10 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveTheWindowTheyWereAskedFrom) {
 
 // A tool window stays above all other windows. A dialog or box that blocks it (asked from the
 // window its thread is tied to, or from the tool window itself) stays above all others too, and
-// above the tool window, or that would cover it and take the clicks meant for it; one that blocks
-// no such window does neither.
-TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
+// above the tool window, or that would cover it and take the clicks meant for it. One that blocks
+// no such window (asked from a catalogue window beside the designer) stays above all others as
+// well while the tool window shows, tied to the window it was asked from.
+TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindow) {
   TestRuntime rt;
   rt.showRealDialogs();
   int designer = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Designer")); });
@@ -163,18 +173,19 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
     ui::ModalTie tie(designer);
     runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
   });
-  int other = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Designer")); });
+  int other = rt.start([] { runAskingWindow(windowOf(ui::WindowKind::Window, "Browse")); });
   QWindow* toolWindow = outerOf(rt, tools)->windowHandle();
+  QWindow* otherWindow = outerOf(rt, other)->windowHandle();
   ASSERT_NE(toolWindow, nullptr);
   auto shown = [](const char* caption) {
     QWidget* widget = shownTopLevel(caption);
     if (!widget) ADD_FAILURE() << caption << " not shown";
     return widget;
   };
-  auto keptAboveTools = [&](const char* caption) {
+  auto keptAbove = [&](const char* caption, QWindow* owner) {
     QWidget* box = shown(caption);
     return box && box->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-           box->windowHandle()->transientParent() == toolWindow;
+           box->windowHandle()->transientParent() == owner;
   };
   auto answerBox = [&] {
     if (QMessageBox* box = shownBox()) box->button(QMessageBox::Ok)->click();
@@ -182,53 +193,75 @@ TEST(Windows, ModalDialogsAndBoxesStayAboveAToolWindowTheyBlock) {
   };
   ASSERT_TRUE(shown("Tools")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   for (int asker : {designer, other}) {
-    const bool blocksTools = asker == designer;
+    QWindow* owner = asker == designer ? toolWindow : otherWindow;
+    SCOPED_TRACE(asker == designer ? "the designer, tied to the tool window" : "a catalogue window");
+    rt.window(asker)->host()->activate();
+    rt.runUntilIdle();
     rt.post(Event::User, 0, asker);
-    EXPECT_EQ(keptAboveTools("Properties"), blocksTools) << "a dialog, tool window blocked: " << blocksTools;
+    EXPECT_TRUE(keptAbove("Properties", owner)) << "a dialog";
     rt.post(Event::CloseWindow, 0, asker);  // the dialog
     rt.post(Event::User + 1, 0, asker);
-    EXPECT_EQ(keptAboveTools("Asked"), blocksTools) << "a box, tool window blocked: " << blocksTools;
+    EXPECT_TRUE(keptAbove("Asked", owner)) << "a box";
     answerBox();
   }
 }
 
-// A message box opens centred over the window it was asked from: a child in the frame, away from
-// the frame's middle, also while the tool window tied to it (kept above all others, in the corner)
-// holds the box above itself.
-TEST(Windows, AMessageBoxOpensOverTheWindowItWasAskedFrom) {
-  for (const bool withTools : {false, true}) {
-    SCOPED_TRACE(withTools ? "with a tool window" : "alone");
-    TestRuntime rt;
-    rt.showRealDialogs();
-    ui::WindowSpec frameSpec = windowOf(ui::WindowKind::Frame, "Tolmerin");
-    frameSpec.x = 40;
-    frameSpec.y = 30;
-    frameSpec.width = 600;
-    frameSpec.height = 400;
-    rt.start([&] { runWindow(frameSpec); });
-    ui::WindowSpec designerSpec = mdiChildOf("Designer");
-    designerSpec.x = 300;
-    designerSpec.y = 200;
-    const int designer = rt.start([&] { runAskingWindow(designerSpec); });
-    if (withTools)
-      rt.start([&] {
-        ui::ModalTie tie(designer);
-        runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
-      });
-    QWidget* asker = outerOf(rt, designer);
-    rt.window(designer)->host()->activate();  // the user works in it
-    rt.runUntilIdle();
-    rt.post(Event::User + 1, 0, designer);
-    QMessageBox* box = shownBox();
-    ASSERT_NE(box, nullptr);
-    const QPoint askerMiddle = asker->mapToGlobal(asker->rect().center());
-    const QPoint boxMiddle = box->frameGeometry().center();
-    EXPECT_LE((boxMiddle - askerMiddle).manhattanLength(), 4)
-        << "the box's middle " << boxMiddle.x() << "," << boxMiddle.y() << ", the designer's "
-        << askerMiddle.x() << "," << askerMiddle.y();
-    box->button(QMessageBox::Ok)->click();
-    rt.runUntilIdle();
-  }
+// A message box, a dialog without a place of its own and the platform's font dialog open centred
+// over the window they were asked from: a child in the frame, away from the frame's middle and the
+// screen's, also while the tool window tied to it (kept above all others, in the corner) holds them
+// above itself.
+TEST(Windows, BoxesAndDialogsOpenOverTheWindowTheyWereAskedFrom) {
+  const struct {
+    const char* what;
+    int event;
+    const char* caption;
+  } asked[] = {{"a box", Event::User + 1, "Asked"},
+               {"a dialog", Event::User, "Properties"},
+               {"the font dialog", Event::User + 2, "Font"}};
+  for (const bool withTools : {false, true})
+    for (const auto& ask : asked) {
+      SCOPED_TRACE(std::string(withTools ? "with a tool window, " : "alone, ") + ask.what);
+      TestRuntime rt;
+      rt.showRealDialogs();
+      ui::WindowSpec frameSpec = windowOf(ui::WindowKind::Frame, "Tolmerin");
+      frameSpec.x = 40;
+      frameSpec.y = 30;
+      frameSpec.width = 600;
+      frameSpec.height = 400;
+      rt.start([&] { runWindow(frameSpec); });
+      ui::WindowSpec designerSpec = mdiChildOf("Designer");
+      designerSpec.x = 300;
+      designerSpec.y = 200;
+      const int designer = rt.start([&] { runAskingWindow(designerSpec); });
+      if (withTools)
+        rt.start([&] {
+          ui::ModalTie tie(designer);
+          runWindow(windowOf(ui::WindowKind::Floating, "Tools"));
+        });
+      QWidget* asker = outerOf(rt, designer);
+      rt.window(designer)->host()->activate();  // the user works in it
+      rt.runUntilIdle();
+      rt.post(ask.event, 0, designer);
+      QWidget* shown = shownTopLevel(ask.caption);
+      ASSERT_NE(shown, nullptr);
+      // Centred over the designer, as far as the screen lets it (the font dialog is large).
+      QRect over(QPoint(0, 0), shown->frameGeometry().size());
+      over.moveCenter(asker->mapToGlobal(asker->rect().center()));
+      const QRect screen = shown->screen()->availableGeometry();
+      over.moveLeft(std::clamp(over.left(), screen.left(), screen.right() + 1 - over.width()));
+      over.moveTop(std::clamp(over.top(), screen.top(), screen.bottom() + 1 - over.height()));
+      const QPoint shownMiddle = shown->frameGeometry().center();
+      EXPECT_LE((shownMiddle - over.center()).manhattanLength(), 4)
+          << "its middle " << shownMiddle.x() << "," << shownMiddle.y() << ", over the designer "
+          << over.center().x() << "," << over.center().y();
+      if (auto* box = qobject_cast<QMessageBox*>(shown))
+        box->button(QMessageBox::Ok)->click();
+      else if (auto* dialog = qobject_cast<QDialog*>(shown))
+        dialog->reject();
+      else
+        rt.post(Event::CloseWindow, 0, designer);
+      rt.runUntilIdle();
+    }
 }
 
 // Under a window manager a click on a window that a modal dialog or box blocks activates that
@@ -303,12 +336,7 @@ TEST(Windows, AClickOnABlockedChildInTheFrameBringsItsDialogToTheFront) {
   ASSERT_EQ(QApplication::activeWindow(), outerOf(rt, frame));
 
   QWidget* canvas = static_cast<QMdiSubWindow*>(designer)->widget();
-  const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, middle, canvas->mapToGlobal(middle), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &click);
-  }
+  ui::test::clickInTheMiddle(canvas);
   rt.runUntilIdle();
   EXPECT_EQ(QApplication::activeWindow(), dialog);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
