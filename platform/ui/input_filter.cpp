@@ -272,13 +272,17 @@ bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleCli
 
 bool InputFilter::mouseMove(QWidget* widget, QMouseEvent* event) {
   noteMouse(widget, event->position());
-  if (widget == host_->itemView() && event->buttons() == Qt::NoButton)
-    host_->itemView()->hover(event->position());
+  // With no button held the mouse is over the item under it, which the move concerns.
+  int under = -1;
+  if (widget == host_->itemView() && event->buttons() == Qt::NoButton) {
+    const int item = host_->itemView()->hover(event->position());
+    under = item && host_->takesInput(item) ? item : 0;
+  }
   if (pressedControl_ > 0 && (event->buttons() & Qt::LeftButton)) {
     if ((clientPoint(widget, event->position()) - pressClient_).manhattanLength() >= 2)
       beginDrag(pressedControl_);
   }
-  const int under = controlUnder(widget, event);
+  if (under < 0) under = controlUnder(widget, event);
   int control = model().activeDrag() ? model().activeDrag()->sourceControl : under;
   if (reportsMouse(control)) {
     EventRecord record = model().inputEvent(Event::MouseMove, control);

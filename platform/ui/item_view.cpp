@@ -171,8 +171,9 @@ bool ItemView::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void ItemView::hover(QPointF point) {
+int ItemView::hover(QPointF point) {
   setHovered(itemAt(point));
+  return hovered_;
 }
 
 void ItemView::leave() {

@@ -44,17 +44,14 @@ class ItemView : public QWidget {
   int hovered() const { return hovered_; }
   // The cursor of the item under the mouse shown, after a write of its Cursor.
   void showCursorOf(int item);
-  // The mouse moved to point with no button held: the item under it is the hovered one.
-  void hover(QPointF point);
+  // The mouse moved to point with no button held: the item under it is the hovered one, answered.
+  int hover(QPointF point);
   // The mouse left the view.
   void leave();
 
   // For the test runtime: input given "at a control" goes to that item, as input sent to a widget
   // goes to that widget, whatever lies over it; 0 ends it.
   void aimAt(int item) { aimed_ = item; }
-
-  // Pictures of image files, decoded once for all the view's items.
-  draw::ImageCache& images() { return images_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,7 +66,7 @@ class ItemView : public QWidget {
   void setHovered(int item);
 
   WindowHost* host_;
-  draw::ImageCache images_;
+  draw::ImageCache images_;  // the image files the items show, decoded once for all of them
   int hovered_ = 0;
   int aimed_ = 0;
   int repaintsWaiting_ = 0;  // areas marked since the last paint
