@@ -96,6 +96,11 @@ void WindowHost::open() {
   widget_->outer()->raise();
   widget_->setOpened(true);
   model_.markOpen();
+  // Opened while the frame's children are maximized, the child shows maximized too: its procedure
+  // learns that size as it learns the frame's other changes (tiling), once it has started and its
+  // resize support has taken the declared size as the least one.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(widget_->outer()); sub && sub->isMaximized())
+    QTimer::singleShot(0, widget_, [widget = widget_] { widget->reportSizeTheFrameGave(); });
 }
 
 void WindowHost::close() {

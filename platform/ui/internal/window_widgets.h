@@ -24,6 +24,8 @@ class WindowWidget : public QMainWindow {
   // hand, so no layout knows what it needs: the sub-window of an MDI child sizes itself from this.
   QSize sizeHint() const override;
   void setGivenSize(QSize size) { givenSize_ = size; }
+  // The size the frame gave a child in it, reported as a change of size.
+  void reportSizeTheFrameGave() { reportSized(); }
   // An MDI child's sub-window, maximized or restored, hides itself meanwhile and then gives the
   // keyboard to its first control that takes Tab: the control that had it gets it back.
   void giveKeyboardBack();

@@ -180,6 +180,40 @@ TEST(MdiChildren, SizingAndMaximisingByTheUserReachTheProcedure) {
   EXPECT_EQ(window.property(0, Prop::Maximize), 0);
 }
 
+// A resizable child opened while the frame's children are maximized opens maximized, as the
+// frame shows every child then: its list takes the room at once, and restored it has its declared
+// size, which stays its least size.
+TEST(MdiChildren, AResizableChildOpenedAmongMaximizedOnesFillsTheArea) {
+  TestRuntime rt;
+  const int frame = rt.start([] { runFrame(frameSpec()); });
+  const int first = rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
+  subWindowOf(rt, first)->showMaximized();
+  rt.runUntilIdle();
+  const int second = rt.start([] { runChild(childSpec(20, 20, 200, 100), nullptr); });
+  QMdiSubWindow* sub = subWindowOf(rt, second);
+  ui::Window& window = *rt.window(second);
+  ASSERT_TRUE(sub->isMaximized());
+  // The window gained the area less its declared size: the list gains it all, the button moves by
+  // it across and keeps its size.
+  const QSize declared = pixelsOf(200, 100);
+  const QSize client = window.host()->client()->size();
+  ASSERT_GT(client.width(), clientArea(rt, frame).width() - 20);
+  const QSize gained = client - declared;
+  QWidget* list = window.host()->controlWidget(1);
+  QWidget* close = window.host()->controlWidget(2);
+  EXPECT_NEAR(list->width(), pixelsOf(100, 60).width() + gained.width(), 2) << "the list takes the width";
+  EXPECT_NEAR(list->height(), pixelsOf(100, 60).height() + gained.height(), 2) << "and the height";
+  EXPECT_EQ(close->size(), pixelsOf(40, 14)) << "the button keeps its size";
+  EXPECT_NEAR(close->x(), pixelsOf(110, 0).width() + gained.width(), 2) << "and moves with the right edge";
+
+  sub->showNormal();
+  rt.runUntilIdle();
+  EXPECT_EQ(window.host()->client()->size(), pixelsOf(200, 100));
+  EXPECT_EQ(list->size(), pixelsOf(100, 60));
+  EXPECT_EQ(window.property(0, Prop::MinWidth), 200);
+  EXPECT_EQ(window.property(0, Prop::MinHeight), 100);
+}
+
 TEST(MdiChildren, ASizeTheProgramWritesIsNoEventAndAMoveByTheUserIs) {
   TestRuntime rt;
   rt.start([] { runFrame(frameSpec()); });
