@@ -47,6 +47,14 @@ std::array<ScreenControlClass*, 8> SizingHandlesClass::handles() const {
 void SizingHandlesClass::InitHandles(ScreenControlClass& item, std::int32_t& nextCtrl) {
   CTRL = &item;
   CanvasWindow& window = item.window();
+  // The outline takes the number after the handles' but is made first: a region made later lies
+  // over those made before it, and the handles lie within the outline, where the mouse must find
+  // them, not the outline.
+  BOXCTRL = std::make_unique<ScreenControlClass>(window);
+  BOXCTRL->CreateScreenControl(nextCtrl + static_cast<std::int32_t>(kHandleRoles.size()),
+                               ControlKind::Region);
+  BOXCTRL->updateProperty(CanvasProperty::Color, -1);
+  BOXCTRL->updateProperty(CanvasProperty::Fill, -1);
   for (const HandleRole& role : kHandleRoles) {
     auto region = std::make_unique<ScreenControlClass>(window);
     region->CreateScreenControl(nextCtrl++, ControlKind::Region);
@@ -54,10 +62,7 @@ void SizingHandlesClass::InitHandles(ScreenControlClass& item, std::int32_t& nex
     region->updateProperty(CanvasProperty::Fill, 0xFF);
     this->*role.region = std::move(region);
   }
-  BOXCTRL = std::make_unique<ScreenControlClass>(window);
-  BOXCTRL->CreateScreenControl(nextCtrl++, ControlKind::Region);
-  BOXCTRL->updateProperty(CanvasProperty::Color, -1);
-  BOXCTRL->updateProperty(CanvasProperty::Fill, -1);
+  ++nextCtrl;  // the outline's
   PlaceHandles();
 }
 

@@ -36,6 +36,7 @@ const ui::WindowSpec& designerWindow() {
     w.fontName = "Arial";
     w.resizable = true;
     w.scrolled = true;
+    w.itemView = true;
     w.dropId = "DragFromFieldList";
     w.statusZones = {200, 0};
     // clang-format off

@@ -1,6 +1,7 @@
 // One step of a drag on the designer's canvas, from the mouse move to the repainted window, on a
 // real (offscreen) window of the runtime showing a design of 500 to 2,000 controls: the selected
-// control alone, and with 50 or all of its band's other controls tagged so they follow it.
+// control alone, and with 50 or all of its band's other controls tagged so they follow it; a whole
+// drag and drop; a click that selects another control; an arrow key that moves the selected one.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -122,6 +123,43 @@ void BM_CanvasDragAndDrop(benchmark::State& state) {
   if (designer.DESIGNCHANGED != 1) state.SkipWithError("the drop changed nothing");
 }
 BENCHMARK(BM_CanvasDragAndDrop)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A click on another control of the first detail band: it becomes the selection, its handles
+// move to it and the status line tells it.
+void BM_CanvasClickSelect(benchmark::State& state) {
+  frame::DesignerTexts.load("none.ini");
+  ui::test::TestRuntime rt;
+  const int controls = static_cast<int>(state.range(0));
+  test::DesignOnWindow design(rt, detailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
+  const BandClass& first = *design.designer().band(4);
+  const ScreenControlClass* pair[] = {first.BANDCONTROLS->at(1)->CTRL.get(),
+                                      first.BANDCONTROLS->at(2)->CTRL.get()};
+  long clicks = 0;
+  for (auto _ : state) {
+    const ScreenControlClass& target = *pair[clicks++ % 2];
+    design.click(target.WINXPOS + 60, target.WINYPOS + 25);
+  }
+  if (design.designer().CURRENTCONTROL != pair[(clicks + 1) % 2]->CTRLNO) state.SkipWithError("not selected");
+}
+BENCHMARK(BM_CanvasClickSelect)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// An arrow key that moves the selected control a step, right and back: the control moves, the
+// canvas is refreshed.
+void BM_CanvasArrowKey(benchmark::State& state) {
+  frame::DesignerTexts.load("none.ini");
+  ui::test::TestRuntime rt;
+  const int controls = static_cast<int>(state.range(0));
+  test::DesignOnWindow design(rt, detailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
+  const ScreenControlClass& selected = *design.designer().band(4)->BANDCONTROLS->at(2)->CTRL;
+  design.click(selected.WINXPOS + 60, selected.WINYPOS + 25);
+  const std::int32_t x = selected.XPOS;
+  long keys = 0;
+  for (auto _ : state)
+    design.press(keys++ % 2 == 0 ? ui::Key::Right : ui::Key::Left);
+  if (design.designer().DESIGNCHANGED != 1 || (selected.XPOS != x && selected.XPOS != x + 40))
+    state.SkipWithError("the control did not move back and forth");
+}
+BENCHMARK(BM_CanvasArrowKey)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace designer

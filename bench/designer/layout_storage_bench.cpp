@@ -107,8 +107,9 @@ BENCHMARK(BM_LoadLayout)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// A design of n controls stored, and shown on a real window of the runtime (offscreen), where
-// every control becomes a widget: measure(designer, canvas, details) runs on the window's thread.
+// A design of n controls stored, and shown on a real window of the runtime (offscreen) whose client
+// area draws the controls as items, as the designer's does: measure(designer, canvas, details) runs
+// on the window's thread.
 template <class Measure>
 void onWindow(benchmark::State& state, Measure measure) {
   ui::test::TestRuntime rt;
@@ -119,6 +120,7 @@ void onWindow(benchmark::State& state, Measure measure) {
     R_Content->open();
     ui::WindowSpec spec;
     spec.unit = ui::Unit::Thous;
+    spec.itemView = true;
     ui::Window window(spec);
     window.open();
     RuntimeCanvas canvas(window);
@@ -138,8 +140,8 @@ void onWindow(benchmark::State& state, Measure measure) {
   state.SetComplexityN(state.range(0));
 }
 
-// What the event loop does next with the window's widgets: polish and paint the new ones, delete
-// those gone. It belongs to the time a person waits.
+// What the event loop does next with the window: paint what came, delete the widgets that went. It belongs to
+// the time a person waits.
 void deliverPostedEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -215,6 +217,7 @@ void BM_OpenDesignPainted(benchmark::State& state) {
     spec.width = 15000;
     spec.height = 9000;
     spec.scrolled = true;
+    spec.itemView = true;
     spec.fontName = "Arial";
     spec.statusZones = {2000, 0};
     ui::Window window(spec);
@@ -267,7 +270,7 @@ BENCHMARK(BM_OpenDesignPainted)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Closing a loaded design on the window: every widget goes.
+// Closing a loaded design on the window: every control goes.
 void BM_CloseLayoutOnWindow(benchmark::State& state) {
   onWindow(state, [&state](DesignerClass& designer, RuntimeCanvas& canvas,
                            const std::vector<DetailBandDefinition>& details) {

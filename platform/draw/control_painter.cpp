@@ -104,9 +104,11 @@ void ControlPainter::group(const QRectF& rect, const GroupLook& look) {
   if (look.boxed)
     box(groupFrame(rect, metrics.height()), look.frameColor >= 0 ? look.frameColor : 0, -1, false);
   if (look.caption.isEmpty()) return;
-  const QRectF at =
-      groupCaption(rect, metrics.horizontalAdvance(look.caption), metrics.height(), dotsPerInch_);
-  text(at, look.caption, look.captionColor, look.boxed ? look.captionFill : -1, Align::Left);
+  // Measured once: the caption's width places it and says whether it must be cut off.
+  const double width = metrics.horizontalAdvance(look.caption);
+  const QRectF at = groupCaption(rect, width, metrics.height(), dotsPerInch_);
+  text(at, look.caption, look.captionColor, look.boxed ? look.captionFill : -1,
+       placeText(at, width, metrics.ascent(), Align::Left));
 }
 
 }  // namespace draw

@@ -4,6 +4,7 @@
 #include "internal/canvas_control.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
@@ -45,50 +46,55 @@ bool answersClicks(const ControlModel& state) {
 
 }  // namespace
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
-  const ControlModel* state = host_->model().state(number_);
-  if (!state) return;
-  const WindowModel& model = host_->model();
-  auto number = [&](Prop prop) { return model.property(number_, prop, 0).number(); };
-  QPainter painter(this);
+void paintControl(QPainter& painter, const WindowHost& host, const ControlModel& state, const QRectF& area,
+                  const QWidget& on, const QImage& picture) {
+  const WindowModel& model = host.model();
+  const int control = state.number;
+  auto number = [&](Prop prop) { return model.controlProperty(state, prop).number(); };
   // Smoothed like the printed page's images, so slanted lines and round corners look the same.
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setFont(host_->controlFont(number_));
+  painter.setFont(host.controlFont(control));
   draw::ControlPainter controls(painter, screenDpi);
-  const QRectF area = rect();
   // A control's colour is its background on a window, unless it is transparent.
   const long background = number(Prop::Trn) ? -1 : number(Prop::Color);
-  const QString text = this->text();
+  const QString text = toQt(model.controlProperty(state, Prop::Text).text());
+  const QPalette& palette = on.palette();
   // Disabled, itself or by a group it lies in, its text is drawn as the style draws disabled text.
-  const long textColor = model.isDisabled(*state)
-                             ? fromQColor(palette().color(QPalette::Disabled, QPalette::WindowText))
-                             : model.textColor(number_);
-  switch (state->kind) {
+  const long textColor = model.isDisabled(state)
+                             ? fromQColor(palette.color(QPalette::Disabled, QPalette::WindowText))
+                             : model.textColor(control);
+  switch (state.kind) {
     case ControlKind::String:
-    case ControlKind::SString:
-      controls.text(area, text, textColor, background, alignmentOf(model, number_));
+    case ControlKind::SString: {
+      const draw::Align align = alignmentOf(model, control);
+      if (align != draw::Align::Left || text.isEmpty()) {
+        controls.text(area, text, textColor, background, align);
+        break;
+      }
+      // Left-aligned, the text starts at the control's left edge whatever its width, and the
+      // painter is clipped to the control already: it is drawn without being measured first.
+      const QFontMetricsF metrics(painter.font(), painter.device());
+      controls.text(area, text, textColor, background,
+                    draw::TextPlace{QPointF(area.left(), area.top() + metrics.ascent()), false});
       break;
+    }
     case ControlKind::Image: {
       // An image the user clicks is a button to them: it greys while a dialog blocks its window too.
-      const bool greyed = model.isDisabled(*state) || (!isEnabled() && answersClicks(*state));
-      const QImage picture = greyed ? disabledPicture(imageOf(text), palette()) : imageOf(text);
-      const bool horizontal = number(Prop::HScroll), vertical = number(Prop::VScroll);
-      if (horizontal || vertical)
-        paintScrolledImage(painter, picture, horizontal, vertical, number(Prop::Color));
-      else
-        controls.image(area, picture);
+      const bool greyed = model.isDisabled(state) || (!on.isEnabled() && answersClicks(state));
+      controls.image(area, greyed ? disabledPicture(picture, palette) : picture);
       break;
     }
     case ControlKind::Region:
     case ControlKind::Box:
       controls.box(area, number(Prop::Color), number(Prop::Fill),
-                   state->kind == ControlKind::Box && number(Prop::Round));
+                   state.kind == ControlKind::Box && number(Prop::Round));
       break;
     case ControlKind::Line: {
-      // The widget spans the line from (x, y) to (x + width, y + height), either negative; its
+      // The control spans the line from (x, y) to (x + width, y + height), either negative; its
       // ends are the centres of the corner pixels.
       const bool leftward = number(Prop::Width) < 0, upward = number(Prop::Height) < 0;
-      const double left = 0.5, top = 0.5, right = area.width() - 0.5, bottom = area.height() - 0.5;
+      const double left = area.left() + 0.5, top = area.top() + 0.5, right = area.right() - 0.5,
+                   bottom = area.bottom() - 0.5;
       controls.line(QPointF(leftward ? right : left, upward ? bottom : top),
                     QPointF(leftward ? left : right, upward ? top : bottom), number(Prop::Color));
       break;
@@ -99,13 +105,30 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       look.caption = look.boxed ? text : QString();  // an unboxed group is only an area
       look.captionColor = textColor;
       look.fill = background;
-      look.captionFill = background >= 0 ? background : fromQColor(palette().color(QPalette::Window));
+      look.captionFill = background >= 0 ? background : fromQColor(palette.color(QPalette::Window));
       controls.group(area, look);
       break;
     }
     default:
       break;
   }
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  const ControlModel* state = host_->model().state(number_);
+  if (!state) return;
+  QPainter painter(this);
+  const bool horizontal = host_->model().controlProperty(*state, Prop::HScroll).number();
+  const bool vertical = host_->model().controlProperty(*state, Prop::VScroll).number();
+  if (state->kind == ControlKind::Image && (horizontal || vertical)) {
+    const bool greyed = host_->model().isDisabled(*state) || (!isEnabled() && answersClicks(*state));
+    const QImage& picture = imageOf(text());
+    paintScrolledImage(painter, greyed ? disabledPicture(picture, palette()) : picture, horizontal, vertical,
+                       host_->model().controlProperty(*state, Prop::Color).number());
+    return;
+  }
+  paintControl(painter, *host_, *state, rect(), *this,
+               state->kind == ControlKind::Image ? imageOf(text()) : QImage());
 }
 
 const QImage& CanvasWidget::imageOf(const QString& file) {

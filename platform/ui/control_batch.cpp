@@ -32,7 +32,7 @@ void WindowHost::showHeld() {
     if (!view || view->heldAt != place) continue;
     view->heldAt.reset();
     if (ControlModel* control = model_.state(number)) {
-      createWidget(*control);
+      makeView(*control);
       made.push_back(number);
     }
   }

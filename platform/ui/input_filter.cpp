@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 
 #include "internal/canvas_control.h"
+#include "internal/item_view.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
 #include "internal/text_control.h"
@@ -40,9 +41,15 @@ std::pair<int, std::string> dropTargetAt(const WindowHost& host, QPointF global,
   const WindowModel& model = host.model();
   for (auto it = model.stackingOrder().rbegin(); it != model.stackingOrder().rend(); ++it) {
     int number = it->second;
-    QWidget* widget = host.controlWidget(number);
-    if (!widget || !widget->isVisible()) continue;
-    QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QRect area;
+    if (const ControlView* view = host.state(number); view && view->item) {
+      if (!view->shown || !host.client()->isVisible()) continue;
+      area = view->place.translated(host.client()->mapToGlobal(QPoint(0, 0)));
+    } else {
+      QWidget* widget = host.controlWidget(number);
+      if (!widget || !widget->isVisible()) continue;
+      area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
     if (!area.contains(global.toPoint())) continue;
     std::string id = commonId(model.property(number, Prop::DropID, 0).text(), ids);
     if (!id.empty()) return {number, id};
@@ -67,15 +74,29 @@ bool isInput(QEvent::Type type) {
 
 }  // namespace
 
+bool reportsMouse(const WindowModel& model, int control) {
+  const ControlModel* state = control > 0 ? model.state(control) : nullptr;
+  return state && state->kind != ControlKind::Entry && model.controlProperty(*state, Prop::Imm).number();
+}
+
 WindowModel& InputFilter::model() const {
   return host_->model();
 }
 
-// An immediate control reports the mouse over it; an immediate entry reports its typed changes
-// instead (NewSelection), and the mouse over it is not the procedure's.
 bool InputFilter::reportsMouse(int control) const {
-  const ControlModel* state = control > 0 ? model().state(control) : nullptr;
-  return state && state->kind != ControlKind::Entry && model().property(control, Prop::Imm, 0).number();
+  return widgets::reportsMouse(model(), control);
+}
+
+int InputFilter::controlUnder(QWidget* widget, QMouseEvent* event) {
+  ItemView* view = host_->itemView();
+  if (widget != view) return host_->controlAt(widget);
+  // While a button is held the mouse stays with the item it went down on, as with a widget.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+      pressedItem_ < 0)
+    pressedItem_ = view->controlAt(event->position());
+  const int control = pressedItem_;
+  if (event->buttons() == Qt::NoButton) pressedItem_ = -1;
+  return control;
 }
 
 QPointF InputFilter::clientPoint(QWidget* widget, QPointF local) const {
@@ -138,6 +159,11 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Enter:
     case QEvent::Leave: {
+      if (widget == host_->itemView()) {
+        // The items are entered and left as the mouse moves over them.
+        if (event->type() == QEvent::Leave) host_->itemView()->leave();
+        return false;
+      }
       if (event->type() == QEvent::Enter && isEnteredAlready(widget)) return false;
       int control = host_->controlAt(widget);
       if (reportsMouse(control)) {
@@ -215,7 +241,7 @@ bool InputFilter::isPropagated(QWidget* widget, QMouseEvent* event) {
 }
 
 bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick) {
-  int control = host_->controlAt(widget);
+  int control = controlUnder(widget, event);
   if (control < 0) return false;
   noteMouse(widget, event->position());
   int code = mouseCodeOf(event->button(), doubleClick, event->modifiers());
@@ -246,11 +272,18 @@ bool InputFilter::mousePress(QWidget* widget, QMouseEvent* event, bool doubleCli
 
 bool InputFilter::mouseMove(QWidget* widget, QMouseEvent* event) {
   noteMouse(widget, event->position());
+  // With no button held the mouse is over the item under it, which the move concerns.
+  int under = -1;
+  if (widget == host_->itemView() && event->buttons() == Qt::NoButton) {
+    const int item = host_->itemView()->hover(event->position());
+    under = item && host_->takesInput(item) ? item : 0;
+  }
   if (pressedControl_ > 0 && (event->buttons() & Qt::LeftButton)) {
     if ((clientPoint(widget, event->position()) - pressClient_).manhattanLength() >= 2)
       beginDrag(pressedControl_);
   }
-  int control = model().activeDrag() ? model().activeDrag()->sourceControl : host_->controlAt(widget);
+  if (under < 0) under = controlUnder(widget, event);
+  int control = model().activeDrag() ? model().activeDrag()->sourceControl : under;
   if (reportsMouse(control)) {
     EventRecord record = model().inputEvent(Event::MouseMove, control);
     model().enqueue(std::move(record));
@@ -278,12 +311,15 @@ void InputFilter::beginDrag(int control) {
 bool InputFilter::mouseRelease(QWidget* widget, QMouseEvent* event) {
   noteMouse(widget, event->position());
   pressedControl_ = -1;
+  const int control = controlUnder(widget, event);
   if (model().activeDrag() && event->button() == Qt::LeftButton) {
     finishDrag(clientPoint(widget, event->position()), event->globalPosition());
-    return false;
+  } else if (reportsMouse(control)) {
+    model().enqueue(model().inputEvent(Event::MouseUp, control));
   }
-  int control = host_->controlAt(widget);
-  if (reportsMouse(control)) model().enqueue(model().inputEvent(Event::MouseUp, control));
+  // Let go, the mouse is over what lies under it now.
+  if (widget == host_->itemView() && event->buttons() == Qt::NoButton)
+    host_->itemView()->hover(event->position());
   return false;
 }
 

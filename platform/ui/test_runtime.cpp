@@ -30,6 +30,7 @@
 #include <stdexcept>
 
 #include "internal/canvas_control.h"
+#include "internal/item_view.h"
 #include "internal/list_control.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
@@ -164,11 +165,42 @@ WindowHost* hostOf(int thread) {
   return host;
 }
 
-QWidget* widgetOf(WindowHost* host, int control) {
-  QWidget* widget = control ? host->controlWidget(control) : host->client();
-  if (!widget) throw std::logic_error("test: no control " + std::to_string(control));
-  return widget;
+// What input at a control meets: its widget, or for an item the item view, with the control's top
+// left corner there; aimed, the view takes input at the point for the item's even where another
+// item lies over it, as input sent to a widget is that widget's.
+struct InputAt {
+  QWidget* widget = nullptr;
+  QPoint corner;
+  int item = 0;  // the item aimed at; 0 when the control is a widget (or the client area)
+};
+
+InputAt inputAt(WindowHost* host, int control) {
+  InputAt at;
+  at.widget = control ? host->inputWidget(control, &at.corner) : host->client();
+  if (!at.widget) throw std::logic_error("test: no control " + std::to_string(control));
+  if (control && at.widget == host->itemView()) at.item = control;
+  return at;
 }
+
+QWidget* widgetOf(WindowHost* host, int control) {
+  return inputAt(host, control).widget;
+}
+
+// The item of an item view that input from the test is given at, for its length.
+class Aimed {
+ public:
+  Aimed(WindowHost* host, int item) : view_(item ? host->itemView() : nullptr) {
+    if (view_) view_->aimAt(item);
+  }
+  ~Aimed() {
+    if (view_) view_->aimAt(0);
+  }
+  Aimed(const Aimed&) = delete;
+  Aimed& operator=(const Aimed&) = delete;
+
+ private:
+  widgets::ItemView* view_;
+};
 
 // The part of a control that takes its keys (a list's rows, not its frame).
 QWidget* keyTarget(QWidget* widget) {
@@ -232,9 +264,9 @@ int qtKeyOf(int code) {
   return key;  // letters and digits
 }
 
-QPointF localPixels(WindowHost* host, QWidget* widget, int x, int y) {
-  (void)widget;
-  return QPointF(host->pixelsX(x), host->pixelsY(y));
+// A point of a control in its window's unit, in pixels of what its input meets.
+QPointF localPixels(WindowHost* host, const InputAt& at, int x, int y) {
+  return QPointF(at.corner) + QPointF(host->pixelsX(x), host->pixelsY(y));
 }
 
 // A press moves the focus as a real mouse's does (Qt does it only for the window system's own
@@ -447,8 +479,22 @@ void TestRuntime::pressKeyboardKey(int keyCode) {
 
 void TestRuntime::click(int thread, int control, int x, int y, int keyCode) {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = widgetOf(host, control);
-  QPointF local = localPixels(host, widget, x, y);
+  const InputAt at = inputAt(host, control);
+  QPointF local = localPixels(host, at, x, y);
+  {
+    const Aimed aimed(host, at.item);
+    sendClick(at.widget, local, at.widget->mapToGlobal(local), keyCode);
+  }
+  runUntilIdle();
+}
+
+void TestRuntime::clickAt(int thread, int x, int y, int keyCode) {
+  WindowHost* host = hostOf(thread);
+  QWidget* client = host->client();
+  const QPointF point(host->pixelsX(x), host->pixelsY(y));
+  QWidget* under = client->childAt(point.toPoint());
+  QWidget* widget = under ? under : client;
+  const QPointF local = widget->mapFrom(client, point);
   sendClick(widget, local, widget->mapToGlobal(local), keyCode);
   runUntilIdle();
 }
@@ -460,40 +506,46 @@ struct MousePoint {
   QPointF global;  // on the screen
 };
 
-MousePoint pointFor(QWidget* receiver, WindowHost* host, QWidget* widget, int x, int y) {
-  QPointF inWidget = localPixels(host, widget, x, y);
-  QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+MousePoint pointFor(QWidget* receiver, WindowHost* host, const InputAt& at, int x, int y) {
+  QPointF inWidget = localPixels(host, at, x, y);
+  QPoint origin = at.widget->mapToGlobal(QPoint(0, 0));
   return {QPointF(receiver->mapFromGlobal(origin)) + inWidget, QPointF(origin) + inWidget};
 }
 
 void TestRuntime::moveMouse(int thread, int control, int x, int y) {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = widgetOf(host, control);
+  const InputAt target = inputAt(host, control);
   // While a button is down the widget it went down on receives the moves, as under a real mouse.
-  QWidget* receiver = pressedWidget ? pressedWidget.data() : widget;
-  MousePoint at = pointFor(receiver, host, widget, x, y);
+  QWidget* receiver = pressedWidget ? pressedWidget.data() : target.widget;
+  MousePoint at = pointFor(receiver, host, target, x, y);
   Qt::MouseButtons held = pressedWidget ? Qt::MouseButtons(pressedButton) : Qt::MouseButtons(Qt::NoButton);
-  sendMouse(receiver, QEvent::MouseMove, at.local, Qt::NoButton, held, Qt::NoModifier, at.global);
+  {
+    const Aimed aimed(host, pressedWidget ? 0 : target.item);
+    sendMouse(receiver, QEvent::MouseMove, at.local, Qt::NoButton, held, Qt::NoModifier, at.global);
+  }
   runUntilIdle();
 }
 
 void TestRuntime::mouseDown(int thread, int control, int x, int y, int keyCode) {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = widgetOf(host, control);
-  MousePoint at = pointFor(widget, host, widget, x, y);
+  const InputAt target = inputAt(host, control);
+  MousePoint at = pointFor(target.widget, host, target, x, y);
   int plain = keyCode & 0xFF;
   pressedButton = plain == Key::RightButton ? Qt::RightButton : Qt::LeftButton;
-  pressedWidget = widget;
-  sendMouse(widget, QEvent::MouseButtonPress, at.local, pressedButton, pressedButton, modifiersOf(keyCode),
-            at.global);
+  pressedWidget = target.widget;
+  {
+    const Aimed aimed(host, target.item);
+    sendMouse(target.widget, QEvent::MouseButtonPress, at.local, pressedButton, pressedButton,
+              modifiersOf(keyCode), at.global);
+  }
   runUntilIdle();
 }
 
 void TestRuntime::mouseUp(int thread, int control, int x, int y) {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = widgetOf(host, control);
-  QWidget* receiver = pressedWidget ? pressedWidget.data() : widget;
-  MousePoint at = pointFor(receiver, host, widget, x, y);
+  const InputAt target = inputAt(host, control);
+  QWidget* receiver = pressedWidget ? pressedWidget.data() : target.widget;
+  MousePoint at = pointFor(receiver, host, target, x, y);
   Qt::MouseButton button = pressedButton;
   pressedWidget = nullptr;
   sendMouse(receiver, QEvent::MouseButtonRelease, at.local, button, Qt::NoButton, Qt::NoModifier, at.global);
@@ -504,11 +556,10 @@ void TestRuntime::drag(int fromThread, int fromControl, int toThread, int toCont
   // Down on the source, a first step that starts the drag (the source may set its datum), then
   // over the target and up.
   mouseDown(fromThread, fromControl, 1, 1);
-  WindowHost* source = hostOf(fromThread);
-  QWidget* from = widgetOf(source, fromControl);
-  QPointF step(6, 6);
-  sendMouse(from, QEvent::MouseMove, step, Qt::NoButton, pressedButton, Qt::NoModifier,
-            from->mapToGlobal(step));
+  const InputAt from = inputAt(hostOf(fromThread), fromControl);
+  QPointF step = QPointF(from.corner) + QPointF(6, 6);
+  sendMouse(from.widget, QEvent::MouseMove, step, Qt::NoButton, pressedButton, Qt::NoModifier,
+            from.widget->mapToGlobal(step));
   runUntilIdle();
   moveMouse(toThread, toControl, toX, toY);
   mouseUp(toThread, toControl, toX, toY);
@@ -525,6 +576,8 @@ std::string TestRuntime::shownText(int thread, int control, int zone) const {
       text = zones[zone - 1]->text();
   } else if (const ControlView* view = host->state(control); view && view->action) {
     text = view->action->text();
+  } else if (view && view->item) {
+    text = toQt(host->model().property(control, Prop::Text, 0).text());
   } else {
     QWidget* widget = widgetOf(host, control);
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -547,13 +600,15 @@ std::string TestRuntime::textOverflow(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   QWidget* widget = host->controlWidget(control);
   const ControlModel* state = host->model().state(control);
-  if (!widget || !state) return {};
+  const ControlView* view = host->state(control);
+  const bool item = view && view->item;
+  if ((!widget && !item) || !state) return {};
   // The text as shown: access-key marks are drawn as underlines, "&&" as one "&".
   QString text = toQt(host->model().property(control, Prop::Text, 0).text());
   text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
   if (text.trimmed().isEmpty()) return {};
   const QFontMetrics metrics(host->controlFont(control));
-  const QSize has = widget->size();
+  const QSize has = item ? view->place.size() : widget->size();
   QSize needs;
   switch (state->kind) {
     case ControlKind::Prompt: {
@@ -575,7 +630,8 @@ std::string TestRuntime::textOverflow(int thread, int control) const {
     }
     case ControlKind::Check:
     case ControlKind::Radio:
-      needs = QSize(widget->sizeHint().width(), metrics.height());
+      needs =
+          QSize(item ? host->naturalPixels(control).width() : widget->sizeHint().width(), metrics.height());
       break;
     case ControlKind::Group:
     case ControlKind::Option:
@@ -599,12 +655,18 @@ std::vector<std::string> TestRuntime::textOverflows(int thread) const {
 }
 
 int TestRuntime::shownFontPixels(int thread, int control) const {
-  return widgetOf(hostOf(thread), control)->font().pixelSize();
+  WindowHost* host = hostOf(thread);
+  if (const ControlView* view = host->state(control); view && view->item)
+    return host->controlFont(control).pixelSize();
+  return widgetOf(host, control)->font().pixelSize();
 }
 
 bool TestRuntime::shownEnabled(int thread, int control) const {
   WindowHost* host = hostOf(thread);
   const ControlView* view = host->state(control);
+  // An item shows enabled as its widget would: with its window, unless it is one of the kinds that
+  // are items only while disabled.
+  if (view && view->item) return host->client()->isEnabled() && host->takesInput(control);
   if (!view || !view->action) return widgetOf(host, control)->isEnabled();
   for (; view; view = view->menuOwner ? host->state(view->menuOwner) : nullptr) {
     if (!view->action->isEnabled() || (view->menu && !view->menu->isEnabled())) return false;
@@ -786,8 +848,9 @@ void TestRuntime::typeText(int thread, int control, std::string_view latin1) {
 
 void TestRuntime::turnWheel(int thread, int control, int x, int y, int steps) {
   WindowHost* host = hostOf(thread);
-  QWidget* widget = widgetOf(host, control);
-  MousePoint at = pointFor(widget, host, widget, x, y);
+  const InputAt target = inputAt(host, control);
+  QWidget* widget = target.widget;
+  MousePoint at = pointFor(widget, host, target, x, y);
   // Qt passes a wheel event on to the parents of a widget that leaves it only when it came from the
   // system: here the test passes it on itself.
   for (QWidget* to = widget; to; to = to->parentWidget()) {
@@ -833,6 +896,11 @@ bool TestRuntime::screenshot(int thread, const std::string& path) const {
 
 TestRuntime::PixelRect TestRuntime::shownRect(int thread, int control) const {
   WindowHost* host = hostOf(thread);
+  if (const ControlView* view = host->state(control); control && view && view->item) {
+    if (!view->shown || !host->widget() || !host->client()->isVisible()) return {};
+    const QPoint at = host->client()->mapTo(host->widget()->outer(), view->place.topLeft());
+    return {at.x(), at.y(), view->place.width(), view->place.height()};
+  }
   QWidget* widget = control ? host->controlWidget(control) : host->clientView();
   if (!widget || !host->widget() || !widget->isVisible()) return {};
   const QPoint at = widget->mapTo(host->widget()->outer(), QPoint(0, 0));

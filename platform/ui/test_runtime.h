@@ -108,6 +108,10 @@ class TestRuntime {
   // whose text marks "&F"), else the widget with the focus (an open menu: the menu) gets it.
   void pressKeyboardKey(int keyCode);
   void click(int thread, int control, int x = 1, int y = 1, int keyCode = Key::LeftButton);
+  // A click at a point of the client area (x, y in the window's unit), given as the window system
+  // gives it: to what is shown there, the topmost control's widget or the item view, else the
+  // client area. (click() gives it to the control named, whatever lies over it.)
+  void clickAt(int thread, int x, int y, int keyCode = Key::LeftButton);
   // A button held down: moves go to the control it went down on (a drag of a sizing handle),
   // wherever the point lies; x, y are relative to the control named in each call.
   void mouseDown(int thread, int control, int x, int y, int keyCode = Key::LeftButton);

@@ -35,26 +35,9 @@ QString TextStandIn::text() const {
 
 void TextStandIn::paintEvent(QPaintEvent*) {
   if (successor_) return;
-  // The window's hidden editor, given this control's look, paints in its place.
-  QPlainTextEdit* renderer = host_->textRenderer();
-  renderer->setFont(font());
-  // The editor's own palette with the text colours the control was given, as an editor has them.
-  QPalette look = QApplication::palette(renderer);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    look.setColor(role, palette().color(role));
-  renderer->setPalette(look);
-  renderer->setEnabled(isEnabled());
-  renderer->resize(size());
-  QString text = this->text();
-  if (renderer->toPlainText() != text) renderer->setPlainText(text);
-  // Through an image: rendering one widget straight into another's paint would nest paints.
-  qreal ratio = devicePixelRatioF();
-  QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  renderer->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), image);
+  painter.drawImage(QPoint(0, 0),
+                    host_->textPicture(number_, size(), palette(), isEnabled(), devicePixelRatioF()));
 }
 
 QPlainTextEdit* newTextEditor(WindowHost* host, int number, QWidget* parent) {
@@ -80,6 +63,45 @@ QPlainTextEdit* WindowHost::textRenderer() const {
   // in, which inside this window would mean all of its controls on every paint of a text control.
   if (!textRenderer_) textRenderer_ = std::make_unique<QPlainTextEdit>();
   return textRenderer_.get();
+}
+
+QImage WindowHost::textPicture(int number, QSize size, const QPalette& colours, bool enabled,
+                               qreal ratio) const {
+  const QString text = toQt(model_.property(number, Prop::Text, 0).text());
+  const FontSpec font = model_.controlFontSpec(number);
+  TextLook look{text,
+                font,
+                size.width(),
+                size.height(),
+                colours.color(QPalette::WindowText).rgba(),
+                colours.color(QPalette::Text).rgba(),
+                colours.color(QPalette::ButtonText).rgba(),
+                enabled,
+                qRound(ratio * 100)};
+  if (auto known = textPictures_.find(look); known != textPictures_.end()) return known->second;
+  // The window's hidden editor, given this control's look, paints it.
+  QPlainTextEdit* renderer = textRenderer();
+  renderer->setFont(fontOf(font));
+  // The editor's own palette with the control's text colours, as an editor has them.
+  QPalette palette = QApplication::palette(renderer);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(role, colours.color(role));
+  renderer->setPalette(palette);
+  renderer->setEnabled(enabled);
+  renderer->resize(size);
+  if (renderer->toPlainText() != text) renderer->setPlainText(text);
+  QImage picture((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  // The editor settles first: laid out at its size, it shows or hides its scroll bar by a call it
+  // queues for itself.
+  renderer->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+  QCoreApplication::sendPostedEvents(renderer, QEvent::MetaCall);
+  picture.fill(Qt::transparent);
+  renderer->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+  // Text controls that look alike are the rule (a design's text fields all show empty); a window
+  // that shows many different ones keeps only the latest few.
+  if (textPictures_.size() >= 64) textPictures_.clear();
+  return textPictures_[look] = picture;
 }
 
 QWidget* WindowHost::textEditor(int number) {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "internal/control_kinds.h"
+#include "internal/item_view.h"
 #include "internal/qt_values.h"
 #include "internal/text_control.h"
 #include "internal/window_host.h"
@@ -35,6 +36,23 @@ bool isPlacingProp(Prop prop) {
 bool mayResize(const ControlModel& state, Prop prop) {
   return prop == Prop::Text || isFontProp(prop) || kindView(state.kind).isContent(prop) ||
          state.kind == ControlKind::Image;
+}
+
+// Whether a write of prop may change how a control looks; the others concern its input only.
+bool changesLook(Prop prop) {
+  switch (prop) {
+    case Prop::Tip:
+    case Prop::Imm:
+    case Prop::Cursor:
+    case Prop::DragID:
+    case Prop::DropID:
+    case Prop::Msg:
+    case Prop::Hlp:
+    case Prop::Alrt:
+      return false;
+    default:
+      return true;
+  }
 }
 
 void applyAction(const WindowModel& model, const ControlModel& state, const ControlView& view) {
@@ -124,6 +142,7 @@ void WindowHost::applyAll(const ControlModel& state) {
   ControlView* view = this->state(state.number);
   if (!view) return;
   if (view->action) return applyAction(model_, state, *view);
+  if (view->item) return showItem(state, *view, true);
   if (!view->widget) return;
   applyFont(*this, state, *view);
   applyContent(*this, state, *view);
@@ -141,6 +160,13 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
   ControlView* view = this->state(state.number);
   if (!view) return;
   if (view->action) return applyAction(model_, state, *view);
+  if (reshape(state, prop)) return;
+  if (view->item) {
+    if (view->heldAt) return;  // shown when its batch ends
+    if (prop == Prop::Cursor) itemView_->showCursorOf(state.number);
+    if (changesLook(prop)) showItem(state, *view, isPlacingProp(prop) || mayResize(state, prop));
+    return;
+  }
   if (!view->widget) return;
   // Everything else the widget shows is as the earlier writes left it; the steps keep
   // applyAll's order.

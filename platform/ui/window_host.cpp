@@ -27,6 +27,7 @@
 #include "internal/control_kinds.h"
 #include "internal/frame_access_keys.h"
 #include "internal/input_filter.h"
+#include "internal/item_view.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
 #include "internal/scheduler.h"
@@ -164,13 +165,16 @@ void WindowHost::closed() {
   mdiArea_ = nullptr;
   timer_ = nullptr;
   textRenderer_.reset();
+  textPictures_.clear();
   checkMeasurer_ = nullptr;
+  itemView_ = nullptr;
+  items_.clear();
   images_.clear();  // a closed window holds no pictures
   held_.clear();
   regionWidgets_.clear();
   statusZones_.clear();
   for (auto& [number, view] : views_)
-    view.widget = nullptr, view.action = nullptr, view.menu = nullptr, view.heldAt.reset();
+    view.widget = nullptr, view.action = nullptr, view.menu = nullptr, view.heldAt.reset(), view.item = false;
   runtime.activateAgain(std::exchange(openedFrom_, nullptr));
   if (model_.spec().kind == WindowKind::Frame) {
     // Closing the application frame closes down the other threads' windows.
@@ -205,7 +209,7 @@ void WindowHost::buildWidget() {
     widget_->setCentralWidget(mdiArea_);
     client_ = mdiArea_;
   } else if (spec.scrolled) {
-    client_ = new QWidget;
+    client_ = newClient();
     scroll_ = new QScrollArea;
     scroll_->setFrameShape(QFrame::NoFrame);
     // A click on a scroll bar leaves the keyboard where it was (on the canvas): the area around the
@@ -214,7 +218,7 @@ void WindowHost::buildWidget() {
     scroll_->setWidget(client_);
     widget_->setCentralWidget(scroll_);
   } else {
-    client_ = new QWidget;
+    client_ = newClient();
     widget_->setCentralWidget(client_);
   }
   client_->installEventFilter(filter_.get());
@@ -251,7 +255,7 @@ void WindowHost::buildWidget() {
   }
   // Widgets are made bottom first, so that each later one stacks over the earlier ones.
   for (auto [stacked, number] : model_.stackingOrder())
-    createWidget(*model_.state(number));
+    makeView(*model_.state(number));
   linkPrompts();  // each prompt is shown below
   for (auto& [number, state] : model_.controls())
     applyAll(state);
@@ -386,6 +390,19 @@ void WindowHost::actOnPosted(const EventRecord& record) {
 
 // --- controls -----------------------------------------------------------------------------------
 
+QWidget* WindowHost::newClient() {
+  itemView_ = model_.spec().itemView ? new widgets::ItemView(this) : nullptr;
+  items_.clear();
+  return itemView_ ? itemView_ : new QWidget;
+}
+
+void WindowHost::makeView(ControlModel& state) {
+  if (drawsAsItem(state))
+    makeItem(state);
+  else
+    createWidget(state);
+}
+
 void WindowHost::createWidget(ControlModel& state) {
   if (state.kind == ControlKind::Menu || state.kind == ControlKind::Item) return;
   QWidget* parent = state.inToolbar && toolbar_ ? toolbar_ : client_;
@@ -431,7 +448,7 @@ void WindowHost::controlMade(ControlModel& state) {
     held_.push_back(state.number);
     return;
   }
-  createWidget(state);
+  makeView(state);
   showMade(state);
 }
 
@@ -480,24 +497,26 @@ void WindowHost::controlDestroyed(ControlModel& state) {
   if (widget_) relinkPrompts(state.number, true);
   auto found = views_.find(state.number);
   if (found != views_.end()) {
-    if (QWidget* widget = found->second.widget) {
-      // Deleting a widget looks through every event Qt has posted and not yet delivered, and a
-      // widget made since the event loop last ran has some (its polish request): thousands of
-      // controls made and replaced at once (a design loaded) would cost the square of their number.
-      // Gone from the window at once, the widget is deleted once the event loop has delivered what
-      // was posted to it.
-      widget->hide();
-      for (QWidget* part : widget->findChildren<QWidget*>())
-        part->removeEventFilter(filter_.get()), part->setProperty(controlTag, QVariant());
-      widget->removeEventFilter(filter_.get());
-      widget->setProperty(controlTag, QVariant());
-      widget->deleteLater();
-    }
+    if (found->second.item) removeItem(state, found->second);
+    if (QWidget* widget = found->second.widget) retireWidget(widget);
     views_.erase(found);
   }
   if (state.kind == ControlKind::Region) regionWidgets_.erase(state.stacked);
   measured_.erase(state.number);
   images_.erase(state.number);
+}
+
+void WindowHost::retireWidget(QWidget* widget) {
+  // Deleting a widget looks through every event Qt has posted and not yet delivered, and a widget
+  // made since the event loop last ran has some (its polish request): thousands of controls made
+  // and replaced at once (a design loaded) would cost the square of their number. Gone from the
+  // window at once, the widget is deleted once the event loop has delivered what was posted to it.
+  widget->hide();
+  for (QWidget* part : widget->findChildren<QWidget*>())
+    part->removeEventFilter(filter_.get()), part->setProperty(controlTag, QVariant());
+  widget->removeEventFilter(filter_.get());
+  widget->setProperty(controlTag, QVariant());
+  widget->deleteLater();
 }
 
 void WindowHost::setImage(int control, const QImage& image) {
@@ -546,9 +565,11 @@ int WindowHost::controlAt(QWidget* widget) const {
 void WindowHost::select(int control, int position) {
   showWhenHeld(control);
   // Control 0 is the client area itself: the keys then reach the window's procedure as the
-  // window's (a canvas), not a control's.
+  // window's (a canvas), not a control's. An item has no keyboard of its own: its keys are the
+  // item view's, the window's too.
   const ControlModel* found = model_.state(control);
-  QWidget* widget = control == 0                                ? client_
+  const ControlView* view = state(control);
+  QWidget* widget = control == 0 || (view && view->item)        ? client_
                     : found && found->kind == ControlKind::Text ? textEditor(control)
                                                                 : controlWidget(control);
   // A client area given the keyboard must be able to hold it: an MDI sub-window activated again
@@ -563,6 +584,7 @@ void WindowHost::select(int control, int position) {
 void WindowHost::display() {
   for (auto& [number, view] : views_)
     if (view.widget) repaintInView(view.widget);
+  if (itemView_) itemView_->update();
 }
 
 bool WindowHost::isActive() const {

@@ -112,6 +112,11 @@ struct WindowSpec {
   // as much of it as fits the screen (an MDI child: the frame's client area), scroll bars and the
   // mouse wheel reaching the rest.
   bool scrolled = false;
+  // The client area is one view of the controls created at run time that the runtime draws itself
+  // (strings, images, regions, lines, boxes, groups, and check boxes and text controls while they
+  // are disabled): it draws them as its items, in their stacking order, and finds the one under the
+  // mouse, instead of a widget for each. A canvas of thousands of controls (the designer's).
+  bool itemView = false;
   std::string dropId;            // drag identifiers the window itself accepts, "," separated
   std::vector<int> alerts;       // key codes alerted on the whole window
   std::vector<int> statusZones;  // status bar zone widths in the window's unit; empty: no status bar

@@ -41,6 +41,7 @@ TEST(AccentedText, TranslationAndStoredTextShowOnTheStatusLineAndTheCanvas) {
     spec.width = 9200;
     spec.height = 12400;
     spec.statusZones = {4000, 4000};
+    spec.itemView = true;  // as the designer's canvas
     ui::Window window(spec);
     window.open();
     RuntimeCanvas canvas(window);

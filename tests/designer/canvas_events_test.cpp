@@ -193,6 +193,18 @@ TEST_F(CanvasEvents, DraggingAHandleSizesTheItemWithinItsBand) {
   EXPECT_EQ(design->window().property(0, ui::Prop::Width).number(), width + 700);
 }
 
+// Pressed where the mouse is, as a person presses it, a handle takes the press from the item's
+// outline, which lies under the handles: the right handle sizes the item, it does not move it.
+TEST_F(CanvasEvents, AHandlePressedWhereItLiesSizesTheItem) {
+  design->click(1000, 1100);  // A: 900..1400 x 1020..1200; its right handle 1330..1400 x 1075..1145
+  rt.mouseDown(design->thread, 0, 1380, 1110);
+  rt.moveMouse(design->thread, 0, 1500, 1110);
+  rt.moveMouse(design->thread, 0, 1680, 1110);
+  rt.mouseUp(design->thread, 0, 1680, 1110);
+  EXPECT_EQ(designer().DRAGSTARTY, 1110);
+  EXPECT_EQ(rect(sample.A), std::make_tuple(100, 20, 500 + 1680 - designer().DRAGSTARTX, 180));
+}
+
 TEST_F(CanvasEvents, ASmallMovementOrEscChangesNothing) {
   design->click(1000, 1100);
   const int outline = designer().SELECTEDTAG->BOXCTRL->CTRLNO;
@@ -303,6 +315,28 @@ TEST_F(CanvasEvents, ArrowsMoveAndCtrlArrowsSizeTheSelectedControls) {
   design->press(Key::Left);
   EXPECT_EQ(design->lastAnswer(Event::AlertKey, Key::Left), 1);
   EXPECT_EQ(designer().band(4)->CTRL->XPOS, 0);
+}
+
+// A check box or a text field is selected by a click on it, given as the mouse gives it, like any
+// other control: the canvas shows them disabled, and a disabled check box of its own would take the
+// click and do nothing with it.
+TEST(CanvasClicks, AClickOnACheckBoxOrATextFieldSelectsIt) {
+  frame::DesignerTexts.load("no-translation-file.ini");
+  ui::test::TestRuntime rt;
+  std::int32_t check = 0, text = 0;
+  DesignOnWindow design(rt, test::linesAndTotalsBands(), [&](DesignerClass& d) {
+    d.band(4)->CTRL->HEIGHT = 400;
+    check = test::addSampleControl(d, 4, CheckBoxControl, 100, 50, 900, 200, "Paid").CTRL->CTRLNO;
+    text = test::addSampleControl(d, 4, TextFieldControl, 1200, 50, 1500, 300).CTRL->CTRLNO;
+  });
+  // Lines lies from 1000 down in the detail area 800 in: the check box at 900..1800 x 1050..1250,
+  // the text field at 2000..3500 x 1050..1350. Each is clicked while the other one is current.
+  for (auto [x, y, control] :
+       {std::tuple{2500, 1200, text}, std::tuple{1300, 1150, check}, std::tuple{2500, 1200, text}}) {
+    rt.clickAt(design.thread, x, y);
+    EXPECT_EQ(design.designer().SELECTEDCTRL, SelectedControl) << control;
+    EXPECT_EQ(design.designer().CURRENTCONTROL, control);
+  }
 }
 
 // Writes canvas_drag_with_tags.png (in the test's working folder, under build/) in the middle of a

@@ -24,6 +24,7 @@ inline ui::WindowSpec designCanvasSpec() {
   spec.fontName = "Liberation Sans";
   spec.fontSize = 10;
   spec.statusZones = {4000, 4000};
+  spec.itemView = true;  // as the designer's canvas
   return spec;
 }
 

@@ -40,6 +40,7 @@ TEST(DesignScreenshot, SampleInvoiceWithEveryControlType) {
     spec.fontName = "Liberation Sans";
     spec.fontSize = 9;
     spec.statusZones = {4500, 4500};
+    spec.itemView = true;  // as the designer's canvas
     ui::Window window(spec);
     window.open();
     RuntimeCanvas canvas(window);

@@ -188,6 +188,7 @@ TEST_F(CanvasAndPage, EveryControlKindLooksOnTheCanvasAsItPrints) {
     spec.fontSize = 9;
     spec.width = 9500;
     spec.height = 6000;
+    spec.itemView = true;  // as the designer's canvas
     ui::Window window(spec);
     window.open();
     designer::RuntimeCanvas canvas(window);

@@ -13,9 +13,17 @@ class QScrollBar;
 
 namespace ui {
 class WindowHost;
-}
+struct ControlModel;
+}  // namespace ui
 
 namespace ui::widgets {
+
+// Paints a control the runtime draws itself (a string, an image without scroll bars, a region, a
+// box, a line or a group) into area (pixels), from its logical properties, with painter as a widget
+// begins it: clipped to area. on: the widget it lies on, for its palette and whether its window
+// takes input now; picture: what an image shows.
+void paintControl(QPainter& painter, const WindowHost& host, const ControlModel& state, const QRectF& area,
+                  const QWidget& on, const QImage& picture);
 
 class CanvasWidget : public QWidget {
  public:

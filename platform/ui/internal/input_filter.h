@@ -19,6 +19,10 @@ namespace ui::widgets {
 
 class TextStandIn;
 
+// Whether the mouse over a control reaches its procedure (MouseIn, MouseMove, MouseOut, MouseUp):
+// an immediate control's does; an immediate entry reports its typed changes instead (NewSelection).
+bool reportsMouse(const WindowModel& model, int control);
+
 class InputFilter : public QObject {
  public:
   explicit InputFilter(WindowHost* host) : QObject(nullptr), host_(host) {}
@@ -27,6 +31,9 @@ class InputFilter : public QObject {
  private:
   WindowModel& model() const;
   bool reportsMouse(int control) const;
+  // The control a mouse event on widget concerns: the widget's, or on an item view the item under
+  // the mouse, or while a button is held the one it went down on.
+  int controlUnder(QWidget* widget, QMouseEvent* event);
   bool isPropagated(QWidget* widget, QMouseEvent* event);
   bool passToEditor(TextStandIn* standIn, QEvent* event);
   bool mousePress(QWidget* widget, QMouseEvent* event, bool doubleClick);
@@ -45,6 +52,7 @@ class InputFilter : public QObject {
   WindowHost* host_;
   bool replaying_ = false;
   int pressedControl_ = -1;  // a left press that may start a drag; -1 none
+  int pressedItem_ = -1;     // on an item view, the control a button went down on; -1 none held
   QPointF pressClient_;
   QPointer<QWidget> lastWidget_;  // the last mouse event seen, to know it when it propagates
   QEvent::Type lastType_ = QEvent::None;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 class QAbstractButton;
@@ -32,7 +35,7 @@ class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class QCheckBox;
-class QRect;
+class QPalette;
 
 namespace ui {
 
@@ -46,6 +49,7 @@ QFont fontFrom(const FontSpec& font);
 namespace widgets {
 class WindowWidget;
 class InputFilter;
+class ItemView;
 }  // namespace widgets
 
 // What shows one control: its widget, or for menus its action and menu.
@@ -60,6 +64,16 @@ struct ControlView {
   // A control made during a batch (WindowHost::beginBatch) and not yet shown: its place among the
   // controls the batch made.
   std::optional<std::size_t> heldAt;
+  // A control the window's item view draws (WindowSpec::itemView) instead of a widget of its own:
+  // its number, whether it shows (not hidden), and its rectangle on the view in pixels.
+  bool item = false;
+  int number = 0;
+  bool shown = false;
+  QRect place;
+  // An item moved, shown or hidden since the view last painted it: where the view shows it still
+  // (empty when it showed nothing).
+  bool moving = false;
+  QRect drawnAt;
 };
 
 class Window;
@@ -108,6 +122,17 @@ class WindowHost : public WindowView {
 
   widgets::WindowWidget* widget() const { return widget_; }
   QWidget* client() const { return client_; }
+  // The client area when it draws the controls as items of one view; nullptr otherwise.
+  widgets::ItemView* itemView() const { return itemView_; }
+  // The controls the item view draws, by their stacking places, bottom first (control_items.cpp).
+  const std::map<long, ControlView*>& items() const { return items_; }
+  // Whether an item takes the mouse itself: the controls the runtime paints do, whether disabled or
+  // not (they have no enabled state of their own); check boxes and text controls, items only while
+  // disabled, leave it to the window.
+  bool takesInput(int item) const;
+  // What a test's or a drop's input at a control meets: its widget, or for an item the item view,
+  // with the item's top left corner there.
+  QWidget* inputWidget(int number, QPoint* origin = nullptr) const;
   // What shows the client area: the client area itself, or the viewport of a scrolled canvas.
   QWidget* clientView() const;
   // What shows a control; nullptr when nothing does.
@@ -126,6 +151,10 @@ class WindowHost : public WindowView {
   QWidget* textEditor(int number);
   // The window's hidden editor that paints text controls still without one.
   QPlainTextEdit* textRenderer() const;
+  // A text control without its editor as the editor would show it: at size, in the text colours of
+  // colours (its current group), enabled or not, at the device pixel ratio. Kept for the text
+  // controls that look the same (text_control.cpp).
+  QImage textPicture(int number, QSize size, const QPalette& colours, bool enabled, qreal ratio) const;
   // The window's hidden check box that measures check boxes, whether they have their widget yet
   // or not.
   QCheckBox* checkMeasurer() const;
@@ -166,6 +195,8 @@ class WindowHost : public WindowView {
 
  private:
   void buildWidget();
+  // The client area: an item view when the window's controls are its items, else a plain widget.
+  QWidget* newClient();
   // An MDI child: its sub-window in the frame's area, at the window's size and declared place.
   void openInFrame(QMdiArea& area);
   // An MDI child's sub-window moved back inside the frame's client area where it strays out.
@@ -183,7 +214,23 @@ class WindowHost : public WindowView {
   // A menu item the user can choose now: it and every menu it is in are enabled, and no dialog
   // blocks the window.
   bool isChoosable(int item) const;
+  // Makes what shows a control: its widget, or in an item view, when the view draws it, its item.
+  void makeView(ControlModel& state);
   void createWidget(ControlModel& state);
+  // --- items (control_items.cpp) ---
+  // Whether the item view draws the control as an item: one the runtime paints itself, or a check
+  // box or text control while disabled (enabled, its widget takes the keyboard and the mouse).
+  bool drawsAsItem(const ControlModel& state) const;
+  void makeItem(ControlModel& state);
+  // An item's place and whether it shows, from the model, its area painted again where they change.
+  void showItem(const ControlModel& state, ControlView& view, bool placed);
+  void removeItem(const ControlModel& state, ControlView& view);
+  // A control whose kind is drawn as an item only in some states (see drawsAsItem) given the other
+  // way of showing it, when a write of prop changed which one it needs. True when it changed.
+  bool reshape(const ControlModel& state, Prop prop);
+  // A control's widget gone from the window: deleted once the event loop has delivered what was
+  // posted to it.
+  void retireWidget(QWidget* widget);
   // A control made at run time, its widget made, gets its prompts and everything it shows.
   void showMade(ControlModel& state);
   // The controls a batch holds back are shown now, in the order they were made.
@@ -231,6 +278,8 @@ class WindowHost : public WindowView {
   std::unique_ptr<widgets::InputFilter> filter_;
   widgets::WindowWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
+  widgets::ItemView* itemView_ = nullptr;  // client_ when it is an item view
+  std::map<long, ControlView*> items_;     // the item view's items by stacking place, bottom first
   QWidget* toolbar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   QScrollArea* scroll_ = nullptr;  // a scrolled canvas's area, its client_ the canvas
@@ -240,6 +289,10 @@ class WindowHost : public WindowView {
   std::vector<QPointer<QWidget>> blockingBoxes_;
   QTimer* timer_ = nullptr;
   mutable std::unique_ptr<QPlainTextEdit> textRenderer_;  // a hidden window of its own
+  // Pictures of text controls by what they show: text, font, size, colours, enabled; a few dozen
+  // at most.
+  using TextLook = std::tuple<QString, FontSpec, int, int, QRgb, QRgb, QRgb, bool, int>;
+  mutable std::map<TextLook, QImage> textPictures_;
   mutable QCheckBox* checkMeasurer_ = nullptr;
   // Measuring with a font made afresh looks it up in the font database each time: one font and
   // its metrics kept per name, size and style.

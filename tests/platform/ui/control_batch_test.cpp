@@ -174,34 +174,40 @@ TEST(ControlBatch, AControlNeededDuringTheBatchIsShownWithThoseMadeBeforeIt) {
   EXPECT_EQ(stacking, (std::vector<int>{101, 102, 103, 104, 105, 106}));
 }
 
+// The same whether the controls are widgets or items of the client area's view.
 TEST(ControlBatch, AnImmediateControlTheBatchShowsUnderTheMouseHearsTheMouseComeIn) {
-  TestRuntime rt;
-  std::vector<std::pair<int, int>> seen;  // MouseIn and MouseOut, with their controls
-  const int thread = rt.start([&] {
-    ui::Window window(canvasWindow());
-    window.open();
-    while (window.accept()) {
-      if (window.event() == ui::Event::MouseIn || window.event() == ui::Event::MouseOut)
-        seen.push_back({window.event(), window.field()});
-      if (window.event() != ui::Event::User) continue;
-      // Boxes over boxes, the topmost under the mouse; one immediate box beneath it, one beside.
-      window.beginBatch();
-      for (int number = 101; number <= 110; ++number) {
-        window.create(number, ControlKind::Box);
-        window.setProperty(number, Prop::Xpos, number == 110 ? 3000 : 1000 + 10 * number);
-        window.setProperty(number, Prop::Ypos, 1000);
-        window.setProperty(number, Prop::Width, 1500);
-        window.setProperty(number, Prop::Height, 1500);
-        window.setProperty(number, Prop::Imm, number == 105 || number >= 109 ? 1 : 0);
+  for (bool itemView : {false, true}) {
+    SCOPED_TRACE(itemView ? "items" : "widgets");
+    TestRuntime rt;
+    std::vector<std::pair<int, int>> seen;  // MouseIn and MouseOut, with their controls
+    ui::WindowSpec spec = canvasWindow();
+    spec.itemView = itemView;
+    const int thread = rt.start([&] {
+      ui::Window window(spec);
+      window.open();
+      while (window.accept()) {
+        if (window.event() == ui::Event::MouseIn || window.event() == ui::Event::MouseOut)
+          seen.push_back({window.event(), window.field()});
+        if (window.event() != ui::Event::User) continue;
+        // Boxes over boxes, the topmost under the mouse; one immediate box beneath it, one beside.
+        window.beginBatch();
+        for (int number = 101; number <= 110; ++number) {
+          window.create(number, ControlKind::Box);
+          window.setProperty(number, Prop::Xpos, number == 110 ? 3000 : 1000 + 10 * number);
+          window.setProperty(number, Prop::Ypos, 1000);
+          window.setProperty(number, Prop::Width, 1500);
+          window.setProperty(number, Prop::Height, 1500);
+          window.setProperty(number, Prop::Imm, number == 105 || number >= 109 ? 1 : 0);
+        }
+        window.endBatch();
       }
-      window.endBatch();
-    }
-  });
-  QWidget* client = rt.window(thread)->host()->client();
-  QCursor::setPos(client->mapToGlobal(QPoint(230, 130)));  // on all boxes but the last
-  rt.runUntilIdle();
-  rt.post(ui::Event::User, 0, thread);
-  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{ui::Event::MouseIn, 109}}));
+    });
+    QWidget* client = rt.window(thread)->host()->client();
+    QCursor::setPos(client->mapToGlobal(QPoint(230, 130)));  // on all boxes but the last
+    rt.runUntilIdle();
+    rt.post(ui::Event::User, 0, thread);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{ui::Event::MouseIn, 109}}));
+  }
 }
 
 TEST(ControlBatch, ACheckBoxMeasuresAsItsWidgetWithAnyTextAndFont) {
