@@ -40,10 +40,13 @@ ItemView::ItemView(WindowHost* host) : host_(host) {
 
 int ItemView::itemAt(QPointF point) const {
   if (const ControlView* view = aimed_ ? host_->state(aimed_) : nullptr; view && view->item) return aimed_;
+  // The pixel the point falls in, as Qt finds the widget under the mouse: an item's rectangle
+  // holds the pixels it draws, not the one past its right or bottom edge.
+  const QPoint pixel = point.toPoint();
   const auto& items = host_->items();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const ControlView& view = *it->second;
-    if (view.shown && QRectF(view.place).contains(point)) return view.number;
+    if (view.shown && view.place.contains(pixel)) return view.number;
   }
   return 0;
 }
