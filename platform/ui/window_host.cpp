@@ -377,8 +377,9 @@ void WindowHost::actOnPosted(const EventRecord& record) {
       break;
     }
     case Event::GainFocus:
+      // A child of the frame becomes its active child too, not only the one in front.
       outer->raise();
-      outer->activateWindow();
+      activate();
       break;
     case Event::Selected:
       select(record.field);
@@ -578,7 +579,13 @@ void WindowHost::select(int control, int position) {
   if (widget == client_ && client_ && client_->focusPolicy() == Qt::NoFocus)
     client_->setFocusPolicy(Qt::ClickFocus);
   if (widget && position > 0) placeEntryCaret(widget, position - 1);
-  if (widget) widget->setFocus(Qt::OtherFocusReason);
+  if (widget && !isBehindInFrame()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool WindowHost::isBehindInFrame() const {
+  auto* sub = widget_ ? qobject_cast<QMdiSubWindow*>(widget_->outer()) : nullptr;
+  QMdiSubWindow* current = sub && sub->mdiArea() ? sub->mdiArea()->currentSubWindow() : nullptr;
+  return current && current != sub;
 }
 
 void WindowHost::display() {
