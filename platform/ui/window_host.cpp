@@ -332,6 +332,21 @@ bool WindowHost::isChoosable(int item) const {
   return true;
 }
 
+namespace {
+
+// The toolkit's tiling enlarges the frame itself until every child fits beside the others at its
+// least size, beyond the screen if need be. Held at its size meanwhile, the frame keeps it: the
+// children then overlap, or the area scrolls to those beyond its edges.
+void tileInside(QMdiArea& area) {
+  QWidget* frame = area.window();
+  const QSize most = frame->maximumSize();
+  frame->setMaximumSize(frame->size());
+  area.tileSubWindows();
+  frame->setMaximumSize(most);
+}
+
+}  // namespace
+
 void WindowHost::runStandardAction(StandardAction action) {
   // Arrangements act on the application frame's children; editing on the focused control.
   WindowHost* frame = mdiArea_ ? this : Runtime::instance().frame();
@@ -341,7 +356,7 @@ void WindowHost::runStandardAction(StandardAction action) {
   auto* text = qobject_cast<QPlainTextEdit*>(focus);
   switch (action) {
     case StandardAction::Tile:
-      if (area) area->tileSubWindows();
+      if (area) tileInside(*area);
       break;
     case StandardAction::Cascade:
     case StandardAction::ArrangeIcons:

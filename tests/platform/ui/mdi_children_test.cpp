@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -276,6 +277,35 @@ TEST(MdiChildren, AChildBroughtForwardBecomesTheActiveChild) {
   EXPECT_EQ(area->activeSubWindow(), subWindowOf(rt, first));
   EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).constLast(), subWindowOf(rt, first));
   EXPECT_EQ(rt.focusedControl(first), 1) << "its list has the keyboard";
+}
+
+// Tiling arranges the children inside the frame as the user left it: children whose least sizes do
+// not fit side by side keep those sizes and overlap or lie beyond the area's edges, and the frame
+// keeps its size (tiling once made it larger than the screen).
+TEST(MdiChildren, TilingChildrenLargerThanTheFrameLeavesTheFramesSize) {
+  TestRuntime rt;
+  ui::WindowSpec spec = frameSpec();
+  spec.menus = {{"?WINDOWS", 1, "&Windows", {{"?TILE", 2, "&Tile", {}, false, 0, ui::StandardAction::Tile}}}};
+  const int frame = rt.start([&] { runFrame(spec); });
+  std::vector<int> children;
+  for (int x : {0, 20, 40, 60})
+    children.push_back(rt.start([x] { runChild(childSpec(x, x, 240, 150), nullptr); }));
+  QWidget* frameWindow = rt.window(frame)->host()->widget()->outer();
+  const QSize frameSize = frameWindow->size();
+  const QSize area = clientArea(rt, frame).size();
+  ASSERT_LT(area.width(), 2 * pixelsOf(240, 150).width()) << "two children do not fit side by side";
+
+  rt.window(frame)->host()->state(2)->action->trigger();  // Windows, Tile
+  rt.runUntilIdle();
+  EXPECT_EQ(frameWindow->size(), frameSize);
+  auto* mdiArea = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+  EXPECT_GT(mdiArea->horizontalScrollBar()->maximum(), 0) << "the area scrolls across to them";
+  EXPECT_GT(mdiArea->verticalScrollBar()->maximum(), 0) << "and down";
+  for (int child : children) {
+    const QSize size = rt.window(child)->host()->client()->size();
+    EXPECT_GE(size.width(), pixelsOf(240, 150).width()) << "at least its least size";
+    EXPECT_GE(size.height(), pixelsOf(240, 150).height());
+  }
 }
 
 TEST(MdiChildren, ASizeTheProgramWritesIsNoEventAndAMoveByTheUserIs) {
