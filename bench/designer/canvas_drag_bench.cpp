@@ -4,39 +4,17 @@
 // drag and drop; a click that selects another control; an arrow key that moves the selected one.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <algorithm>
 #include <tuple>
 
+#include "bench/designer/large_design.h"
+#include "bench/designer/paint_counter.h"
 #include "frame/designer_texts.h"
 #include "tests/designer/design_on_window.h"
 #include "tests/designer/sample_design.h"
 
 namespace designer {
 namespace {
-
-// Counts the paint events the application delivers, to show that each step repaints.
-class PaintCounter : public QObject {
- public:
-  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
-  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  long paints = 0;
-};
-
-// Seven detail bands, 1500 high each from the top of the detail area, none fixed on the page.
-std::vector<DetailBandDefinition> detailBands() {
-  std::vector<DetailBandDefinition> details(7);
-  for (std::uint8_t n = 1; n <= 7; ++n) {
-    details[n - 1].DETAILNUMBER = n;
-    details[n - 1].DETAILNAME.assign("Detail" + std::to_string(n));
-  }
-  return details;
-}
 
 // Controls of every type in a grid over the detail bands (places 4 to 10), 130 x 60 apart: 50 a
 // row, rows filling one band after another.
@@ -59,7 +37,7 @@ void BM_CanvasDragStep(benchmark::State& state) {
   frame::DesignerTexts.load("none.ini");
   ui::test::TestRuntime rt;
   const int controls = static_cast<int>(state.range(0));
-  test::DesignOnWindow design(rt, detailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
+  test::DesignOnWindow design(rt, sevenDetailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
   DesignerClass& designer = design.designer();
   // The first control of the first detail band is selected; Ctrl+click on each further control
   // tags the one selected and selects it, so the last one clicked is dragged with the tags.
@@ -106,7 +84,7 @@ void BM_CanvasDragAndDrop(benchmark::State& state) {
   frame::DesignerTexts.load("none.ini");
   ui::test::TestRuntime rt;
   const int controls = static_cast<int>(state.range(0));
-  test::DesignOnWindow design(rt, detailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
+  test::DesignOnWindow design(rt, sevenDetailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
   DesignerClass& designer = design.designer();
   const ScreenControlClass& selected = *designer.band(4)->BANDCONTROLS->at(1)->CTRL;
   design.click(selected.WINXPOS + 60, selected.WINYPOS + 25);
@@ -130,7 +108,7 @@ void BM_CanvasClickSelect(benchmark::State& state) {
   frame::DesignerTexts.load("none.ini");
   ui::test::TestRuntime rt;
   const int controls = static_cast<int>(state.range(0));
-  test::DesignOnWindow design(rt, detailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
+  test::DesignOnWindow design(rt, sevenDetailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
   const BandClass& first = *design.designer().band(4);
   const ScreenControlClass* pair[] = {first.BANDCONTROLS->at(1)->CTRL.get(),
                                       first.BANDCONTROLS->at(2)->CTRL.get()};
@@ -149,7 +127,7 @@ void BM_CanvasArrowKey(benchmark::State& state) {
   frame::DesignerTexts.load("none.ini");
   ui::test::TestRuntime rt;
   const int controls = static_cast<int>(state.range(0));
-  test::DesignOnWindow design(rt, detailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
+  test::DesignOnWindow design(rt, sevenDetailBands(), [&](DesignerClass& d) { fillGrid(d, controls); });
   const ScreenControlClass& selected = *design.designer().band(4)->BANDCONTROLS->at(2)->CTRL;
   design.click(selected.WINXPOS + 60, selected.WINYPOS + 25);
   const std::int32_t x = selected.XPOS;

@@ -4,10 +4,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designer/designer_object.h"
 
 namespace designer {
+
+// Seven detail bands, "Detail1" to "Detail7", as the benchmarks' report type has them.
+inline std::vector<DetailBandDefinition> sevenDetailBands() {
+  std::vector<DetailBandDefinition> details(7);
+  for (std::uint8_t n = 1; n <= 7; ++n) {
+    details[n - 1].DETAILNUMBER = n;
+    details[n - 1].DETAILNAME.assign("Detail" + std::to_string(n));
+  }
+  return details;
+}
 
 // Fills a begun design with controls of every type, spread evenly over all of its bands.
 inline void fillDesign(DesignerClass& designer, int controls) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "bench/designer/large_design.h"
+#include "bench/designer/paint_counter.h"
 #include "designer/designer_object.h"
 #include "designer/runtime_canvas.h"
 #include "frame/design_database.h"
@@ -124,11 +125,7 @@ void onWindow(benchmark::State& state, Measure measure) {
     ui::Window window(spec);
     window.open();
     RuntimeCanvas canvas(window);
-    std::vector<DetailBandDefinition> details(7);
-    for (std::uint8_t n = 1; n <= 7; ++n) {
-      details[n - 1].DETAILNUMBER = n;
-      details[n - 1].DETAILNAME.assign("Detail" + std::to_string(n));
-    }
+    const std::vector<DetailBandDefinition> details = sevenDetailBands();
     DesignerClass designer;
     designer.InitDesign(canvas, details);
     fillDesign(designer, static_cast<int>(state.range(0)));
@@ -172,18 +169,6 @@ BENCHMARK(BM_LoadLayoutOnWindow)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Counts the paint events the application delivers.
-class PaintCounter : public QObject {
- public:
-  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
-  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  long paints = 0;
-};
-
 // Runs the event loop as the program does until the window has painted and nothing more is
 // waiting to be painted: the screen shows the design.
 void runUntilPainted(const PaintCounter& counter) {
@@ -223,11 +208,7 @@ void BM_OpenDesignPainted(benchmark::State& state) {
     ui::Window window(spec);
     window.open();
     RuntimeCanvas canvas(window);
-    std::vector<DetailBandDefinition> details(7);
-    for (std::uint8_t n = 1; n <= 7; ++n) {
-      details[n - 1].DETAILNUMBER = n;
-      details[n - 1].DETAILNAME.assign("Detail" + std::to_string(n));
-    }
+    const std::vector<DetailBandDefinition> details = sevenDetailBands();
     DesignerClass designer;
     designer.InitDesign(canvas, details);
     fillDesign(designer, controls);

@@ -332,6 +332,21 @@ bool WindowHost::isChoosable(int item) const {
   return true;
 }
 
+namespace {
+
+// The toolkit's tiling enlarges the frame itself until every child fits beside the others at its
+// least size, beyond the screen if need be. Held at its size meanwhile, the frame keeps it: the
+// children then overlap, or the area scrolls to those beyond its edges.
+void tileInside(QMdiArea& area) {
+  QWidget* frame = area.window();
+  const QSize most = frame->maximumSize();
+  frame->setMaximumSize(frame->size());
+  area.tileSubWindows();
+  frame->setMaximumSize(most);
+}
+
+}  // namespace
+
 void WindowHost::runStandardAction(StandardAction action) {
   // Arrangements act on the application frame's children; editing on the focused control.
   WindowHost* frame = mdiArea_ ? this : Runtime::instance().frame();
@@ -341,7 +356,7 @@ void WindowHost::runStandardAction(StandardAction action) {
   auto* text = qobject_cast<QPlainTextEdit*>(focus);
   switch (action) {
     case StandardAction::Tile:
-      if (area) area->tileSubWindows();
+      if (area) tileInside(*area);
       break;
     case StandardAction::Cascade:
     case StandardAction::ArrangeIcons:
@@ -377,8 +392,9 @@ void WindowHost::actOnPosted(const EventRecord& record) {
       break;
     }
     case Event::GainFocus:
+      // A child of the frame becomes its active child too, not only the one in front.
       outer->raise();
-      outer->activateWindow();
+      activate();
       break;
     case Event::Selected:
       select(record.field);
@@ -578,7 +594,13 @@ void WindowHost::select(int control, int position) {
   if (widget == client_ && client_ && client_->focusPolicy() == Qt::NoFocus)
     client_->setFocusPolicy(Qt::ClickFocus);
   if (widget && position > 0) placeEntryCaret(widget, position - 1);
-  if (widget) widget->setFocus(Qt::OtherFocusReason);
+  if (widget && !isBehindInFrame()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool WindowHost::isBehindInFrame() const {
+  auto* sub = widget_ ? qobject_cast<QMdiSubWindow*>(widget_->outer()) : nullptr;
+  QMdiSubWindow* current = sub && sub->mdiArea() ? sub->mdiArea()->currentSubWindow() : nullptr;
+  return current && current != sub;
 }
 
 void WindowHost::display() {

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <string>
+#include <utility>
 
 #include "tests/designer/designer_window_fixture.h"
 
@@ -185,6 +188,56 @@ TEST_F(DesignerInFrameTest, RestoredOrMaximizedByTheUserTheCanvasKeepsTheKeyboar
   rt_.runUntilIdle();
   EXPECT_EQ(rt_.focusedControl(designer_), 0) << "maximized";
   menu(Item::Exit);
+}
+
+// The designer started again from the frame while a catalogue window is the frame's active child
+// (maximized over the designer, or beside it) comes to the front as the active child with the
+// keyboard on its canvas, and opens no second window: it had come forward only half, in front but
+// inactive, the keys still going to the catalogue window behind it.
+TEST_F(DesignerInFrameTest, StartedAgainTheDesignerBecomesTheActiveChild) {
+  // The captions of the frame's active child and of the child in front.
+  auto activeAndFront = [] {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* area = qobject_cast<QMdiArea*>(widget); area && area->isVisible() && area->activeSubWindow())
+        return std::pair(
+            area->activeSubWindow()->windowTitle().toStdString(),
+            area->subWindowList(QMdiArea::StackingOrder).constLast()->windowTitle().toStdString());
+    return std::pair(std::string(), std::string());
+  };
+  const std::string designerCaption = "Report Designer (Invoices / Not saved)";
+  for (const bool maximized : {true, false}) {
+    SCOPED_TRACE(maximized ? "maximized" : "restored");
+    startFrame();
+    const int designer = startDesigner();
+    newDesign("Invoices");
+    if (!maximized) designerWindow().setProperty(0, Prop::Maximize, 0);
+    const int catalogue = rt_.start([] {
+      ui::WindowSpec spec;
+      spec.caption = "Report types";
+      spec.mdiChild = true;
+      spec.controls = {{"?LIST", 1, ui::ControlKind::List, 4, 4, 100, 60}};
+      ui::Window window(spec);
+      window.open();
+      window.select(1);
+      while (window.accept()) {
+      }
+    });
+    ASSERT_EQ(rt_.focusedControl(catalogue), 1);
+    ASSERT_EQ(activeAndFront(), std::pair(std::string("Report types"), std::string("Report types")));
+
+    startDesigner();  // the frame's Designer item again
+    EXPECT_TRUE(returned_) << "no second designer";
+    designer_ = designer;
+    EXPECT_EQ(activeAndFront(), std::pair(designerCaption, designerCaption));
+    EXPECT_EQ(rt_.focusedControl(designer_), 0) << "the canvas has the keyboard";
+    if (maximized) {
+      EXPECT_EQ(rt_.shownText(frame_, 0), "Frame - [" + designerCaption + "]");
+    }
+    rt_.post(ui::Event::CloseWindow, 0, catalogue);
+    rt_.answerMessage(ui::Button::No);
+    menu(Item::Exit);
+    rt_.post(ui::Event::CloseWindow, 0, frame_);
+  }
 }
 
 }  // namespace

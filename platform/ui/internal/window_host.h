@@ -98,7 +98,9 @@ class WindowHost : public WindowView {
   void endBatch();
 
   // SELECT: focus to a control, an entry with the caret before the character at position (from
-  // 1; 0 leaves the caret to the entry); DISPLAY: repaint.
+  // 1; 0 leaves the caret to the entry); DISPLAY: repaint. A child of the frame behind another one
+  // (a window it has just started) keeps its keyboard where it was and stays behind: the focus
+  // moving into it would make it the frame's active child, in front.
   void select(int control, int position = 0);
   void display();
 
@@ -146,6 +148,8 @@ class WindowHost : public WindowView {
   QWidget* blockingBox() const;
   // Whether the window has the keyboard now; making it the active window (in its frame too).
   bool isActive() const;
+  // A child of the frame while another child is the frame's current one.
+  bool isBehindInFrame() const;
   void activate();
   // A text control's editor, made in place of its painted stand-in when first needed.
   QWidget* textEditor(int number);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "platform/ui/message.h"
 #include "platform/ui/resize_support.h"
 #include "platform/ui/test_runtime.h"
+#include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 #include "tests/platform/ui/click_in_the_middle.h"
 
@@ -212,6 +214,98 @@ TEST(MdiChildren, AResizableChildOpenedAmongMaximizedOnesFillsTheArea) {
   EXPECT_EQ(list->size(), pixelsOf(100, 60));
   EXPECT_EQ(window.property(0, Prop::MinWidth), 200);
   EXPECT_EQ(window.property(0, Prop::MinHeight), 100);
+}
+
+// A child whose menu item starts another window on a thread of its own (the designer's paper
+// formats) and then selects its client area, as the designer gives its canvas the keyboard after
+// every command: the new window is the frame's active child, in front and with the keyboard,
+// whether the children are maximized or not. The first child's client area has the keyboard again
+// when the user goes back to it.
+TEST(MdiChildren, AWindowStartedFromAChildsMenuOpensInFrontWithTheKeyboard) {
+  for (const bool maximized : {true, false}) {
+    SCOPED_TRACE(maximized ? "maximized" : "restored");
+    TestRuntime rt;
+    const int frame = rt.start([] { runFrame(frameSpec()); });
+    int started = 0;
+    const int designer = rt.start([maximized, &started] {
+      ui::WindowSpec spec = childSpec(20, 20, 200, 100);
+      spec.caption = "Designer";
+      spec.controls.clear();
+      spec.menus = {{"?REPORT", 10, "&Report", {{"?PAPERFORMATS", 11, "Paper formats"}}}};
+      ui::Window window(spec);
+      window.open();
+      if (maximized) window.setProperty(0, Prop::Maximize, 1);
+      window.select(0);
+      while (window.accept()) {
+        if (window.event() != Event::Accepted) continue;
+        started = ui::start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
+        window.select(0);
+      }
+    });
+    auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+    QMdiSubWindow* designerSub = subWindowOf(rt, designer);
+    ASSERT_EQ(area->activeSubWindow(), designerSub);
+    ASSERT_EQ(rt.focusedControl(designer), 0);
+
+    rt.window(designer)->host()->state(11)->action->trigger();  // the user chooses the item
+    rt.runUntilIdle();
+    ASSERT_NE(started, 0);
+    QMdiSubWindow* browse = subWindowOf(rt, started);
+    EXPECT_EQ(area->activeSubWindow(), browse) << "the new window is the active child";
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).constLast(), browse) << "in front";
+    EXPECT_EQ(rt.focusedControl(started), 1) << "its list has the keyboard";
+    EXPECT_EQ(browse->isMaximized(), maximized);
+
+    area->setActiveSubWindow(designerSub);  // the user goes back to the first child
+    rt.runUntilIdle();
+    EXPECT_EQ(rt.focusedControl(designer), 0) << "its client area has the keyboard";
+  }
+}
+
+// A child behind another one that is brought forward (a window started again posts GainFocus to its
+// running one) becomes the frame's active child, in front and with the keyboard: it had come in
+// front and left the keyboard with the other child.
+TEST(MdiChildren, AChildBroughtForwardBecomesTheActiveChild) {
+  TestRuntime rt;
+  const int frame = rt.start([] { runFrame(frameSpec()); });
+  const int first = rt.start([] { runChild(childSpec(0, 0, 200, 100), nullptr); });
+  const int second = rt.start([] { runChild(childSpec(20, 20, 200, 100), nullptr); });
+  auto* area = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+  ASSERT_EQ(area->activeSubWindow(), subWindowOf(rt, second));
+
+  rt.post(Event::GainFocus, 0, first);
+  EXPECT_EQ(area->activeSubWindow(), subWindowOf(rt, first));
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).constLast(), subWindowOf(rt, first));
+  EXPECT_EQ(rt.focusedControl(first), 1) << "its list has the keyboard";
+}
+
+// Tiling arranges the children inside the frame as the user left it: children whose least sizes do
+// not fit side by side keep those sizes and overlap or lie beyond the area's edges, and the frame
+// keeps its size (tiling once made it larger than the screen).
+TEST(MdiChildren, TilingChildrenLargerThanTheFrameLeavesTheFramesSize) {
+  TestRuntime rt;
+  ui::WindowSpec spec = frameSpec();
+  spec.menus = {{"?WINDOWS", 1, "&Windows", {{"?TILE", 2, "&Tile", {}, false, 0, ui::StandardAction::Tile}}}};
+  const int frame = rt.start([&] { runFrame(spec); });
+  std::vector<int> children;
+  for (int x : {0, 20, 40, 60})
+    children.push_back(rt.start([x] { runChild(childSpec(x, x, 240, 150), nullptr); }));
+  QWidget* frameWindow = rt.window(frame)->host()->widget()->outer();
+  const QSize frameSize = frameWindow->size();
+  const QSize area = clientArea(rt, frame).size();
+  ASSERT_LT(area.width(), 2 * pixelsOf(240, 150).width()) << "two children do not fit side by side";
+
+  rt.window(frame)->host()->state(2)->action->trigger();  // Windows, Tile
+  rt.runUntilIdle();
+  EXPECT_EQ(frameWindow->size(), frameSize);
+  auto* mdiArea = qobject_cast<QMdiArea*>(rt.window(frame)->host()->client());
+  EXPECT_GT(mdiArea->horizontalScrollBar()->maximum(), 0) << "the area scrolls across to them";
+  EXPECT_GT(mdiArea->verticalScrollBar()->maximum(), 0) << "and down";
+  for (int child : children) {
+    const QSize size = rt.window(child)->host()->client()->size();
+    EXPECT_GE(size.width(), pixelsOf(240, 150).width()) << "at least its least size";
+    EXPECT_GE(size.height(), pixelsOf(240, 150).height());
+  }
 }
 
 TEST(MdiChildren, ASizeTheProgramWritesIsNoEventAndAMoveByTheUserIs) {
