@@ -227,8 +227,12 @@ void BM_OpenDesignPainted(benchmark::State& state) {
   PaintCounter counter;
   long loads = 0;
   for (auto _ : state) {
+    // From the command to the end of the last paint: the quiet wait that shows painting is over
+    // does not count.
+    const qint64 commanded = counter.now();
     rt.post(kOpenDesign, 0, thread);
     runUntilPainted(counter);
+    state.SetIterationTime(static_cast<double>(counter.paintedAt - commanded) / 1e9);
     state.PauseTiming();
     ++loads;
     const long painted = counter.paints;
@@ -244,6 +248,7 @@ void BM_OpenDesignPainted(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenDesignPainted)
+    ->UseManualTime()
     ->Arg(200)
     ->Arg(2000)
     ->Arg(10000)
