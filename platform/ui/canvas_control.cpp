@@ -44,6 +44,15 @@ bool answersClicks(const ControlModel& state) {
   });
 }
 
+// What an image shows on widget on: its picture, greyed while the image is disabled, itself or by a
+// group it lies in; an image the user clicks is a button to them: it greys while a dialog blocks its
+// window too.
+QImage shownPicture(const WindowModel& model, const ControlModel& state, const QWidget& on,
+                    const QImage& picture) {
+  const bool greyed = model.isDisabled(state) || (!on.isEnabled() && answersClicks(state));
+  return greyed ? disabledPicture(picture, on.palette()) : picture;
+}
+
 }  // namespace
 
 void paintControl(QPainter& painter, const WindowHost& host, const ControlModel& state, const QRectF& area,
@@ -78,12 +87,9 @@ void paintControl(QPainter& painter, const WindowHost& host, const ControlModel&
                     draw::TextPlace{QPointF(area.left(), area.top() + metrics.ascent()), false});
       break;
     }
-    case ControlKind::Image: {
-      // An image the user clicks is a button to them: it greys while a dialog blocks its window too.
-      const bool greyed = model.isDisabled(state) || (!on.isEnabled() && answersClicks(state));
-      controls.image(area, greyed ? disabledPicture(picture, palette) : picture);
+    case ControlKind::Image:
+      controls.image(area, shownPicture(model, state, on, picture));
       break;
-    }
     case ControlKind::Region:
     case ControlKind::Box:
       controls.box(area, number(Prop::Color), number(Prop::Fill),
@@ -121,10 +127,8 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const bool horizontal = host_->model().controlProperty(*state, Prop::HScroll).number();
   const bool vertical = host_->model().controlProperty(*state, Prop::VScroll).number();
   if (state->kind == ControlKind::Image && (horizontal || vertical)) {
-    const bool greyed = host_->model().isDisabled(*state) || (!isEnabled() && answersClicks(*state));
-    const QImage& picture = imageOf(text());
-    paintScrolledImage(painter, greyed ? disabledPicture(picture, palette()) : picture, horizontal, vertical,
-                       host_->model().controlProperty(*state, Prop::Color).number());
+    paintScrolledImage(painter, shownPicture(host_->model(), *state, *this, imageOf(text())), horizontal,
+                       vertical, host_->model().controlProperty(*state, Prop::Color).number());
     return;
   }
   paintControl(painter, *host_, *state, rect(), *this,
