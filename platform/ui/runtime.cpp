@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "internal/kept_within.h"
 #include "internal/scheduler.h"
 #include "internal/window_host.h"
 #include "internal/window_widgets.h"
@@ -178,12 +179,8 @@ void Runtime::placeOver(QWidget* box, WindowHost* window) const {
       over->isWindow() ? over->frameGeometry().center() : over->mapToGlobal(over->rect().center());
   QRect place(QPoint(0, 0), box->frameGeometry().size());
   place.moveCenter(middle);
-  if (QScreen* screen = over->screen()) {
-    const QRect area = screen->availableGeometry();
-    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
-    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
-  }
-  box->move(place.topLeft());  // a top-level widget's place is its frame's
+  const QPoint at = over->screen() ? keptWithin(place, over->screen()->availableGeometry()) : place.topLeft();
+  box->move(at);  // a top-level widget's place is its frame's
 }
 
 void Runtime::bringBlockingBoxToFront(WindowHost* blocked) const {

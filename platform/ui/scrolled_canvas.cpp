@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "internal/kept_within.h"
 #include "internal/window_host.h"
 #include "internal/window_widgets.h"
 
@@ -54,9 +55,8 @@ void WindowHost::keepOnScreen() {
   if (!screen || outer->isMaximized()) return;
   const QRect area = screen->availableGeometry();
   const QRect frame = outer->frameGeometry();
-  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-  if (QPoint(x, y) != frame.topLeft()) outer->move(outer->pos() + QPoint(x, y) - frame.topLeft());
+  const QPoint at = keptWithin(frame, area);
+  if (at != frame.topLeft()) outer->move(outer->pos() + at - frame.topLeft());
 }
 
 }  // namespace ui

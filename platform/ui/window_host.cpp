@@ -28,6 +28,7 @@
 #include "internal/frame_access_keys.h"
 #include "internal/input_filter.h"
 #include "internal/item_view.h"
+#include "internal/kept_within.h"
 #include "internal/qt_values.h"
 #include "internal/runtime.h"
 #include "internal/scheduler.h"
@@ -132,10 +133,8 @@ void WindowHost::keepInsideFrame() {
   if (!sub || !sub->mdiArea() || sub->isMaximized()) return;
   // As far as the area allows: a sub-window larger than the area keeps its top left corner, and
   // with it its caption, in view.
-  const QSize area = sub->mdiArea()->viewport()->size();
-  const int x = std::max(0, std::min(sub->x(), area.width() - sub->width()));
-  const int y = std::max(0, std::min(sub->y(), area.height() - sub->height()));
-  if (QPoint(x, y) != sub->pos()) sub->move(x, y);
+  const QPoint at = keptWithin(sub->geometry(), sub->mdiArea()->viewport()->rect());
+  if (at != sub->pos()) sub->move(at);
 }
 
 void WindowHost::closed() {
