@@ -10,7 +10,6 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -56,19 +55,12 @@ int ItemView::controlAt(QPointF point) const {
   return item && host_->takesInput(item) ? item : 0;
 }
 
-QRect ItemView::inView() const {
-  QRect shown = rect();
-  if (auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
-    shown &= area->viewport()->rect().translated(-pos());
-  return shown;
-}
-
 void ItemView::repaintLater(const QRect& area) {
   if (repaintsWaiting_ > kAreasBeforeWholeView) return;  // the whole view is marked already
-  const QRect shown = area & inView();
+  const QRect shown = area & host_->clientInView();
   if (shown.isEmpty()) return;
   if (++repaintsWaiting_ > kAreasBeforeWholeView)
-    update(inView());
+    update(host_->clientInView());
   else
     update(shown);
 }

@@ -19,6 +19,13 @@ QWidget* WindowHost::clientView() const {
   return scroll_ ? scroll_->viewport() : client_;
 }
 
+QRect WindowHost::clientInView() const {
+  if (!client_) return {};
+  QRect shown = client_->rect();
+  if (scroll_) shown &= scroll_->viewport()->rect().translated(-client_->pos());
+  return shown;
+}
+
 QSize WindowHost::roomForWindow() const {
   QWidget* outer = widget_->outer();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(outer); sub && sub->mdiArea())

@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -187,11 +186,7 @@ void WindowHost::applyProperty(const ControlModel& state, Prop prop) {
 void WindowHost::repaintInView(QWidget* widget) const {
   // A control's widget off the part of the client area in view is painted when it comes into view;
   // asked to repaint now, Qt would look through all of its siblings for those that cover it.
-  if (widget->parentWidget() == client_) {
-    QRect shown = widget->geometry() & client_->rect();
-    if (scroll_) shown = shown.translated(client_->pos()) & scroll_->viewport()->rect();
-    if (shown.isEmpty()) return;
-  }
+  if (widget->parentWidget() == client_ && (widget->geometry() & clientInView()).isEmpty()) return;
   widget->update();
 }
 

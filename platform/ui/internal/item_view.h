@@ -61,8 +61,6 @@ class ItemView : public QWidget {
   // An item drawn in area, as its widget would draw itself.
   void paintItem(QPainter& painter, const ControlModel& state, const QRect& area);
   void paintCheck(QPainter& painter, const ControlModel& state, const QRect& area);
-  // The part of the view in the window now: all of it, or what the scroll area shows of it.
-  QRect inView() const;
   void setHovered(int item);
 
   WindowHost* host_;

@@ -137,6 +137,9 @@ class WindowHost : public WindowView {
   QWidget* inputWidget(int number, QPoint* origin = nullptr) const;
   // What shows the client area: the client area itself, or the viewport of a scrolled canvas.
   QWidget* clientView() const;
+  // The part of the client area in the window now (its own pixels): all of it, or what the scroll
+  // area of a scrolled canvas shows of it.
+  QRect clientInView() const;
   // What shows a control; nullptr when nothing does.
   ControlView* state(int number);
   const ControlView* state(int number) const;
