@@ -192,7 +192,9 @@ TEST(RealDialogs, FontDialogShowsTheFacePrintedWithAndKeepsWhatWasNotChanged) {
     const std::string shown =
         dialog.shown(Dialog::Face) + "|" + dialog.shown(Dialog::Style) + "|" + dialog.shown(Dialog::Size);
     EXPECT_EQ(shown.substr(0, std::string(c.shown).size()), c.shown);
-    if (*c.row) EXPECT_TRUE(dialog.choose(c.part, c.row));
+    if (*c.row) {
+      EXPECT_TRUE(dialog.choose(c.part, c.row));
+    }
     dialog.clickOk();
     rt.runUntilIdle();
     EXPECT_TRUE(confirmed);
