@@ -108,6 +108,19 @@ BENCHMARK(BM_LoadLayout)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// Makes the layout database in dir, opens it on this thread and stores in it, as kDesign, a design
+// of that many controls over details, made by designer on canvas and closed again.
+void storeDesign(const testsupport::ScratchDir& dir, DesignerClass& designer, RuntimeCanvas& canvas,
+                 const std::vector<DetailBandDefinition>& details, int controls) {
+  Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
+  R_Content->create();
+  R_Content->open();
+  designer.InitDesign(canvas, details);
+  fillDesign(designer, controls);
+  designer.SaveLayout(kDesign);
+  designer.DisposeDesign();
+}
+
 // A design of n controls stored, and shown on a real window of the runtime (offscreen) whose client
 // area draws the controls as items, as the designer's does: measure(designer, canvas, details) runs
 // on the window's thread.
@@ -116,9 +129,6 @@ void onWindow(benchmark::State& state, Measure measure) {
   ui::test::TestRuntime rt;
   testsupport::ScratchDir dir;
   rt.start([&] {
-    Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
-    R_Content->create();
-    R_Content->open();
     ui::WindowSpec spec;
     spec.unit = ui::Unit::Thous;
     spec.itemView = true;
@@ -127,10 +137,7 @@ void onWindow(benchmark::State& state, Measure measure) {
     RuntimeCanvas canvas(window);
     const std::vector<DetailBandDefinition> details = sevenDetailBands();
     DesignerClass designer;
-    designer.InitDesign(canvas, details);
-    fillDesign(designer, static_cast<int>(state.range(0)));
-    designer.SaveLayout(kDesign);
-    designer.DisposeDesign();
+    storeDesign(dir, designer, canvas, details, static_cast<int>(state.range(0)));
     measure(designer, canvas, details);
     R_Content->close();
   });
@@ -193,9 +200,6 @@ void BM_OpenDesignPainted(benchmark::State& state) {
   testsupport::ScratchDir dir;
   const int controls = static_cast<int>(state.range(0));
   const int thread = rt.start([&] {
-    Glo_R_Content_Name.assign(dir.file("layout.db") + "\\!Contents");
-    R_Content->create();
-    R_Content->open();
     ui::WindowSpec spec;
     spec.caption = "Designer";
     spec.unit = ui::Unit::Thous;
@@ -210,10 +214,7 @@ void BM_OpenDesignPainted(benchmark::State& state) {
     RuntimeCanvas canvas(window);
     const std::vector<DetailBandDefinition> details = sevenDetailBands();
     DesignerClass designer;
-    designer.InitDesign(canvas, details);
-    fillDesign(designer, controls);
-    designer.SaveLayout(kDesign);
-    designer.DisposeDesign();
+    storeDesign(dir, designer, canvas, details, controls);
     while (window.accept()) {
       if (window.event() == kOpenDesign) {
         designer.InitDesign(canvas, details);

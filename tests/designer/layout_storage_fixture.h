@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "designer/designer_globals.h"
 #include "designer/designer_object.h"
 #include "designer/layout_record.h"
+#include "designer/layout_record_walker.h"
 #include "frame/design_database.h"
 #include "frame/designer_texts.h"
 #include "tests/designer/fake_canvas.h"
@@ -90,9 +90,7 @@ class LayoutStorageFixture : public ::testing::Test {
     R_Content->clear();
     R_C->DESIGNNUMBER = design;
     R_C->SEQUENCENUMBER = sequence;
-    R_C->RECORDTYPE.assign(std::string_view(&encoded.RECORDTYPE, 1));
-    R_C->BCTYPE = encoded.BCTYPE;
-    R_C->THEDATA = encoded.THEDATA;
+    putLayoutRecord(*R_C, encoded);
     ASSERT_TRUE(R_Content->add()) << ERRORCODE();
   }
 
